@@ -1,0 +1,32 @@
+# Thin front door: dependencies, then CMake presets do the real work.
+PRESET ?= release
+BUILD  := build/$(PRESET)
+
+.PHONY: all deps configure build test run bench package clean
+
+all: build
+
+deps:
+	@tools/install-deps.sh
+
+$(BUILD)/build.ninja: | deps
+	cmake --preset $(PRESET)
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build --preset $(PRESET)
+
+test: build
+	ctest --preset $(PRESET)
+
+run: build
+	@if [ ! -x $(BUILD)/app/diagora ]; then \
+	    echo "error: the game executable was not built ($(BUILD)/app/diagora)" >&2; exit 1; fi
+	$(BUILD)/app/diagora
+
+bench: build
+	$(BUILD)/bench/diagora_bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,88 @@
+// Judging the player's numbers by the rules alone.
+#include "model/rules.h"
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace diagora {
+namespace {
+
+constexpr std::int32_t EmptyCell = -1;
+
+// The number a cell text stands for: -1 for the empty text, the value of a plain
+// decimal number (ASCII digits only, capped at 100 so long texts cannot overflow),
+// or nothing for any other text.
+std::optional<std::int32_t> CellNumber(const std::string& text) {
+    if (text.empty())
+        return EmptyCell;
+    std::int32_t value = 0;
+    for (const char ch : text) {
+        if (ch < '0' || ch > '9')
+            return std::nullopt;
+        value = std::min(value * 10 + (ch - '0'), 100);
+    }
+    return value;
+}
+
+bool Satisfied(const std::string& op, std::int32_t tl, std::int32_t tr, std::int32_t bl,
+               std::int32_t br) {
+    if (op == OpAdd)
+        return tl + br == tr + bl;
+    if (op == OpSubtract)
+        return std::abs(tl - br) == std::abs(tr - bl);
+    if (op == OpMultiply)
+        return tl * br == tr * bl;
+    if (op == OpDivide) // tl / br = bl / tr, exactly: the numbers are positive
+        return tl * tr == bl * br;
+    if (op == OpEven)
+        return tl % 2 == 0 && tr % 2 == 0 && bl % 2 == 0 && br % 2 == 0;
+    if (op == OpOdd)
+        return tl % 2 == 1 && tr % 2 == 1 && bl % 2 == 1 && br % 2 == 1;
+    return false; // an operator this game never writes cannot be satisfied
+}
+
+} // namespace
+
+bool CheckSolution(const TGameState& state, const TCellTexts& texts) {
+    const std::int32_t n = state.Size;
+    if (n < 4 || n > 6)
+        return false;
+
+    std::array<std::array<std::int32_t, 6>, 6> grid{};
+    for (std::int32_t r = 0; r < n; ++r) {
+        for (std::int32_t c = 0; c < n; ++c) {
+            const auto number = CellNumber(texts[r][c]);
+            if (!number)
+                return false;
+            grid[r][c] = *number;
+        }
+    }
+
+    // Latin square: every number in 1..N, none twice in a row or a column.
+    for (std::int32_t r = 0; r < n; ++r) {
+        unsigned rowSeen = 0, colSeen = 0;
+        for (std::int32_t c = 0; c < n; ++c) {
+            const std::int32_t inRow = grid[r][c], inCol = grid[c][r];
+            if (inRow < 1 || inRow > n || inCol < 1 || inCol > n)
+                return false;
+            if ((rowSeen >> inRow & 1u) || (colSeen >> inCol & 1u))
+                return false;
+            rowSeen |= 1u << inRow;
+            colSeen |= 1u << inCol;
+        }
+    }
+
+    for (std::int32_t r = 0; r < n - 1; ++r) {
+        for (std::int32_t c = 0; c < n - 1; ++c) {
+            const std::string& op = state.Operators[r][c].Op;
+            if (!op.empty() &&
+                !Satisfied(op, grid[r][c], grid[r][c + 1], grid[r + 1][c], grid[r + 1][c + 1]))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace diagora

@@ -1,0 +1,34 @@
+// The model operations: Latin square, clue circles, whole puzzles and the check.
+#pragma once
+
+#include "model/state.h"
+
+#include <cstdint>
+
+namespace diagora {
+
+// Fills Solution[0..N-1][0..N-1], N = Size, with a uniformly random Latin square
+// and empties all 25 Op texts.  Entries of Solution outside the block and every
+// Value are left alone.  Size must be 4, 5 or 6: anything else is a programming
+// error, caught by an assertion in debug builds and clamped to 4..6 otherwise.
+void GenerateLatinSquare(TGameState& state);
+
+// Gives every interior point [0..N-2][0..N-2] its circle derived from Solution
+// (tests in the order quotient, product, difference, sum, even, odd) and returns
+// how many points got one.  Expects every Op to be empty on entry; Value is only
+// written together with an arithmetic operator.
+std::int32_t DeriveClues(TGameState& state);
+
+// The whole new-puzzle operation: Size and Level from the options, candidates
+// until one has the level's minimum of circles, then thinning to a random target.
+// SizeOption must be 4, 5 or 6 and LevelOption 1 or 2: anything else asserts in
+// debug builds and is clamped to the nearest valid value otherwise.
+void GeneratePuzzle(TGameState& state);
+
+// True when the Size x Size texts form a Latin square of 1..N that satisfies
+// every circle of Operators.  Reads only Size and the Op texts.  An empty text is
+// an empty cell; any text that is not a plain decimal number (digits only) makes
+// the answer false.  Never throws.
+bool CheckSolution(const TGameState& state, const TCellTexts& texts);
+
+} // namespace diagora
