@@ -1,0 +1,488 @@
+// The game window: fixed layout, board construction, presentation and play.
+#include "ui/diagora_u1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStringList>
+#include <QUrl>
+
+#ifndef DIAGORA_WEBSITE_URL
+#error "DIAGORA_WEBSITE_URL must be set by the build"
+#endif
+
+TfDiagora* fDiagora = nullptr;
+
+namespace {
+
+// The client area below the menu bar.
+constexpr int ClientWidth = 1078;
+constexpr int ClientHeight = 590;
+constexpr QPoint WindowPlace{248, 56};
+
+constexpr TColor clCream = 0xF0FBFF; // RGB 255, 251, 240
+
+const QStringList RulesLines{
+    "Diagora rules:",
+    "",
+    "1. In each field of the NxN grid, write numbers from 1 to N, so that in each row and each "
+    "column, each number is written exactly once.",
+    "2. On some intersections of the grid lines there is a circle with a number and an operator "
+    "(+, -, *, \u00F7).",
+    "3. The circle number is the result of the operation, if the operator is applied to the "
+    "number pairs of the two corresponding diagonals.",
+    "4. An \"e\" or ab \"o\" instead of the number and operator mean that all numbers in the four "
+    "neighbor cells must be even respectively odd.",
+};
+
+const QStringList HelpLines{
+    "Diagora application help:",
+    "",
+    "Click the field, where you want to place a number, then click a number button to write it "
+    "into the selected field. Use the \"Clear\" button to clear the selected field.",
+    "",
+    "When you have written all your numbers, push the \"Done\" button to check the solution.",
+};
+
+const QString Caption = QStringLiteral("Diagora");
+
+QFont PixelFont(const QFont& base, int pixels, bool bold) {
+    QFont font = base;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// A modal information box with one OK button; how it is closed does not matter.
+void MessageDlg(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect geometry,
+                         const QStringList& lines) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setGeometry(geometry);
+    memo->setPlainText(lines.join('\n'));
+    memo->setReadOnly(true);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setFocusPolicy(Qt::ClickFocus); // clickable and selectable, not a tab stop
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, ToQColor(clCream));
+    memo->setPalette(palette);
+    return memo;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QString CircleCaption(const diagora::TOperator& point) {
+    const QString op = QString::fromStdString(point.Op);
+    if (point.Op == diagora::OpEven || point.Op == diagora::OpOdd)
+        return op;
+    return QString::number(point.Value) + '/' + op;
+}
+
+} // namespace
+
+QIcon MainIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/MAINICON/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QString WebsiteAddress() {
+    return QStringLiteral(DIAGORA_WEBSITE_URL);
+}
+
+TfDiagora::TfDiagora(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    fDiagora = this;
+    ReadLayout();
+    FormCreate();
+}
+
+TfDiagora::~TfDiagora() {
+    if (fDiagora == this)
+        fDiagora = nullptr;
+}
+
+void TfDiagora::ReadLayout() {
+    setObjectName("fDiagora");
+    setWindowTitle(Caption);
+    setWindowIcon(MainIcon());
+    setFont(PixelFont(QApplication::font(), 17, false));
+
+    BuildMenu();
+
+    Client = new QWidget(this);
+    Client->setObjectName("Client");
+    setCentralWidget(Client);
+
+    // The cell squares come first: siblings made later are drawn above them.
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            auto* shape = new TShape(Client);
+            shape->setObjectName(QStringLiteral("shGrid%1%2").arg(r).arg(c));
+            shape->setGeometry(8 + 60 * c, 224 + 60 * r, 60, 60);
+            shape->SetShape(TShapeType::stRectangle);
+            shape->SetBrushColor(clWhite);
+        }
+    }
+
+    StaticText1 = new TStaticText(Client);
+    StaticText1->setObjectName("StaticText1");
+    StaticText1->setGeometry(336, 6, 406, 30);
+    StaticText1->setFont(PixelFont(font(), 20, true));
+    StaticText1->setText("Logic game: Diagora.");
+
+    edRules = MakeMemo(Client, "edRules", {8, 51, 1064, 150}, RulesLines);
+
+    const QFont cellFont = PixelFont(font(), 25, true);
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            auto* label = new TStaticText(Client);
+            label->setObjectName(QStringLiteral("laGrid%1%2").arg(r).arg(c));
+            label->setGeometry(8 + 60 * c, 234 + 60 * r, 60, 40);
+            label->setFont(cellFont);
+            label->setText("1");
+            connect(label, &TStaticText::clicked, this, [this, r, c] { laGridClick(r, c); });
+        }
+    }
+
+    edHelp = MakeMemo(Client, "edHelp", {400, 224, 672, 176}, HelpLines);
+
+    btShow = MakeButton(Client, "btShow", "Show", {978, 553, 94, 31});
+    btShow->setFocusPolicy(Qt::ClickFocus);
+    connect(btShow, &QPushButton::clicked, this, &TfDiagora::btShowClick);
+    btDone = MakeButton(Client, "btDone", "Done", {978, 512, 94, 31});
+    connect(btDone, &QPushButton::clicked, this, &TfDiagora::btDoneClick);
+    for (int k = 1; k <= 6; ++k) {
+        QPushButton* button = MakeButton(Client, QStringLiteral("bt%1").arg(k), QString::number(k),
+                                         {400 + 48 * (k - 1), 419, 31, 31});
+        connect(button, &QPushButton::clicked, this, [this, k] { btNumberClick(k); });
+        btNumbers[k - 1] = button;
+    }
+    btClear = MakeButton(Client, "btClear", "Clear", {688, 419, 94, 31});
+    connect(btClear, &QPushButton::clicked, this, &TfDiagora::btClearClick);
+    btClearAll = MakeButton(Client, "btClearAll", "Clear all", {978, 419, 94, 31});
+    connect(btClearAll, &QPushButton::clicked, this, &TfDiagora::btClearAllClick);
+
+    stOperator = new TStaticText(Client);
+    stOperator->setObjectName("stOperator");
+    stOperator->setGeometry(400, 560, 50, 24);
+    stOperator->setFont(PixelFont(font(), 15, true));
+    stOperator->setText("Font");
+    stOperator->hide();
+
+    QWidget::setTabOrder(btDone, btNumbers[0]);
+    for (int k = 1; k < 6; ++k)
+        QWidget::setTabOrder(btNumbers[k - 1], btNumbers[k]);
+    QWidget::setTabOrder(btNumbers[5], btClear);
+    QWidget::setTabOrder(btClear, btClearAll);
+
+    // The client area is 1078 x 590 whatever the menu bar's height.
+    Client->setMinimumSize(0, 0);
+    resize(ClientWidth, ClientHeight + mMenu->sizeHint().height());
+    move(WindowPlace);
+}
+
+void TfDiagora::BuildMenu() {
+    mMenu = menuBar();
+    mMenu->setObjectName("mMenu");
+    mMenu->setNativeMenuBar(false); // the client area starts right below it
+
+    auto menu = [](QMenu* parent, const char* name, const QString& caption) {
+        QMenu* sub = parent->addMenu(caption);
+        sub->setObjectName(name);
+        return sub;
+    };
+    auto item = [this](QMenu* parent, const char* name, const QString& caption,
+                       void (TfDiagora::*handler)(), bool checkable = false) {
+        QAction* action = parent->addAction(caption);
+        action->setObjectName(name);
+        action->setCheckable(checkable);
+        action->setShortcutVisibleInContextMenu(false);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    mPuzzle = mMenu->addMenu("Puzzle");
+    mPuzzle->setObjectName("mPuzzle");
+    mPuzzleNew = item(mPuzzle, "mPuzzleNew", "New", &TfDiagora::mPuzzleNewClick);
+    mPuzzleExit = item(mPuzzle, "mPuzzleExit", "Exit", &TfDiagora::mPuzzleExitClick);
+
+    mOptions = mMenu->addMenu("Options");
+    mOptions->setObjectName("mOptions");
+    mOptionsSize = menu(mOptions, "mOptionsSize", "Puzzle size");
+    mOptionsSize4 =
+        item(mOptionsSize, "mOptionsSize4", "4 x 4", &TfDiagora::mOptionsSize4Click, true);
+    mOptionsSize5 =
+        item(mOptionsSize, "mOptionsSize5", "5 x 5", &TfDiagora::mOptionsSize5Click, true);
+    mOptionsSize6 =
+        item(mOptionsSize, "mOptionsSize6", "6 x 6", &TfDiagora::mOptionsSize6Click, true);
+    mOptionsSize6->setChecked(true);
+    mOptionsLevel = menu(mOptions, "mOptionsLevel", "Game level");
+    mOptionsLevel1 =
+        item(mOptionsLevel, "mOptionsLevel1", "Level 1", &TfDiagora::mOptionsLevel1Click, true);
+    mOptionsLevel2 =
+        item(mOptionsLevel, "mOptionsLevel2", "Level 2", &TfDiagora::mOptionsLevel2Click, true);
+    mOptionsLevel1->setChecked(true);
+
+    mHelp = mMenu->addMenu("Help");
+    mHelp->setObjectName("mHelp");
+    mHelpCopyright =
+        item(mHelp, "mHelpCopyright", "Source and copyright", &TfDiagora::mHelpCopyrightClick);
+    mHelpWebsite =
+        item(mHelp, "mHelpWebsite", "\"Ponderama\" website", &TfDiagora::mHelpWebsiteClick);
+    MenuItem1 = mHelp->addSeparator();
+    MenuItem1->setObjectName("MenuItem1");
+    mHelpAbout = item(mHelp, "mHelpAbout", "About", &TfDiagora::mHelpAboutClick);
+}
+
+void TfDiagora::FormCreate() {
+    const auto cell = [this](int r, int c, const char* prefix) {
+        return Client->findChild<QWidget*>(QStringLiteral("%1%2%3").arg(prefix).arg(r).arg(c),
+                                           Qt::FindDirectChildrenOnly);
+    };
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            GridShapes[r][c] = static_cast<TShape*>(cell(r, c, "shGrid"));
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            GridLabels[r][c] = static_cast<TStaticText*>(cell(r, c, "laGrid"));
+
+    // Circles sit above the cell squares and below every text, button and memo.
+    QFont circleFont = font();
+    circleFont.setPixelSize(stOperator->font().pixelSize());
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const QPoint cellCorner = GridShapes[r][c]->pos();
+
+            auto* shape = new TShape(Client);
+            CircleShapes[r][c] = shape;
+            shape->SetShape(TShapeType::stCircle);
+            shape->resize(40, 40);
+            shape->SetBrushColor(clYellow);
+            shape->move(cellCorner + QPoint(40, 40));
+            shape->hide();
+            shape->stackUnder(StaticText1);
+
+            auto* label = new TStaticText(Client);
+            CircleLabels[r][c] = label;
+            label->resize(36, 17);
+            label->setFont(circleFont);
+            label->move(cellCorner + QPoint(42, 48));
+            label->hide();
+        }
+    }
+
+    diagora::Randomize();
+
+    State.SizeOption = 6;
+    State.LevelOption = 1;
+    State.SelRow = -1;
+    State.SelCol = -1;
+
+    mPuzzleNew->trigger();
+}
+
+void TfDiagora::mPuzzleNewClick() {
+    diagora::GeneratePuzzle(State);
+    const int n = State.Size;
+
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            const bool onBoard = r < n && c < n;
+            GridShapes[r][c]->setVisible(onBoard);
+            GridLabels[r][c]->setVisible(onBoard);
+        }
+    }
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            CircleShapes[r][c]->hide();
+            CircleLabels[r][c]->hide();
+        }
+    }
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            GridShapes[r][c]->SetBrushColor(clWhite);
+            GridLabels[r][c]->setText(QString());
+        }
+    }
+    State.SelRow = -1;
+    State.SelCol = -1;
+    for (int r = 0; r < n - 1; ++r) {
+        for (int c = 0; c < n - 1; ++c) {
+            const diagora::TOperator& point = State.Operators[r][c];
+            if (point.Op.empty())
+                continue;
+            CircleShapes[r][c]->show();
+            CircleLabels[r][c]->show();
+            CircleLabels[r][c]->setText(CircleCaption(point));
+        }
+    }
+
+    btDone->setEnabled(true);
+    btClearAll->setEnabled(true);
+    btShow->setEnabled(false);
+}
+
+void TfDiagora::mPuzzleExitClick() {
+    close();
+}
+
+void TfDiagora::SetSizeOption(std::int32_t Size) {
+    mOptionsSize4->setChecked(Size == 4);
+    mOptionsSize5->setChecked(Size == 5);
+    mOptionsSize6->setChecked(Size == 6);
+    State.SizeOption = Size;
+}
+
+void TfDiagora::SetLevelOption(std::int32_t Level) {
+    mOptionsLevel1->setChecked(Level == 1);
+    mOptionsLevel2->setChecked(Level == 2);
+    State.LevelOption = Level;
+}
+
+void TfDiagora::mOptionsSize4Click() {
+    SetSizeOption(4);
+}
+void TfDiagora::mOptionsSize5Click() {
+    SetSizeOption(5);
+}
+void TfDiagora::mOptionsSize6Click() {
+    SetSizeOption(6);
+}
+void TfDiagora::mOptionsLevel1Click() {
+    SetLevelOption(1);
+}
+void TfDiagora::mOptionsLevel2Click() {
+    SetLevelOption(2);
+}
+
+void TfDiagora::mHelpCopyrightClick() {
+    const QString source =
+        "The Diagora puzzle type was found on the \"Ponderama\" puzzle website, which publishes "
+        "it among many other logic puzzles; it was probably invented by the author of that "
+        "website. ";
+    const QString terms =
+        "The website offers its puzzles for free, non-commercial use, provided their source is "
+        "named, so the puzzle type is used here on those terms. ";
+    const QString program =
+        "The Diagora application itself is freeware and open source, like all the puzzle and "
+        "other applications on its author's own website.";
+    MessageDlg(this, Caption, source + terms + program);
+}
+
+void TfDiagora::mHelpWebsiteClick() {
+    QDesktopServices::openUrl(QUrl(WebsiteAddress()));
+}
+
+void TfDiagora::mHelpAboutClick() {
+    const QStringList lines{
+        "Logic game: Diagora.",
+        "Fill the grid fields with numbers from 1 to N, in a way, that all diagonal operations "
+        "are fulfilled.",
+        "",
+        "Version 1.0, \u00A9 2026 the Diagora developers, released December 2026.",
+        "See also: Source and copyright.",
+    };
+    MessageDlg(this, "About \"Diagora\"", lines.join("\r\n"));
+}
+
+void TfDiagora::laGridClick(std::int32_t Row, std::int32_t Col) {
+    SelectCell(GridShapes, Row, Col, State.SelRow, State.SelCol);
+}
+
+void TfDiagora::btNumberClick(std::int32_t Digit) {
+    WriteNumber(GridLabels, QString::number(Digit), State.SelRow, State.SelCol);
+}
+
+void TfDiagora::btClearClick() {
+    WriteNumber(GridLabels, QString(), State.SelRow, State.SelCol);
+}
+
+void TfDiagora::btDoneClick() {
+    State.SelRow = -1;
+    State.SelCol = -1;
+
+    diagora::TCellTexts texts;
+    for (int r = 0; r < State.Size; ++r)
+        for (int c = 0; c < State.Size; ++c)
+            texts[r][c] = GridLabels[r][c]->text().toStdString();
+
+    const bool solved = diagora::CheckSolution(State, texts);
+    MessageDlg(this, Caption,
+               solved ? "You have successfully solved this Diagora puzzle!"
+                      : "Sorry. Your numbers are no valid solution of this Diagora puzzle !");
+    if (!solved)
+        btShow->setEnabled(true);
+    btDone->setEnabled(false);
+    btClearAll->setEnabled(false);
+}
+
+void TfDiagora::btShowClick() {
+    for (int r = 0; r < State.Size; ++r) {
+        for (int c = 0; c < State.Size; ++c) {
+            GridShapes[r][c]->SetBrushColor(clWhite);
+            GridLabels[r][c]->setText(QString::number(State.Solution[r][c]));
+        }
+    }
+    btShow->setEnabled(false);
+}
+
+void TfDiagora::btClearAllClick() {
+    for (int r = 0; r < State.Size; ++r) {
+        for (int c = 0; c < State.Size; ++c) {
+            GridShapes[r][c]->SetBrushColor(clWhite);
+            GridLabels[r][c]->setText(QString());
+        }
+    }
+    State.SelRow = -1;
+    State.SelCol = -1;
+}
+
+void SelectCell(TGridShapes& Shapes, std::int32_t Row, std::int32_t Col, std::int32_t& SelRow,
+                std::int32_t& SelCol) {
+    if (!fDiagora->btDone->isEnabled())
+        return;
+    // The clicked cell's colour, not the stored selection, decides a deselect.
+    if (Shapes[Row][Col]->BrushColor() == clRed) {
+        Shapes[Row][Col]->SetBrushColor(clWhite);
+        SelRow = -1;
+        SelCol = -1;
+        return;
+    }
+    if (SelRow != -1 && SelCol != -1)
+        Shapes[SelRow][SelCol]->SetBrushColor(clWhite);
+    Shapes[Row][Col]->SetBrushColor(clRed);
+    SelRow = Row;
+    SelCol = Col;
+}
+
+void WriteNumber(TGridLabels& Labels, const QString& Text, std::int32_t Row, std::int32_t Col) {
+    if (fDiagora->btDone->isEnabled() && Row != -1 && Col != -1)
+        Labels[Row][Col]->setText(Text);
+}

@@ -1,0 +1,112 @@
+// The game window: its fixed layout, the board, and the handlers of every control.
+#pragma once
+
+#include "model/model.h"
+#include "ui/controls.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+
+using TGridShapes = std::array<std::array<TShape*, 6>, 6>;
+using TGridLabels = std::array<std::array<TStaticText*, 6>, 6>;
+using TCircleShapes = std::array<std::array<TShape*, 5>, 5>;
+using TCircleLabels = std::array<std::array<TStaticText*, 5>, 5>;
+
+class TfDiagora : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfDiagora(QWidget* parent = nullptr);
+    ~TfDiagora() override;
+
+    // Controls of the layout, named as their object names.
+    QWidget* Client = nullptr; // the client area below the menu bar
+    TStaticText* StaticText1 = nullptr;
+    QPlainTextEdit* edRules = nullptr;
+    QPlainTextEdit* edHelp = nullptr;
+    QPushButton* btShow = nullptr;
+    QPushButton* btDone = nullptr;
+    std::array<QPushButton*, 6> btNumbers{}; // bt1 .. bt6
+    QPushButton* btClear = nullptr;
+    QPushButton* btClearAll = nullptr;
+    TStaticText* stOperator = nullptr;
+
+    QMenuBar* mMenu = nullptr;
+    QMenu* mPuzzle = nullptr;
+    QAction* mPuzzleNew = nullptr;
+    QAction* mPuzzleExit = nullptr;
+    QMenu* mOptions = nullptr;
+    QMenu* mOptionsSize = nullptr;
+    QAction* mOptionsSize4 = nullptr;
+    QAction* mOptionsSize5 = nullptr;
+    QAction* mOptionsSize6 = nullptr;
+    QMenu* mOptionsLevel = nullptr;
+    QAction* mOptionsLevel1 = nullptr;
+    QAction* mOptionsLevel2 = nullptr;
+    QMenu* mHelp = nullptr;
+    QAction* mHelpCopyright = nullptr;
+    QAction* mHelpWebsite = nullptr;
+    QAction* MenuItem1 = nullptr;
+    QAction* mHelpAbout = nullptr;
+
+    // The game, and the board's controls by row and column.
+    diagora::TGameState State;
+    TGridShapes GridShapes{};
+    TGridLabels GridLabels{};
+    TCircleShapes CircleShapes{};
+    TCircleLabels CircleLabels{};
+
+public slots:
+    void FormCreate();
+
+    void mPuzzleNewClick();
+    void mPuzzleExitClick();
+    void mOptionsSize4Click();
+    void mOptionsSize5Click();
+    void mOptionsSize6Click();
+    void mOptionsLevel1Click();
+    void mOptionsLevel2Click();
+    void mHelpCopyrightClick();
+    void mHelpWebsiteClick();
+    void mHelpAboutClick();
+
+    // laGrid00Click .. laGrid55Click: the click on cell (Row, Col)'s number text.
+    void laGridClick(std::int32_t Row, std::int32_t Col);
+    // bt1Click .. bt6Click: the number button with this digit.
+    void btNumberClick(std::int32_t Digit);
+    void btClearClick();
+    void btDoneClick();
+    void btShowClick();
+    void btClearAllClick();
+
+private:
+    void ReadLayout();
+    void BuildMenu();
+    void SetSizeOption(std::int32_t Size);
+    void SetLevelOption(std::int32_t Level);
+};
+
+// The one window of the program; set as soon as its construction begins.
+extern TfDiagora* fDiagora;
+
+// Selects cell (Row, Col), or deselects it when it is the red one; acts only
+// while "Done" is enabled.
+void SelectCell(TGridShapes& Shapes, std::int32_t Row, std::int32_t Col, std::int32_t& SelRow,
+                std::int32_t& SelCol);
+
+// Writes Text into cell (Row, Col) unless no cell is selected (-1); acts only
+// while "Done" is enabled.
+void WriteNumber(TGridLabels& Labels, const QString& Text, std::int32_t Row, std::int32_t Col);
+
+// The application icon in its six sizes.
+QIcon MainIcon();
+
+// The address that Help > "Ponderama" website opens.
+QString WebsiteAddress();
