@@ -23,6 +23,9 @@ test: build
 run: build
 	@if [ ! -x $(BUILD)/app/diagora ]; then \
 	    echo "error: the game executable was not built ($(BUILD)/app/diagora)" >&2; exit 1; fi
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	    echo "error: no display to show the game on (DISPLAY and WAYLAND_DISPLAY are unset);" \
+	         "start it from a desktop session, or try: xvfb-run make run" >&2; exit 1; fi
 	$(BUILD)/app/diagora
 
 bench: build
