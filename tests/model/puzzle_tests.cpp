@@ -1,0 +1,158 @@
+// GeneratePuzzle: properties of many generated puzzles of every size and level,
+// and what a smaller puzzle leaves of a larger one.
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace diagora_test {
+namespace {
+
+bool Arithmetic(const std::string& op) {
+    return op == diagora::OpDivide || op == diagora::OpMultiply || op == diagora::OpSubtract ||
+           op == diagora::OpAdd;
+}
+
+struct Range {
+    int low, high;
+};
+
+// The circles a candidate needs, and the range of the target they are thinned to.
+int Minimum(int n, int level) {
+    return level == 1 ? 3 : n;
+}
+Range Target(int n, int level) {
+    if (level == 2)
+        return {n, 2 * n - 2};
+    return n == 4 ? Range{2, 3} : Range{3, 5};
+}
+
+struct PuzzleRun {
+    int size, level;
+    int puzzles; // 6 x 6 puzzles are dear under the sanitizers
+};
+
+class GeneratedPuzzles : public ::testing::TestWithParam<PuzzleRun> {};
+
+TEST_P(GeneratedPuzzles, HoldEveryPropertyOfAPuzzle) {
+    const auto [n, level, puzzles] = GetParam();
+    diagora::RandSeed(1000u * n + level);
+    TGameState state;
+    state.SizeOption = n;
+    state.LevelOption = level;
+    const int minimum = Minimum(n, level);
+    const Range target = Target(n, level);
+    std::set<int> shownCounts;
+
+    for (int i = 0; i < puzzles && !HasFailure(); ++i) {
+        SCOPED_TRACE("puzzle " + std::to_string(i));
+        diagora::GeneratePuzzle(state);
+        ASSERT_EQ(state.Size, n);
+        ASSERT_EQ(state.Level, level);
+        ASSERT_TRUE(IsLatin(state));
+
+        // k: the circles the accepted square had before thinning.
+        int k = 0, shown = 0;
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                const auto& point = state.Operators[r][c];
+                if (r >= n - 1 || c >= n - 1) {
+                    EXPECT_EQ(point.Op, "") << "point " << r << "," << c;
+                    continue;
+                }
+                const auto& s = state.Solution;
+                const Clue clue = ExpectedClue(s[r][c], s[r][c + 1], s[r + 1][c], s[r + 1][c + 1]);
+                k += clue.op.empty() ? 0 : 1;
+                shown += point.Op.empty() ? 0 : 1;
+                // Thinning only takes circles away, each from where the rules put it...
+                if (!point.Op.empty()) {
+                    EXPECT_EQ(point.Op, clue.op) << "point " << r << "," << c;
+                }
+                // ...and a removed circle keeps its number.
+                if (Arithmetic(clue.op)) {
+                    EXPECT_EQ(point.Value, clue.value) << "point " << r << "," << c;
+                }
+            }
+        }
+        // Accepted by the count before thinning; then min(k, t) circles stay.
+        EXPECT_GE(k, minimum);
+        EXPECT_LE(shown, k);
+        EXPECT_LE(shown, target.high);
+        if (shown < k) {
+            EXPECT_GE(shown, target.low) << "thinned below the target, k = " << k;
+        }
+        shownCounts.insert(shown);
+
+        EXPECT_TRUE(diagora::CheckSolution(state, TextsOf(state)));
+    }
+    if (n == 4 && level == 1) {
+        EXPECT_TRUE(shownCounts.count(2)) << "2 circles, one below the minimum, never seen";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLevels, GeneratedPuzzles,
+                         ::testing::Values(PuzzleRun{4, 1, 500}, PuzzleRun{4, 2, 500},
+                                           PuzzleRun{5, 1, 200}, PuzzleRun{5, 2, 200},
+                                           PuzzleRun{6, 1, 24}, PuzzleRun{6, 2, 24}),
+                         [](const auto& info) {
+                             return "N" + std::to_string(info.param.size) + "Level" +
+                                    std::to_string(info.param.level);
+                         });
+
+struct SizeChange {
+    int from, to;
+};
+
+class SmallerAfterLarger : public ::testing::TestWithParam<SizeChange> {};
+
+// A smaller puzzle writes only its own block of Solution, empties every Op that
+// the larger one used outside its points, and never resets a Value.
+TEST_P(SmallerAfterLarger, LeavesTheRestOfTheStateAlone) {
+    const auto [from, to] = GetParam();
+    diagora::RandSeed(100u * from + to);
+    TGameState state;
+    state.LevelOption = 2;
+    state.SizeOption = from;
+    auto outside = [&](int r, int c) { return r >= to - 1 || c >= to - 1; };
+    bool circleOutside = false;
+    while (!circleOutside) { // a larger puzzle with a circle where the smaller has none
+        diagora::GeneratePuzzle(state);
+        for (int r = 0; r < from - 1; ++r)
+            for (int c = 0; c < from - 1; ++c)
+                circleOutside =
+                    circleOutside || (outside(r, c) && !state.Operators[r][c].Op.empty());
+    }
+    const auto larger = state.Solution;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            state.Operators[r][c].Value = -(5 * r + c + 1);
+
+    state.SizeOption = to;
+    diagora::GeneratePuzzle(state);
+    ASSERT_EQ(state.Size, to);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            if (r >= to || c >= to) {
+                EXPECT_EQ(state.Solution[r][c], larger[r][c]) << "cell " << r << "," << c;
+            }
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            if (!outside(r, c))
+                continue;
+            EXPECT_EQ(state.Operators[r][c].Op, "") << "point " << r << "," << c;
+            EXPECT_EQ(state.Operators[r][c].Value, -(5 * r + c + 1)) << "point " << r << "," << c;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallerAfterLarger,
+                         ::testing::Values(SizeChange{6, 4}, SizeChange{6, 5}, SizeChange{5, 4}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.from) + "Then" +
+                                    std::to_string(info.param.to);
+                         });
+
+} // namespace
+} // namespace diagora_test

@@ -1,0 +1,128 @@
+#include "support.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+namespace diagora_test {
+
+void SetSquare(TGameState& state, const Rows& rows) {
+    state.Size = static_cast<std::int32_t>(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows.size(); ++c)
+            state.Solution[r][c] = rows[r][c] - '0';
+}
+
+void ClearOps(TGameState& state) {
+    for (auto& row : state.Operators)
+        for (auto& point : row)
+            point.Op.clear();
+}
+
+TCellTexts TextsOf(const Rows& rows) {
+    TCellTexts texts;
+    for (auto& row : texts)
+        row.fill("x");
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            texts[r][c] = rows[r][c] == '.' ? std::string() : std::string(1, rows[r][c]);
+    return texts;
+}
+
+TCellTexts TextsOf(const TGameState& state) {
+    TCellTexts texts;
+    for (int r = 0; r < state.Size; ++r)
+        for (int c = 0; c < state.Size; ++c)
+            texts[r][c] = std::to_string(state.Solution[r][c]);
+    return texts;
+}
+
+bool IsLatin(const TGameState& state) {
+    const int n = state.Size;
+    for (int i = 0; i < n; ++i) {
+        std::array<bool, 7> inRow{}, inCol{};
+        for (int j = 0; j < n; ++j) {
+            const int a = state.Solution[i][j], b = state.Solution[j][i];
+            if (a < 1 || a > n || b < 1 || b > n || inRow[a] || inCol[b])
+                return false;
+            inRow[a] = inCol[b] = true;
+        }
+    }
+    return true;
+}
+
+int CountCircles(const TGameState& state) {
+    int count = 0;
+    for (const auto& row : state.Operators)
+        for (const auto& point : row)
+            count += point.Op.empty() ? 0 : 1;
+    return count;
+}
+
+namespace {
+bool AllEven(int a, int b, int c, int d) {
+    return a % 2 == 0 && b % 2 == 0 && c % 2 == 0 && d % 2 == 0;
+}
+bool AllOdd(int a, int b, int c, int d) {
+    return a % 2 == 1 && b % 2 == 1 && c % 2 == 1 && d % 2 == 1;
+}
+} // namespace
+
+Clue ExpectedClue(int tl, int tr, int bl, int br) {
+    // Left column over right column in each diagonal.
+    if (static_cast<double>(tl) / br == static_cast<double>(bl) / tr)
+        return tl % br == 0 ? Clue{diagora::OpDivide, tl / br} : Clue{};
+    if (tl * br == tr * bl)
+        return {diagora::OpMultiply, tl * br};
+    if (std::abs(tl - br) == std::abs(tr - bl))
+        return {diagora::OpSubtract, std::abs(tl - br)};
+    if (tl + br == tr + bl)
+        return {diagora::OpAdd, tl + br};
+    if (AllEven(tl, tr, bl, br))
+        return {diagora::OpEven, 0};
+    if (AllOdd(tl, tr, bl, br))
+        return {diagora::OpOdd, 0};
+    return {};
+}
+
+bool CircleHolds(const std::string& op, int tl, int tr, int bl, int br) {
+    if (op == diagora::OpAdd)
+        return tl + br == tr + bl;
+    if (op == diagora::OpSubtract)
+        return std::abs(tl - br) == std::abs(tr - bl);
+    if (op == diagora::OpMultiply)
+        return tl * br == tr * bl;
+    if (op == diagora::OpDivide)
+        return static_cast<double>(tl) / br == static_cast<double>(bl) / tr;
+    if (op == diagora::OpEven)
+        return AllEven(tl, tr, bl, br);
+    if (op == diagora::OpOdd)
+        return AllOdd(tl, tr, bl, br);
+    return op.empty();
+}
+
+std::vector<Grid> AllLatinSquares(int n) {
+    std::vector<Grid> squares;
+    Grid grid{};
+    std::function<void(int)> fill = [&](int cell) {
+        if (cell == n * n) {
+            squares.push_back(grid);
+            return;
+        }
+        const int r = cell / n, c = cell % n;
+        for (int v = 1; v <= n; ++v) {
+            bool free = true;
+            for (int i = 0; i < n && free; ++i)
+                free = (i >= c || grid[r][i] != v) && (i >= r || grid[i][c] != v);
+            if (free) {
+                grid[r][c] = v;
+                fill(cell + 1);
+                grid[r][c] = 0;
+            }
+        }
+    };
+    fill(0);
+    return squares;
+}
+
+} // namespace diagora_test

@@ -1,0 +1,58 @@
+// Helpers shared by the model tests: boards written from rows of digits, and
+// the game's rules written out once more, plainly, as an oracle.
+#pragma once
+
+#include "model/model.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace diagora_test {
+
+using diagora::TCellTexts;
+using diagora::TGameState;
+
+// A square as rows of digits, {"1234", "2143", ...}; in cell texts '.' stands
+// for an empty cell.
+using Rows = std::vector<std::string>;
+
+using Grid = std::array<std::array<std::int32_t, 6>, 6>;
+
+// Size := the number of rows and Solution's top-left block := the digits.
+void SetSquare(TGameState& state, const Rows& rows);
+
+// Empties all 25 Op texts, as every new square does before its circles.
+void ClearOps(TGameState& state);
+
+// Cell texts with one character per cell, '.' for the empty text; cells outside
+// the rows get "x", which no board may read.
+TCellTexts TextsOf(const Rows& rows);
+
+// The decimal texts of Solution's Size x Size block, as "Show" writes them.
+TCellTexts TextsOf(const TGameState& state);
+
+// True when Solution's Size x Size block holds each of 1..Size once in every
+// row and every column.
+bool IsLatin(const TGameState& state);
+
+// The number of the 25 points whose Op is not empty.
+int CountCircles(const TGameState& state);
+
+// The circle the rules give to a point with the four numbers round it: the
+// first that holds of quotient, product, difference, sum, even, odd.  Value is 0
+// where no number is shown.
+struct Clue {
+    std::string op;
+    std::int32_t value = 0;
+};
+Clue ExpectedClue(int tl, int tr, int bl, int br);
+
+// Whether a circle with operator op is satisfied by the four numbers round it.
+bool CircleHolds(const std::string& op, int tl, int tr, int bl, int br);
+
+// Every Latin square of order n, by backtracking (576 for n = 4).
+std::vector<Grid> AllLatinSquares(int n);
+
+} // namespace diagora_test
