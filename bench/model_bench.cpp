@@ -1,25 +1,205 @@
+// Speed of the puzzle model: the Latin square generator against the textbook
+// method, whole puzzles of every size and level (with the spread of single
+// calls), and the clue derivation and the check.
+//
+// Run: build/release/bench/diagora_bench
+#include "bench/baseline_latin.h"
 #include "model/model.h"
 
 #include <benchmark/benchmark.h>
 
-static void BM_Square6(benchmark::State& st) {
-    diagora::RandSeed(1);
-    diagora::TGameState s;
-    s.Size = 6;
-    for (auto _ : st) {
-        diagora::GenerateLatinSquare(s);
-        benchmark::DoNotOptimize(s);
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using diagora::TGameState;
+
+// The duration of every single call of one run, so that the spread, not only
+// the mean, can be reported: mean, median, 99th percentile and maximum, in ms
+// (or in us for calls that take microseconds).
+class CallTimes {
+public:
+    explicit CallTimes(benchmark::TimeUnit unit = benchmark::kMillisecond)
+        : scale_(unit == benchmark::kMicrosecond ? 1e6 : 1e3),
+          suffix_(unit == benchmark::kMicrosecond ? "_us" : "_ms") {}
+
+    template <class Call> void Time(benchmark::State& state, Call&& call) {
+        const auto start = std::chrono::steady_clock::now();
+        call();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        seconds_.push_back(took.count());
+    }
+
+    double MeanSeconds() const {
+        return seconds_.empty() ? 0.0
+                                : std::accumulate(seconds_.begin(), seconds_.end(), 0.0) /
+                                      static_cast<double>(seconds_.size());
+    }
+
+    void Publish(benchmark::State& state) {
+        if (seconds_.empty())
+            return;
+        std::sort(seconds_.begin(), seconds_.end());
+        auto quantile = [&](double q) {
+            const auto i = static_cast<std::size_t>(q * static_cast<double>(seconds_.size() - 1));
+            return scale_ * seconds_[i];
+        };
+        state.counters["mean" + suffix_] = scale_ * MeanSeconds();
+        state.counters["p50" + suffix_] = quantile(0.50);
+        state.counters["p99" + suffix_] = quantile(0.99);
+        state.counters["max" + suffix_] = scale_ * seconds_.back();
+    }
+
+private:
+    double scale_;
+    std::string suffix_;
+    std::vector<double> seconds_;
+};
+
+// The baseline's mean for one 6 x 6 square, for the speed-up of the game's
+// generator, which runs right after it.
+double baselineSquare6Seconds = 0;
+
+void BaselineSquare6(benchmark::State& state) {
+    std::mt19937 gen(20240601u);
+    TGameState game;
+    game.Size = 6;
+    std::uint64_t attempts = 0;
+    CallTimes times;
+    for (auto _ : state) {
+        times.Time(state, [&] {
+            diagora_bench::BaselineLatinSquare(game, gen, attempts);
+            benchmark::DoNotOptimize(game.Solution);
+        });
+    }
+    state.counters["attempts"] =
+        static_cast<double>(attempts) / static_cast<double>(state.iterations());
+    baselineSquare6Seconds = times.MeanSeconds();
+    times.Publish(state);
+}
+
+void ProjectSquare6(benchmark::State& state) {
+    diagora::RandSeed(20240601u);
+    TGameState game;
+    game.Size = 6;
+    CallTimes times;
+    for (auto _ : state) {
+        times.Time(state, [&] {
+            diagora::GenerateLatinSquare(game);
+            benchmark::DoNotOptimize(game.Solution);
+        });
+    }
+    if (baselineSquare6Seconds > 0 && times.MeanSeconds() > 0)
+        state.counters["speedup"] = baselineSquare6Seconds / times.MeanSeconds();
+    times.Publish(state);
+}
+
+void ProjectSquare(benchmark::State& state, int n) {
+    diagora::RandSeed(20240601u + n);
+    TGameState game;
+    game.Size = n;
+    for (auto _ : state) {
+        diagora::GenerateLatinSquare(game);
+        benchmark::DoNotOptimize(game.Solution);
     }
 }
-BENCHMARK(BM_Square6)->Unit(benchmark::kMillisecond);
-static void BM_Puzzle62(benchmark::State& st) {
-    diagora::RandSeed(1);
-    diagora::TGameState s;
-    s.SizeOption = 6; s.LevelOption = 2;
-    for (auto _ : st) {
-        diagora::GeneratePuzzle(s);
-        benchmark::DoNotOptimize(s);
+
+void Puzzle(benchmark::State& state, int n, int level) {
+    diagora::RandSeed(1000u * n + level);
+    TGameState game;
+    game.SizeOption = n;
+    game.LevelOption = level;
+    CallTimes times(n == 6 ? benchmark::kMillisecond : benchmark::kMicrosecond);
+    for (auto _ : state) {
+        times.Time(state, [&] {
+            diagora::GeneratePuzzle(game);
+            benchmark::DoNotOptimize(game);
+        });
+    }
+    times.Publish(state);
+}
+
+// A few 6 x 6 puzzles to derive and to check, cycled through.
+std::vector<TGameState> SomePuzzles6() {
+    diagora::RandSeed(66u);
+    std::vector<TGameState> puzzles(16);
+    for (TGameState& game : puzzles) {
+        game.LevelOption = 2;
+        diagora::GeneratePuzzle(game);
+    }
+    return puzzles;
+}
+
+void DeriveClues6(benchmark::State& state) {
+    std::vector<TGameState> puzzles = SomePuzzles6();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        TGameState& game = puzzles[i++ % puzzles.size()];
+        for (auto& row : game.Operators)
+            for (auto& point : row)
+                point.Op.clear();
+        benchmark::DoNotOptimize(diagora::DeriveClues(game));
     }
 }
-BENCHMARK(BM_Puzzle62)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+void CheckSolution6(benchmark::State& state) {
+    const std::vector<TGameState> puzzles = SomePuzzles6();
+    std::vector<diagora::TCellTexts> texts(puzzles.size());
+    for (std::size_t p = 0; p < puzzles.size(); ++p)
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                texts[p][r][c] = std::to_string(puzzles[p].Solution[r][c]);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t p = i++ % puzzles.size();
+        benchmark::DoNotOptimize(diagora::CheckSolution(puzzles[p], texts[p]));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    using benchmark::kMicrosecond;
+    using benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("LatinSquare/4/project", ProjectSquare, 4)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("LatinSquare/5/project", ProjectSquare, 5)->Unit(kMicrosecond);
+    // Side by side: the textbook method, then the game's generator, which
+    // reports the speed-up over the mean of the run just before it.
+    benchmark::RegisterBenchmark("LatinSquare/6/baseline_mt19937", BaselineSquare6)
+        ->UseManualTime()
+        ->Unit(kMillisecond)
+        ->Iterations(150);
+    benchmark::RegisterBenchmark("LatinSquare/6/project", ProjectSquare6)
+        ->UseManualTime()
+        ->Unit(kMillisecond)
+        ->Iterations(3000);
+
+    for (int n = 4; n <= 6; ++n) {
+        for (int level = 1; level <= 2; ++level) {
+            const std::string name = "GeneratePuzzle/" + std::to_string(n) + "x" +
+                                     std::to_string(n) + "/level" + std::to_string(level);
+            auto* b = benchmark::RegisterBenchmark(name.c_str(), Puzzle, n, level)
+                          ->UseManualTime()
+                          ->Unit(n == 6 ? kMillisecond : kMicrosecond);
+            if (n == 6)
+                b->Iterations(3000); // enough single calls for a steady 99th percentile
+        }
+    }
+    benchmark::RegisterBenchmark("DeriveClues/6x6", DeriveClues6);
+    benchmark::RegisterBenchmark("CheckSolution/6x6/solved", CheckSolution6);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
