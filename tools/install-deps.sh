@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file
-    xvfb xauth x11-apps
+    xvfb xauth x11-apps libx11-dev
 )
 
 missing=()
