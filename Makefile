@@ -31,5 +31,9 @@ run: build
 bench: build
 	$(BUILD)/bench/diagora_bench
 
+# The Debian package, $(BUILD)/diagora_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
 clean:
 	rm -rf build
