@@ -6,6 +6,8 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Diagora");
+    // Lets Wayland desktops match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName("com.example.Diagora");
     QApplication::setWindowIcon(MainIcon());
 
     TfDiagora window; // sets fDiagora and builds the first puzzle before it is shown
