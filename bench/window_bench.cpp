@@ -1,0 +1,281 @@
+// Benchmarks of the game window: Puzzle > New with its repaint, the construction of
+// the window with its first puzzle, and the whole process from start to first frame
+// against an empty Qt window (through diagora_startup_probe).
+#include "ui/diagora_u1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Millis(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Nearest-rank percentile of a sorted sample, 0 < p <= 100.
+double Percentile(const std::vector<double>& sorted, double p) {
+    const auto rank = static_cast<std::size_t>(std::ceil(p / 100.0 * sorted.size()));
+    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+}
+
+void ReportSpread(benchmark::State& st, std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    st.counters["p50_ms"] = Percentile(ms, 50);
+    st.counters["p99_ms"] = Percentile(ms, 99);
+    st.counters["max_ms"] = ms.back();
+}
+
+// Counts the paint events that reach the window's client area and its children.
+class PaintCounter : public QObject {
+public:
+    using QObject::QObject;
+    long long paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void WatchPaints(QWidget* client, PaintCounter& counter) {
+    client->installEventFilter(&counter);
+    for (QWidget* child : client->findChildren<QWidget*>())
+        child->installEventFilter(&counter);
+}
+
+// Shows the window and lets the event loop paint its first frame.
+void ShowAndPaint(TfDiagora& window) {
+    window.show();
+    for (int k = 0; k < 5; ++k)
+        QCoreApplication::processEvents();
+}
+
+// Constructing the window, which lays it out, runs FormCreate and builds the first
+// 6 x 6 level 1 puzzle.  Destruction is not timed.  The first window of the process
+// also pays for the style and the fonts that the later ones find ready; when this
+// benchmark makes it, "first_ms" reports it.
+bool firstWindowMade = false;
+
+void BM_WindowConstruct(benchmark::State& st) {
+    std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(st.max_iterations));
+    double first = -1;
+    for (auto _ : st) {
+        const Clock::time_point start = Clock::now();
+        auto window = std::make_unique<TfDiagora>();
+        const Clock::duration took = Clock::now() - start;
+        st.SetIterationTime(std::chrono::duration<double>(took).count());
+        ms.push_back(Millis(took));
+        if (!firstWindowMade) {
+            first = ms.back();
+            firstWindowMade = true;
+        }
+        st.PauseTiming();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        st.ResumeTiming();
+    }
+    std::sort(ms.begin(), ms.end());
+    st.counters["median_ms"] = Percentile(ms, 50);
+    st.counters["p99_ms"] = Percentile(ms, 99);
+    if (first >= 0)
+        st.counters["first_ms"] = first;
+}
+BENCHMARK(BM_WindowConstruct)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Puzzle > New, 6 x 6 at level 2, on a shown window: the trigger (generation and
+// presentation) and then one turn of the event loop, which delivers the pending
+// update request and so paints the changed controls into the window's backing store.
+void BM_PuzzleNew6Level2(benchmark::State& st) {
+    TfDiagora window;
+    window.mOptionsSize6->trigger();
+    window.mOptionsLevel2->trigger();
+    diagora::RandSeed(1); // after FormCreate, which seeds from the clock
+    ShowAndPaint(window);
+    PaintCounter counter;
+    WatchPaints(window.Client, counter);
+
+    std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(st.max_iterations));
+    for (auto _ : st) {
+        const Clock::time_point start = Clock::now();
+        window.mPuzzleNew->trigger();
+        QCoreApplication::processEvents();
+        const Clock::duration took = Clock::now() - start;
+        st.SetIterationTime(std::chrono::duration<double>(took).count());
+        ms.push_back(Millis(took));
+    }
+    if (window.State.Size != 6 || window.State.Level != 2)
+        st.SkipWithError("the puzzle was not 6 x 6 at level 2");
+    ReportSpread(st, ms);
+    st.counters["paints_per_new"] = static_cast<double>(counter.paints) / ms.size();
+}
+BENCHMARK(BM_PuzzleNew6Level2)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Generation and presentation alone, without the repaint, to tell the two apart.
+void BM_PuzzleNew6Level2NoPaint(benchmark::State& st) {
+    TfDiagora window;
+    window.mOptionsSize6->trigger();
+    window.mOptionsLevel2->trigger();
+    diagora::RandSeed(1); // after FormCreate, which seeds from the clock
+    ShowAndPaint(window);
+
+    std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(st.max_iterations));
+    for (auto _ : st) {
+        const Clock::time_point start = Clock::now();
+        window.mPuzzleNew->trigger();
+        const Clock::duration took = Clock::now() - start;
+        st.SetIterationTime(std::chrono::duration<double>(took).count());
+        ms.push_back(Millis(took));
+        st.PauseTiming();
+        QCoreApplication::processEvents(); // keep the pending paints out of the next sample
+        st.ResumeTiming();
+    }
+    ReportSpread(st, ms);
+}
+BENCHMARK(BM_PuzzleNew6Level2NoPaint)
+    ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The whole process, from fork to exit after the first frame, of the probe in each
+// mode; each iteration runs one of each.  Reports the medians, their ratio game/empty
+// and the peak resident set of each child.
+struct ChildRun {
+    double ms = 0;
+    double maxRssMiB = 0;
+    bool ok = false;
+};
+
+std::string ProbePath() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (self.parent_path() / "diagora_startup_probe").string();
+}
+
+// The probe's environment: this process's, on the offscreen platform.
+std::vector<std::string> ProbeEnvironment() {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        if (std::strncmp(*entry, "QT_QPA_PLATFORM=", 16) != 0)
+            env.emplace_back(*entry);
+    env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    return env;
+}
+
+ChildRun RunProbe(const std::string& probe, const char* mode) {
+    // Everything the child needs is prepared before the fork: between fork and exec
+    // it makes only async-signal-safe calls.
+    static const std::vector<std::string> env = ProbeEnvironment();
+    std::vector<char*> envp;
+    for (const std::string& entry : env)
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+    char* const argv[] = {const_cast<char*>(probe.c_str()), const_cast<char*>(mode), nullptr};
+
+    ChildRun run;
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = fork();
+    if (pid < 0)
+        return run;
+    if (pid == 0) {
+        const int devNull = open("/dev/null", O_WRONLY); // the probe's warnings are noise here
+        if (devNull >= 0) {
+            dup2(devNull, STDOUT_FILENO);
+            dup2(devNull, STDERR_FILENO);
+        }
+        execve(argv[0], argv, envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return run;
+    run.ms = Millis(Clock::now() - start);
+    run.maxRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void BM_StartupToFirstFrame(benchmark::State& st) {
+    const std::string probe = ProbePath();
+    // One untimed pair first, so that both modes find the file and font caches warm.
+    if (!RunProbe(probe, "empty").ok || !RunProbe(probe, "game").ok) {
+        st.SkipWithError(("cannot run " + probe).c_str());
+        return;
+    }
+    std::vector<double> emptyMs, gameMs, emptyRss, gameRss;
+    for (auto _ : st) {
+        const ChildRun empty = RunProbe(probe, "empty");
+        const ChildRun game = RunProbe(probe, "game");
+        if (!empty.ok || !game.ok) {
+            st.SkipWithError("a probe run failed");
+            return;
+        }
+        emptyMs.push_back(empty.ms);
+        gameMs.push_back(game.ms);
+        emptyRss.push_back(empty.maxRssMiB);
+        gameRss.push_back(game.maxRssMiB);
+        st.SetIterationTime((empty.ms + game.ms) / 1000.0);
+    }
+    const double emptyMedian = Median(emptyMs);
+    const double gameMedian = Median(gameMs);
+    st.counters["empty_ms"] = emptyMedian;
+    st.counters["game_ms"] = gameMedian;
+    st.counters["ratio"] = gameMedian / emptyMedian;
+    st.counters["empty_rss_MiB"] = Median(emptyRss);
+    st.counters["game_rss_MiB"] = Median(gameRss);
+    st.counters["game_rss_max_MiB"] = *std::max_element(gameRss.begin(), gameRss.end());
+}
+BENCHMARK(BM_StartupToFirstFrame)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The window runs without a display unless a platform is chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    QApplication::setApplicationName("Diagora");
+    QApplication::setWindowIcon(MainIcon());
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
