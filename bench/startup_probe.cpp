@@ -60,6 +60,7 @@ int main(int argc, char* argv[]) {
 
     if (game) {
         QApplication::setApplicationName("Diagora");
+        QGuiApplication::setDesktopFileName("com.example.Diagora");
         QApplication::setWindowIcon(MainIcon());
         TfDiagora window;
         window.centralWidget()->installEventFilter(&quitter);
