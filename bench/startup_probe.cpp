@@ -4,6 +4,7 @@
 //   diagora_startup_probe empty   QApplication and an empty QMainWindow of the game's size
 //   diagora_startup_probe game    the game, set up exactly as app/main.cpp does it
 #include "ui/diagora_u1.h"
+#include "ui/mainicon.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -59,9 +60,7 @@ int main(int argc, char* argv[]) {
     FirstPaintQuit quitter;
 
     if (game) {
-        QApplication::setApplicationName("Diagora");
-        QGuiApplication::setDesktopFileName("com.example.Diagora");
-        QApplication::setWindowIcon(MainIcon());
+        InitApplication();
         TfDiagora window;
         window.centralWidget()->installEventFilter(&quitter);
         window.show();

@@ -2,6 +2,7 @@
 // the window with its first puzzle, and the whole process from start to first frame
 // against an empty Qt window (through diagora_startup_probe).
 #include "ui/diagora_u1.h"
+#include "ui/mainicon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -269,8 +270,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    QApplication::setApplicationName("Diagora");
-    QApplication::setWindowIcon(MainIcon());
+    InitApplication();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,6 +1,8 @@
 // The game window: fixed layout, board construction, presentation and play.
 #include "ui/diagora_u1.h"
 
+#include "ui/mainicon.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -103,24 +105,6 @@ QString CircleCaption(const diagora::TOperator& point) {
 }
 
 } // namespace
-
-QIcon MainIcon() {
-    // Adding a PNG to a QIcon decodes it at once, and the six cost about as much as
-    // laying out the rest of the window; so they are decoded once, and the application
-    // and the window share them (a QIcon copy shares its data).  The shared icon is
-    // released with the application object.
-    static QIcon* shared = nullptr;
-    if (shared == nullptr) {
-        shared = new QIcon;
-        for (const int size : {16, 32, 48, 64, 128, 256})
-            shared->addFile(QStringLiteral(":/MAINICON/%1.png").arg(size), QSize(size, size));
-        qAddPostRoutine([] {
-            delete shared;
-            shared = nullptr;
-        });
-    }
-    return *shared;
-}
 
 QString WebsiteAddress() {
     return QStringLiteral(DIAGORA_WEBSITE_URL);

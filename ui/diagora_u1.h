@@ -105,8 +105,5 @@ void SelectCell(TGridShapes& Shapes, std::int32_t Row, std::int32_t Col, std::in
 // while "Done" is enabled.
 void WriteNumber(TGridLabels& Labels, const QString& Text, std::int32_t Row, std::int32_t Col);
 
-// The application icon in its six sizes.
-QIcon MainIcon();
-
 // The address that Help > "Ponderama" website opens.
 QString WebsiteAddress();
