@@ -1,5 +1,6 @@
 // Start-up probe: starts a Qt application, shows one window and exits as soon as the
-// window's first frame has been painted.  window_bench runs it as a child process.
+// window's first frame has been painted, printing the steady clock's reading (in
+// nanoseconds) at that moment.  window_bench runs it as a child process.
 //
 //   diagora_startup_probe empty   QApplication and an empty QMainWindow of the game's size
 //   diagora_startup_probe game    the game, set up exactly as app/main.cpp does it
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -32,6 +34,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
+            // The moment of the first frame, on the clock the benchmark started from.
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("%lld\n",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
         return QObject::eventFilter(watched, event);

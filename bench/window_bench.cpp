@@ -169,7 +169,8 @@ BENCHMARK(BM_PuzzleNew6Level2NoPaint)
 // mode; each iteration runs one of each.  Reports the medians, their ratio game/empty
 // and the peak resident set of each child.
 struct ChildRun {
-    double ms = 0;
+    double ms = 0;           // fork to exit
+    double firstFrameMs = 0; // fork to the first paint
     double maxRssMiB = 0;
     bool ok = false;
 };
@@ -201,24 +202,34 @@ ChildRun RunProbe(const std::string& probe, const char* mode) {
     char* const argv[] = {const_cast<char*>(probe.c_str()), const_cast<char*>(mode), nullptr};
 
     ChildRun run;
+    int out[2];
+    if (pipe(out) != 0)
+        return run;
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid < 0)
         return run;
     if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);                     // the moment of the first frame
         const int devNull = open("/dev/null", O_WRONLY); // the probe's warnings are noise here
-        if (devNull >= 0) {
-            dup2(devNull, STDOUT_FILENO);
+        if (devNull >= 0)
             dup2(devNull, STDERR_FILENO);
-        }
         execve(argv[0], argv, envp.data());
         _exit(127);
     }
+    close(out[1]);
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
+    const bool waited = wait4(pid, &status, 0, &usage) == pid;
+    const Clock::time_point end = Clock::now();
+    char text[64] = {};
+    const ssize_t got = read(out[0], text, sizeof text - 1);
+    close(out[0]);
+    if (!waited || got <= 0)
         return run;
-    run.ms = Millis(Clock::now() - start);
+    run.ms = Millis(end - start);
+    run.firstFrameMs =
+        Millis(Clock::time_point(std::chrono::nanoseconds(std::atoll(text))) - start);
     run.maxRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
@@ -237,7 +248,7 @@ void BM_StartupToFirstFrame(benchmark::State& st) {
         st.SkipWithError(("cannot run " + probe).c_str());
         return;
     }
-    std::vector<double> emptyMs, gameMs, emptyRss, gameRss;
+    std::vector<double> emptyMs, gameMs, emptyFrame, gameFrame, emptyRss, gameRss;
     for (auto _ : st) {
         const ChildRun empty = RunProbe(probe, "empty");
         const ChildRun game = RunProbe(probe, "game");
@@ -247,6 +258,8 @@ void BM_StartupToFirstFrame(benchmark::State& st) {
         }
         emptyMs.push_back(empty.ms);
         gameMs.push_back(game.ms);
+        emptyFrame.push_back(empty.firstFrameMs);
+        gameFrame.push_back(game.firstFrameMs);
         emptyRss.push_back(empty.maxRssMiB);
         gameRss.push_back(game.maxRssMiB);
         st.SetIterationTime((empty.ms + game.ms) / 1000.0);
@@ -256,6 +269,11 @@ void BM_StartupToFirstFrame(benchmark::State& st) {
     st.counters["empty_ms"] = emptyMedian;
     st.counters["game_ms"] = gameMedian;
     st.counters["ratio"] = gameMedian / emptyMedian;
+    // Up to the first paint only: the empty window has drawn no text by then, while
+    // Qt sets up the font database for it on the way out, so this ratio is the harsher.
+    st.counters["empty_frame_ms"] = Median(emptyFrame);
+    st.counters["game_frame_ms"] = Median(gameFrame);
+    st.counters["frame_ratio"] = Median(gameFrame) / Median(emptyFrame);
     st.counters["empty_rss_MiB"] = Median(emptyRss);
     st.counters["game_rss_MiB"] = Median(gameRss);
     st.counters["game_rss_max_MiB"] = *std::max_element(gameRss.begin(), gameRss.end());
