@@ -1,0 +1,613 @@
+// The game window as it is built: frame, controls, circles, stacking, menus, tab
+// order, and the board that each new puzzle puts on view.
+#include "tests/ui/window_support.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <climits>
+#include <set>
+#include <string>
+#include <utility>
+
+using namespace uitest;
+
+namespace {
+
+const QStringList RulesLines{
+    "Diagora rules:",
+    "",
+    "1. In each field of the NxN grid, write numbers from 1 to N, so that in each row and each "
+    "column, each number is written exactly once.",
+    "2. On some intersections of the grid lines there is a circle with a number and an operator "
+    "(+, -, *, \u00F7).",
+    "3. The circle number is the result of the operation, if the operator is applied to the "
+    "number pairs of the two corresponding diagonals.",
+    "4. An \"e\" or ab \"o\" instead of the number and operator mean that all numbers in the four "
+    "neighbor cells must be even respectively odd.",
+};
+
+const QStringList HelpLines{
+    "Diagora application help:",
+    "",
+    "Click the field, where you want to place a number, then click a number button to write it "
+    "into the selected field. Use the \"Clear\" button to clear the selected field.",
+    "",
+    "When you have written all your numbers, push the \"Done\" button to check the solution.",
+};
+
+// The caption a circle must show for its point, written out per operator.
+QString ExpectedCaption(const diagora::TOperator& point) {
+    const std::string& op = point.Op;
+    if (op == "e" || op == "o")
+        return QString::fromLatin1(op.c_str());
+    QString sign;
+    if (op == "+")
+        sign = "+";
+    else if (op == "-")
+        sign = "-";
+    else if (op == "*")
+        sign = "*";
+    else if (op == "\xC3\xB7")
+        sign = QChar(0x00F7);
+    else
+        return "<unknown operator>";
+    return QString::number(point.Value) + "/" + sign;
+}
+
+// Circles a puzzle of this size and level shows: [min, max].
+std::pair<int, int> CircleRange(int size, int level) {
+    if (level == 1)
+        return size == 4 ? std::pair{2, 3} : std::pair{3, 5};
+    switch (size) {
+    case 4:
+        return {4, 6};
+    case 5:
+        return {5, 8};
+    default:
+        return {6, 10};
+    }
+}
+
+int VisibleCircles(const TfDiagora& w) {
+    int count = 0;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            count += w.CircleShapes[r][c]->isVisible() ? 1 : 0;
+    return count;
+}
+
+int IndexIn(const QWidget* parent, const QObject* child) {
+    return static_cast<int>(parent->children().indexOf(const_cast<QObject*>(child)));
+}
+
+QAction* ChooseSize(TfDiagora& w, int size) {
+    return size == 4 ? w.mOptionsSize4 : size == 5 ? w.mOptionsSize5 : w.mOptionsSize6;
+}
+
+} // namespace
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfDiagora> w;
+
+private slots:
+    void initTestCase() { DropOffscreenSizeHintWarnings(); }
+    void init() {
+        w = SeededWindow(20240611);
+        QVERIFY(w);
+    }
+    void cleanup() { w.reset(); }
+
+    void windowFrame() {
+        QCOMPARE(w->windowTitle(), QString("Diagora"));
+        QCOMPARE(w->centralWidget(), w->Client);
+        QVERIFY(!w->mMenu->isNativeMenuBar());
+        // The client area starts right below the menu bar and is 1078 x 590.
+        QCOMPARE(w->Client->geometry(), QRect(0, w->mMenu->height(), 1078, 590));
+        QCOMPARE(w->mMenu->geometry().bottom() + 1, w->Client->y());
+        QCOMPARE(w->size(), QSize(1078, 590 + w->mMenu->height()));
+
+        QCOMPARE(w->font().pixelSize(), 17);
+        QVERIFY(!w->font().bold());
+
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w->minimumSize() != w->maximumSize()); // resizable
+    }
+
+    void enlargingKeepsEveryControl() {
+        QList<QPair<QWidget*, QRect>> before;
+        for (QWidget* child : w->Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            before.append({child, child->geometry()});
+        w->resize(1400, 900);
+        QTRY_COMPARE(w->size(), QSize(1400, 900));
+        for (const auto& [child, geometry] : before)
+            QCOMPARE(child->geometry(), geometry);
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption"); // null: the control has none
+        QTest::addColumn<int>("pixels");      // 0: the control has no text
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("shown");
+
+        const auto row = [](const QString& name, const char* kind, QRect geometry,
+                            const QString& caption, int pixels, bool bold, bool shown = true) {
+            QTest::newRow(qPrintable(name))
+                << QString(kind) << geometry << caption << pixels << bold << shown;
+        };
+        row("StaticText1", "TStaticText", {336, 6, 406, 30}, "Logic game: Diagora.", 20, true);
+        row("edRules", "QPlainTextEdit", {8, 51, 1064, 150}, RulesLines.join('\n'), 17, false);
+        row("edHelp", "QPlainTextEdit", {400, 224, 672, 176}, HelpLines.join('\n'), 17, false);
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                const QString digits = QStringLiteral("%1%2").arg(r).arg(c);
+                row("shGrid" + digits, "TShape", {8 + 60 * c, 224 + 60 * r, 60, 60}, QString(), 0,
+                    false);
+                // The layout's "1" is emptied by the first puzzle.
+                row("laGrid" + digits, "TStaticText", {8 + 60 * c, 234 + 60 * r, 60, 40}, "", 25,
+                    true);
+            }
+        }
+        row("btShow", "QPushButton", {978, 553, 94, 31}, "Show", 17, false);
+        row("btDone", "QPushButton", {978, 512, 94, 31}, "Done", 17, false);
+        for (int k = 1; k <= 6; ++k)
+            row(QStringLiteral("bt%1").arg(k), "QPushButton", {400 + 48 * (k - 1), 419, 31, 31},
+                QString::number(k), 17, false);
+        row("btClear", "QPushButton", {688, 419, 94, 31}, "Clear", 17, false);
+        row("btClearAll", "QPushButton", {978, 419, 94, 31}, "Clear all", 17, false);
+        row("stOperator", "TStaticText", {400, 560, 50, 24}, "Font", 15, true, false);
+    }
+
+    void controls() {
+        QFETCH(QString, kind);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(bool, shown);
+
+        const QString name = QTest::currentDataTag();
+        const auto found = w->findChildren<QWidget*>(name);
+        QCOMPARE(found.size(), 1);
+        QWidget* control = found.front();
+        QCOMPARE(control->parentWidget(), w->Client);
+        QVERIFY2(control->inherits(qPrintable(kind)), control->metaObject()->className());
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->isVisible(), shown);
+        if (pixels != 0) {
+            QCOMPARE(control->font().pixelSize(), pixels);
+            QCOMPARE(control->font().bold(), bold);
+        }
+
+        if (auto* text = qobject_cast<TStaticText*>(control)) {
+            QCOMPARE(text->text(), caption);
+            QVERIFY(text->alignment() & Qt::AlignHCenter);
+            QVERIFY(!text->autoFillBackground()); // transparent
+            QCOMPARE(text->frameShape(), QFrame::NoFrame);
+            QCOMPARE(text->focusPolicy(), Qt::NoFocus);
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+            QCOMPARE(memo->toPlainText(), caption);
+            QVERIFY(memo->isReadOnly());
+            QCOMPARE(memo->palette().color(QPalette::Base), QColor(255, 251, 240));
+            QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QVERIFY(!memo->horizontalScrollBar()->isVisible());
+            QVERIFY(!memo->verticalScrollBar()->isVisible());
+            QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+            QCOMPARE(memo->focusPolicy(), Qt::ClickFocus); // clicked into, never tabbed to
+            QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            QCOMPARE(button->text(), caption);
+        } else if (auto* shape = qobject_cast<TShape*>(control)) {
+            QCOMPARE(shape->Shape(), TShapeType::stRectangle);
+            QCOMPARE(shape->BrushColor(), clWhite);
+        }
+    }
+
+    void memoRejectsTyping() {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::mouseClick(w->edRules->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+        QCOMPARE(QApplication::focusWidget(), w->edRules);
+        QTest::keyClicks(w->edRules, "xyz");
+        QTest::keyClick(w->edRules, Qt::Key_Backspace);
+        QCOMPARE(w->edRules->toPlainText(), RulesLines.join('\n'));
+    }
+
+    void circleGeometry_data() {
+        QTest::addColumn<int>("r");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<QPoint>("shapeAt");
+        QTest::addColumn<QPoint>("textAt");
+        QTest::newRow("[0][0]") << 0 << 0 << QPoint(48, 264) << QPoint(50, 272);
+        QTest::newRow("[4][4]") << 4 << 4 << QPoint(288, 504) << QPoint(290, 512);
+    }
+
+    void circleGeometry() {
+        QFETCH(int, r);
+        QFETCH(int, c);
+        QFETCH(QPoint, shapeAt);
+        QFETCH(QPoint, textAt);
+        QCOMPARE(w->CircleShapes[r][c]->geometry(), QRect(shapeAt, QSize(40, 40)));
+        QCOMPARE(w->CircleLabels[r][c]->geometry(), QRect(textAt, QSize(36, 17)));
+        // The centre is the corner that the four cells of the point share.
+        QCOMPARE(shapeAt + QPoint(20, 20), w->GridShapes[r + 1][c + 1]->pos());
+    }
+
+    void everyCircle() {
+        std::set<const QWidget*> distinct;
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                TShape* shape = w->CircleShapes[r][c];
+                TStaticText* text = w->CircleLabels[r][c];
+                QVERIFY(shape && text);
+                distinct.insert(shape);
+                distinct.insert(text);
+                QCOMPARE(shape->parentWidget(), w->Client);
+                QCOMPARE(text->parentWidget(), w->Client);
+                QCOMPARE(shape->geometry(), QRect(48 + 60 * c, 264 + 60 * r, 40, 40));
+                QCOMPARE(text->geometry(), QRect(50 + 60 * c, 272 + 60 * r, 36, 17));
+                QCOMPARE(shape->Shape(), TShapeType::stCircle);
+                QCOMPARE(shape->BrushColor(), clYellow);
+                QCOMPARE(text->font().pixelSize(), 15);
+                QVERIFY(!text->font().bold());
+                QCOMPARE(text->font().weight(), QFont::Normal);
+                QCOMPARE(text->font().family(), w->font().family());
+                QVERIFY(text->alignment() & Qt::AlignHCenter);
+                QVERIFY(!text->autoFillBackground());
+            }
+        }
+        QCOMPARE(distinct.size(), size_t{50});
+        // The arrays name the layout's cells by row and column.
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                QCOMPARE(w->GridShapes[r][c]->objectName(),
+                         QStringLiteral("shGrid%1%2").arg(r).arg(c));
+                QCOMPARE(w->GridLabels[r][c]->objectName(),
+                         QStringLiteral("laGrid%1%2").arg(r).arg(c));
+            }
+        }
+    }
+
+    void stackingOrder() {
+        const QWidget* client = w->Client;
+        int topShape = -1;
+        int topCellSquare = -1;
+        int lowestCircle = INT_MAX;
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                topCellSquare = std::max(topCellSquare, IndexIn(client, w->GridShapes[r][c]));
+        topShape = topCellSquare;
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                const int index = IndexIn(client, w->CircleShapes[r][c]);
+                lowestCircle = std::min(lowestCircle, index);
+                topShape = std::max(topShape, index);
+            }
+        }
+        QVERIFY2(lowestCircle > topCellSquare, "a circle lies beneath a cell square");
+        // Every text, button and memo lies above every shape.
+        for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<TShape*>(child))
+                continue;
+            QVERIFY2(IndexIn(client, child) > topShape,
+                     qPrintable(child->objectName() + " lies beneath a shape"));
+        }
+    }
+
+    // What the player hits where a circle overlaps cells: texts, then circle, then square.
+    void stackingAtOverlaps() {
+        int r = -1, c = -1;
+        for (int i = 0; i < 25 && r < 0; ++i)
+            if (w->CircleShapes[i / 5][i % 5]->isVisible())
+                r = i / 5, c = i % 5;
+        QVERIFY(r >= 0);
+        const QPoint corner = w->CircleShapes[r][c]->pos();
+        QWidget* client = w->Client;
+        // Circle over the number text of cell (r, c).
+        QCOMPARE(client->childAt(corner + QPoint(10, 5)), w->GridLabels[r][c]);
+        // Circle text over circle over cell square (r, c + 1).
+        QCOMPARE(client->childAt(corner + QPoint(20, 14)), w->CircleLabels[r][c]);
+        // Circle over cell square (r + 1, c + 1), in the band between number texts.
+        QCOMPARE(client->childAt(corner + QPoint(30, 27)), w->CircleShapes[r][c]);
+        // Circle under the number text of cell (r + 1, c + 1).
+        QCOMPARE(client->childAt(corner + QPoint(30, 35)), w->GridLabels[r + 1][c + 1]);
+        // A bare band of a cell square without a circle.
+        QCOMPARE(client->childAt(QPoint(8 + 5, 224 + 3)), w->GridShapes[0][0]);
+    }
+
+    void menuTree() {
+        // Object names in menu order; a submenu's items follow it in brackets.
+        const auto dump = [](const auto& self, const QList<QAction*>& actions) -> QString {
+            QStringList parts;
+            for (QAction* action : actions) {
+                if (QMenu* sub = action->menu())
+                    parts << sub->objectName() + "[" + self(self, sub->actions()) + "]";
+                else
+                    parts << action->objectName();
+            }
+            return parts.join(' ');
+        };
+        QCOMPARE(dump(dump, w->mMenu->actions()),
+                 QString("mPuzzle[mPuzzleNew mPuzzleExit] "
+                         "mOptions[mOptionsSize[mOptionsSize4 mOptionsSize5 mOptionsSize6] "
+                         "mOptionsLevel[mOptionsLevel1 mOptionsLevel2]] "
+                         "mHelp[mHelpCopyright mHelpWebsite MenuItem1 mHelpAbout]"));
+    }
+
+    void menuItems_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("mPuzzle") << "Puzzle" << false << false;
+        QTest::newRow("mPuzzleNew") << "New" << false << false;
+        QTest::newRow("mPuzzleExit") << "Exit" << false << false;
+        QTest::newRow("mOptions") << "Options" << false << false;
+        QTest::newRow("mOptionsSize") << "Puzzle size" << false << false;
+        QTest::newRow("mOptionsSize4") << "4 x 4" << true << false;
+        QTest::newRow("mOptionsSize5") << "5 x 5" << true << false;
+        QTest::newRow("mOptionsSize6") << "6 x 6" << true << true;
+        QTest::newRow("mOptionsLevel") << "Game level" << false << false;
+        QTest::newRow("mOptionsLevel1") << "Level 1" << true << true;
+        QTest::newRow("mOptionsLevel2") << "Level 2" << true << false;
+        QTest::newRow("mHelp") << "Help" << false << false;
+        QTest::newRow("mHelpCopyright") << "Source and copyright" << false << false;
+        QTest::newRow("mHelpWebsite") << "\"Ponderama\" website" << false << false;
+        QTest::newRow("MenuItem1") << "" << false << false;
+        QTest::newRow("mHelpAbout") << "About" << false << false;
+    }
+
+    void menuItems() {
+        QFETCH(QString, caption);
+        QFETCH(bool, checkable);
+        QFETCH(bool, checked);
+        const QString name = QTest::currentDataTag();
+        QAction* item = nullptr;
+        if (auto* menu = w->findChild<QMenu*>(name))
+            item = menu->menuAction();
+        else
+            item = w->findChild<QAction*>(name);
+        QVERIFY(item);
+        QCOMPARE(item->isSeparator(), name == "MenuItem1");
+        QCOMPARE(item->text(), caption);
+        QVERIFY2(!item->text().contains('&'), "accelerator letter");
+        if (item->menu())
+            QVERIFY(!item->menu()->title().contains('&'));
+        QVERIFY(item->shortcuts().isEmpty());
+        QCOMPARE(item->isCheckable(), checkable);
+        QCOMPARE(item->isChecked(), checked);
+        QCOMPARE(item->actionGroup(), nullptr); // check marks are not exclusive by themselves
+        QVERIFY(item->isEnabled());
+    }
+
+    void tabOrder_data() {
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("playing") << false
+                                 << QString("btDone bt1 bt2 bt3 bt4 bt5 bt6 btClear btClearAll "
+                                            "btDone bt1")
+                                        .split(' ');
+        // After a wrong solution "Show" is the enabled one of the three; Tab passes it by.
+        QTest::newRow("failed") << true
+                                << QString("bt1 bt2 bt3 bt4 bt5 bt6 btClear bt1 bt2").split(' ');
+    }
+
+    void tabOrder() {
+        QFETCH(bool, failed);
+        QFETCH(QStringList, order);
+        if (failed) {
+            ModalBoxCloser closer;
+            Click(w->btDone);
+            QCOMPARE(closer.Boxes().size(), 1);
+            QVERIFY(w->btShow->isEnabled());
+        }
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->findChild<QWidget*>(order.front())->setFocus(Qt::OtherFocusReason);
+        QStringList seen{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, order);
+
+        // Only the nine buttons take the focus by the Tab key.
+        QStringList tabStops;
+        for (QWidget* child : w->Client->findChildren<QWidget*>())
+            if (child->focusPolicy() & Qt::TabFocus)
+                tabStops << child->objectName();
+        tabStops.sort();
+        QCOMPARE(tabStops, QStringList({"bt1", "bt2", "bt3", "bt4", "bt5", "bt6", "btClear",
+                                        "btClearAll", "btDone"}));
+    }
+
+    // The puzzle the window shows when it first appears, before any reseeding.
+    void firstPuzzle() {
+        w.reset();
+        w = std::make_unique<TfDiagora>();
+        QCOMPARE(fDiagora, w.get());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->State.Size, 6);
+        QCOMPARE(w->State.Level, 1);
+        QCOMPARE(w->State.SizeOption, 6);
+        QCOMPARE(w->State.LevelOption, 1);
+        QCOMPARE(w->State.SelRow, -1);
+        QCOMPARE(w->State.SelCol, -1);
+        QVERIFY(w->mOptionsSize6->isChecked() && w->mOptionsLevel1->isChecked());
+        QVERIFY(!w->mOptionsSize4->isChecked() && !w->mOptionsSize5->isChecked() &&
+                !w->mOptionsLevel2->isChecked());
+        const int circles = VisibleCircles(*w);
+        QVERIFY2(circles >= 3 && circles <= 5, qPrintable(QString::number(circles)));
+        QCOMPARE(PlayOf(*w), Play::Playing);
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                QVERIFY(w->GridShapes[r][c]->isVisible() && w->GridLabels[r][c]->isVisible());
+                QCOMPARE(w->GridShapes[r][c]->BrushColor(), clWhite);
+                QCOMPARE(w->GridLabels[r][c]->text(), QString());
+            }
+        }
+    }
+
+    void smallerBoardAndBack_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("4 x 4") << 4;
+        QTest::newRow("5 x 5") << 5;
+    }
+
+    void smallerBoardAndBack() {
+        QFETCH(int, size);
+        const QSize windowSize = w->size();
+        const QSize clientSize = w->Client->size();
+
+        // Numbers in every cell of the 6 x 6 board, and the far corner selected.
+        EnterSolution(*w);
+        ClickCell(*w, 5, 5);
+        ClickCell(*w, 5, 5);
+        ClickCell(*w, 5, 4);
+        QCOMPARE(w->GridShapes[5][4]->BrushColor(), clRed);
+        const Snapshot full = Snapshot::Of(*w);
+
+        ChooseSize(*w, size)->trigger();
+        w->mPuzzleNew->trigger();
+        QCOMPARE(w->State.Size, size);
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                const bool onBoard = r < size && c < size;
+                QCOMPARE(w->GridShapes[r][c]->isVisible(), onBoard);
+                QCOMPARE(w->GridLabels[r][c]->isVisible(), onBoard);
+                if (onBoard) {
+                    QCOMPARE(w->GridShapes[r][c]->BrushColor(), clWhite);
+                    QCOMPARE(w->GridLabels[r][c]->text(), QString());
+                } else {
+                    // Out of view, the cells keep what they held.
+                    QCOMPARE(w->GridLabels[r][c]->text(), full.texts[r][c]);
+                    QCOMPARE(w->GridShapes[r][c]->BrushColor(), full.colours[r][c]);
+                }
+            }
+        }
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                if (r >= size - 1 || c >= size - 1) {
+                    QVERIFY(!w->CircleShapes[r][c]->isVisible());
+                    QVERIFY(!w->CircleLabels[r][c]->isVisible());
+                }
+            }
+        }
+        QCOMPARE(w->size(), windowSize);
+        QCOMPARE(w->Client->size(), clientSize);
+
+        w->mOptionsSize6->trigger();
+        w->mPuzzleNew->trigger();
+        QCOMPARE(w->State.Size, 6);
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                QVERIFY(w->GridShapes[r][c]->isVisible() && w->GridLabels[r][c]->isVisible());
+                QCOMPARE(w->GridShapes[r][c]->BrushColor(), clWhite);
+                QCOMPARE(w->GridLabels[r][c]->text(), QString());
+            }
+        }
+        QCOMPARE(w->size(), windowSize);
+    }
+
+    void circleCaptions_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("level");
+        for (int size = 4; size <= 6; ++size)
+            for (int level = 1; level <= 2; ++level)
+                QTest::addRow("%dx%d level %d", size, size, level) << size << level;
+    }
+
+    void circleCaptions() {
+        QFETCH(int, size);
+        QFETCH(int, level);
+        ChooseSize(*w, size)->trigger();
+        (level == 1 ? w->mOptionsLevel1 : w->mOptionsLevel2)->trigger();
+        const QRegularExpression form(QString("^(\\d{1,2}/[-+*") + QChar(0x00F7) + "]|e|o)$");
+        const auto [least, most] = CircleRange(size, level);
+        std::set<std::string> kinds;
+        for (int puzzle = 0; puzzle < 40; ++puzzle) {
+            w->mPuzzleNew->trigger();
+            QCOMPARE(w->State.Size, size);
+            QCOMPARE(w->State.Level, level);
+            for (int r = 0; r < 5; ++r) {
+                for (int c = 0; c < 5; ++c) {
+                    const diagora::TOperator& point = w->State.Operators[r][c];
+                    const bool clue = !point.Op.empty();
+                    QCOMPARE(w->CircleShapes[r][c]->isVisible(), clue);
+                    QCOMPARE(w->CircleLabels[r][c]->isVisible(), clue);
+                    if (!clue)
+                        continue;
+                    QVERIFY(r < size - 1 && c < size - 1);
+                    kinds.insert(point.Op);
+                    const QString caption = w->CircleLabels[r][c]->text();
+                    QCOMPARE(caption, ExpectedCaption(point));
+                    QVERIFY2(form.match(caption).hasMatch(), qPrintable(caption));
+                }
+            }
+            const int circles = VisibleCircles(*w);
+            QVERIFY2(circles >= least && circles <= most, qPrintable(QString::number(circles)));
+        }
+        if (size == 6) // every kind of circle has been drawn
+            QCOMPARE(kinds.size(), size_t{6});
+    }
+
+    void clicksOffTheCellTexts_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("selected");
+        for (const bool selected : {false, true}) {
+            const char* suffix = selected ? ", a cell selected" : "";
+            for (const char* target :
+                 {"band above", "band below", "circle", "circle text", "title", "memo"})
+                QTest::addRow("%s%s", target, suffix) << QString(target) << selected;
+        }
+    }
+
+    void clicksOffTheCellTexts() {
+        QFETCH(QString, target);
+        QFETCH(bool, selected);
+        ClickCell(*w, 2, 2);
+        Click(NumberButton(*w, 3));
+        if (!selected)
+            ClickCell(*w, 2, 2);
+        int r = -1, c = -1;
+        for (int i = 0; i < 25 && r < 0; ++i)
+            if (w->CircleShapes[i / 5][i % 5]->isVisible())
+                r = i / 5, c = i % 5;
+        QVERIFY(r >= 0);
+
+        const Snapshot before = Snapshot::Of(*w);
+        for (int k = 0; k < 2; ++k) { // twice: a second click never deselects either
+            if (target == "band above")
+                QTest::mouseClick(w->GridShapes[1][3], Qt::LeftButton, {}, QPoint(30, 4));
+            else if (target == "band below")
+                QTest::mouseClick(w->GridShapes[1][3], Qt::LeftButton, {}, QPoint(30, 55));
+            else if (target == "circle")
+                QTest::mouseClick(w->CircleShapes[r][c], Qt::LeftButton, {}, QPoint(20, 35));
+            else if (target == "circle text")
+                QTest::mouseClick(w->CircleLabels[r][c], Qt::LeftButton);
+            else if (target == "title")
+                QTest::mouseClick(w->StaticText1, Qt::LeftButton);
+            else
+                QTest::mouseClick(w->edHelp->viewport(), Qt::LeftButton);
+        }
+        const Snapshot after = Snapshot::Of(*w);
+        QVERIFY2(Snapshot::Difference(before, after).isEmpty(),
+                 qPrintable(Snapshot::Difference(before, after)));
+    }
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "window_layout_test.moc"

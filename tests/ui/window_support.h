@@ -1,0 +1,264 @@
+// Shared pieces of the window tests: the closer of modal message boxes, the
+// player's clicks and a snapshot of everything the player can see of the game.
+#pragma once
+
+#include "ui/diagora_u1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QList>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace uitest {
+
+// The offscreen platform warns, for every window it shows, that it cannot pass
+// size hints on; that says nothing about the game, so the warning is dropped and
+// every other message goes on to the test log.
+inline void DropOffscreenSizeHintWarnings() {
+    static QtMessageHandler next = nullptr;
+    next = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message.contains(QLatin1String("does not support propagateSizeHints()")))
+                return;
+            if (next)
+                next(type, context, message);
+        });
+}
+
+// What a modal box showed before it was closed.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+};
+
+// Polls for a modal window while it lives, writes down what the box showed and
+// presses its OK button, so that a handler waiting in exec() returns.
+class ModalBoxCloser {
+public:
+    explicit ModalBoxCloser(int intervalMs = 0) {
+        timer_.setInterval(intervalMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+
+    const QList<SeenBox>& Boxes() const { return boxes_; }
+    QList<SeenBox> Take() { return std::exchange(boxes_, {}); }
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        SeenBox seen;
+        seen.title = modal->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.text = box->text();
+            seen.icon = box->icon();
+            for (QAbstractButton* button : box->buttons())
+                seen.buttons.append(box->standardButton(button));
+            boxes_.append(seen);
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->done(0);
+            return;
+        }
+        boxes_.append(seen);
+        modal->close();
+    }
+
+    QTimer timer_;
+    QList<SeenBox> boxes_;
+};
+
+// An information box with a single OK button, as every message of the game is.
+inline bool IsInformationBox(const SeenBox& box) {
+    return box.icon == QMessageBox::Information &&
+           box.buttons == QList<QMessageBox::StandardButton>{QMessageBox::Ok};
+}
+
+inline const QString SolvedText =
+    QStringLiteral("You have successfully solved this Diagora puzzle!");
+inline const QString FailedText =
+    QStringLiteral("Sorry. Your numbers are no valid solution of this Diagora puzzle !");
+
+// A window with a reproducible puzzle: the generator is seeded and Puzzle > New
+// chosen, as the player would, right after construction.  Shown on screen.
+inline std::unique_ptr<TfDiagora> SeededWindow(std::uint32_t seed) {
+    auto window = std::make_unique<TfDiagora>();
+    diagora::RandSeed(seed);
+    window->mPuzzleNew->trigger();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
+}
+
+// The player's actions.
+inline void ClickCell(TfDiagora& w, int r, int c) {
+    QTest::mouseClick(w.GridLabels[r][c], Qt::LeftButton);
+}
+inline void Click(QPushButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+inline QPushButton* NumberButton(TfDiagora& w, int digit) {
+    return w.btNumbers[digit - 1];
+}
+
+// A left click at a point of the client area, delivered to whatever visible
+// control lies on top there (the client area itself where there is none).
+inline QWidget* ClickAt(TfDiagora& w, QPoint clientPos) {
+    QWidget* target = w.Client->childAt(clientPos);
+    if (!target)
+        target = w.Client;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w.Client, clientPos));
+    return target;
+}
+
+// Enters the generated solution through clicks: each cell, then its digit.
+inline void EnterSolution(TfDiagora& w) {
+    for (int r = 0; r < w.State.Size; ++r) {
+        for (int c = 0; c < w.State.Size; ++c) {
+            ClickCell(w, r, c);
+            Click(NumberButton(w, w.State.Solution[r][c]));
+        }
+    }
+}
+
+// The three play states that the buttons show (solved and revealed look alike).
+enum class Play { Playing, Closed, Failed, Invalid };
+
+inline Play PlayOf(const TfDiagora& w) {
+    const bool done = w.btDone->isEnabled();
+    const bool show = w.btShow->isEnabled();
+    const bool clearAll = w.btClearAll->isEnabled();
+    if (done && clearAll && !show)
+        return Play::Playing;
+    if (!done && !clearAll && !show)
+        return Play::Closed;
+    if (!done && !clearAll && show)
+        return Play::Failed;
+    return Play::Invalid;
+}
+
+inline const char* PlayName(Play play) {
+    switch (play) {
+    case Play::Playing:
+        return "playing";
+    case Play::Closed:
+        return "closed";
+    case Play::Failed:
+        return "failed";
+    case Play::Invalid:
+        break;
+    }
+    return "invalid";
+}
+
+// Everything of the game that the player can see or that the next action reads.
+struct Snapshot {
+    std::array<std::array<QString, 6>, 6> texts;
+    std::array<std::array<TColor, 6>, 6> colours{};
+    std::array<std::array<bool, 6>, 6> cellsShown{};
+    std::array<std::array<bool, 5>, 5> circlesShown{};
+    std::array<std::array<QString, 5>, 5> circleTexts;
+    bool done = false, show = false, clearAll = false;
+    std::int32_t selRow = 0, selCol = 0, size = 0, level = 0, sizeOption = 0, levelOption = 0;
+    QStringList checked;
+
+    static Snapshot Of(const TfDiagora& w) {
+        Snapshot s;
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                s.texts[r][c] = w.GridLabels[r][c]->text();
+                s.colours[r][c] = w.GridShapes[r][c]->BrushColor();
+                s.cellsShown[r][c] = !w.GridShapes[r][c]->isHidden();
+            }
+        }
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                s.circlesShown[r][c] = !w.CircleShapes[r][c]->isHidden();
+                s.circleTexts[r][c] = w.CircleLabels[r][c]->text();
+            }
+        }
+        s.done = w.btDone->isEnabled();
+        s.show = w.btShow->isEnabled();
+        s.clearAll = w.btClearAll->isEnabled();
+        s.selRow = w.State.SelRow;
+        s.selCol = w.State.SelCol;
+        s.size = w.State.Size;
+        s.level = w.State.Level;
+        s.sizeOption = w.State.SizeOption;
+        s.levelOption = w.State.LevelOption;
+        for (const QAction* item : {w.mOptionsSize4, w.mOptionsSize5, w.mOptionsSize6,
+                                    w.mOptionsLevel1, w.mOptionsLevel2})
+            if (item->isChecked())
+                s.checked.append(item->objectName());
+        return s;
+    }
+
+    // The first difference, in words, or an empty text when there is none.
+    static QString Difference(const Snapshot& a, const Snapshot& b) {
+        const auto cell = [](const char* what, int r, int c) {
+            return QStringLiteral("%1 (%2, %3)").arg(what).arg(r).arg(c);
+        };
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                if (a.texts[r][c] != b.texts[r][c])
+                    return cell("text of cell", r, c) + ": '" + a.texts[r][c] + "' vs '" +
+                           b.texts[r][c] + "'";
+                if (a.colours[r][c] != b.colours[r][c])
+                    return cell("colour of cell", r, c);
+                if (a.cellsShown[r][c] != b.cellsShown[r][c])
+                    return cell("visibility of cell", r, c);
+            }
+        }
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                if (a.circlesShown[r][c] != b.circlesShown[r][c])
+                    return cell("visibility of circle", r, c);
+                if (a.circleTexts[r][c] != b.circleTexts[r][c])
+                    return cell("caption of circle", r, c);
+            }
+        }
+        if (a.done != b.done || a.show != b.show || a.clearAll != b.clearAll)
+            return "button states";
+        if (a.selRow != b.selRow || a.selCol != b.selCol)
+            return QStringLiteral("selection (%1, %2) vs (%3, %4)")
+                .arg(a.selRow)
+                .arg(a.selCol)
+                .arg(b.selRow)
+                .arg(b.selCol);
+        if (a.size != b.size || a.level != b.level)
+            return "size or level of the puzzle";
+        if (a.sizeOption != b.sizeOption || a.levelOption != b.levelOption)
+            return "options";
+        if (a.checked != b.checked)
+            return "check marks " + a.checked.join(',') + " vs " + b.checked.join(',');
+        return {};
+    }
+};
+
+// The cells of the N x N board that are red.
+inline QList<QPoint> RedCells(const TfDiagora& w) {
+    QList<QPoint> red;
+    for (int r = 0; r < w.State.Size; ++r)
+        for (int c = 0; c < w.State.Size; ++c)
+            if (w.GridShapes[r][c]->BrushColor() == clRed)
+                red.append(QPoint(c, r));
+    return red;
+}
+
+} // namespace uitest
