@@ -1,0 +1,720 @@
+// Playing the game through the window's own controls: selection and entry, Done,
+// Show and Clear all, the play states, the menus and their boxes, and a long
+// random run of player events checked against the rules after every one.
+#include "tests/ui/window_support.h"
+
+#include <QDesktopServices>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUrl>
+
+#include <random>
+
+#ifndef CONFIGURED_WEBSITE_URL
+#error "CONFIGURED_WEBSITE_URL must be set by the build"
+#endif
+
+using namespace uitest;
+
+namespace {
+
+// Receives the addresses that the window hands to the system's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls.append(url); }
+};
+
+// Watches for close events of a window.
+class CloseWatcher : public QObject {
+public:
+    int closes = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close)
+            ++closes;
+        return false;
+    }
+};
+
+QAction* Item(TfDiagora& w, const QString& name) {
+    return w.findChild<QAction*>(name);
+}
+
+// Board texts as a compact picture: rows separated by '|', '.' for an empty cell.
+QString Picture(const TfDiagora& w) {
+    QStringList rows;
+    for (int r = 0; r < w.State.Size; ++r) {
+        QString row;
+        for (int c = 0; c < w.State.Size; ++c) {
+            const QString text = w.GridLabels[r][c]->text();
+            row += text.isEmpty() ? QString(".") : text;
+        }
+        rows << row;
+    }
+    return rows.join('|');
+}
+
+QString SolutionPicture(const TfDiagora& w) {
+    QStringList rows;
+    for (int r = 0; r < w.State.Size; ++r) {
+        QString row;
+        for (int c = 0; c < w.State.Size; ++c)
+            row += QString::number(w.State.Solution[r][c]);
+        rows << row;
+    }
+    return rows.join('|');
+}
+
+bool BoardAllWhite(const TfDiagora& w) {
+    for (int r = 0; r < w.State.Size; ++r)
+        for (int c = 0; c < w.State.Size; ++c)
+            if (w.GridShapes[r][c]->BrushColor() != clWhite)
+                return false;
+    return true;
+}
+
+// Presses "Done" and returns the one box it showed.
+SeenBox PressDone(TfDiagora& w) {
+    ModalBoxCloser closer;
+    Click(w.btDone);
+    const QList<SeenBox> boxes = closer.Take();
+    if (boxes.size() == 1)
+        return boxes.front();
+    SeenBox none;
+    none.title = QStringLiteral("<%1 boxes>").arg(boxes.size());
+    return none;
+}
+
+} // namespace
+
+class WindowPlayTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfDiagora> w;
+
+    // Reaches a play state from a fresh puzzle: "playing", "solved", "failed", "revealed".
+    bool Reach(const QString& state) {
+        if (state == "playing")
+            return true;
+        if (state == "solved") {
+            EnterSolution(*w);
+            return PressDone(*w).text == SolvedText;
+        }
+        if (PressDone(*w).text != FailedText)
+            return false;
+        if (state == "revealed")
+            Click(w->btShow);
+        return true;
+    }
+
+private slots:
+    void initTestCase() { DropOffscreenSizeHintWarnings(); }
+    void init() {
+        w = SeededWindow(777);
+        QVERIFY(w);
+    }
+    void cleanup() { w.reset(); }
+
+    // Events: "cRC" a click on cell (r, c), "bK" number button K, "x" Clear, "A" Clear all.
+    void selectionAndEntry_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("selected"); // "RC", or "" for none
+        QTest::addColumn<QString>("board");    // texts after the events, rows joined by '|'
+        const auto row = [](const char* tag, int size, const char* events, const char* selected,
+                            const char* board) {
+            QTest::newRow(tag) << size << QString(events) << QString(selected) << QString(board);
+        };
+        const char* empty = "......|......|......|......|......|......";
+        // clang-format off
+        row("select",                          6, "c23",               "23", empty);
+        row("second click deselects",          6, "c23 c23",           "",   empty);
+        row("select again after deselect",     6, "c23 c23 c23",       "23", empty);
+        row("move the selection",              6, "c23 c41",           "41", empty);
+        row("move, then back",                 6, "c23 c41 c23",       "23", empty);
+        row("number into the selected cell",   6, "c23 b3",            "23", "......|......|...3..|......|......|......");
+        row("3 then 5 overwrite",              6, "c23 b3 b5",         "23", "......|......|...5..|......|......|......");
+        row("number with nothing selected",    6, "b4 x",              "",   empty);
+        row("number after a deselect",         6, "c23 c23 b4",        "",   empty);
+        row("clear the selected cell",         6, "c23 b6 x",          "23", empty);
+        row("clear an empty selected cell",    6, "c00 x",             "00", empty);
+        row("clear with nothing selected",     6, "c00 b2 c00 x",      "",   "2.....|......|......|......|......|......");
+        row("numbers only into the new one",   6, "c00 b1 c55 b2",     "55", "1.....|......|......|......|......|.....2");
+        row("deselect keeps the number",       6, "c11 b4 c11",        "",   "......|.4....|......|......|......|......");
+        row("a filled cell selected again",    6, "c11 b4 c22 c11 b1", "11", "......|.1....|......|......|......|......");
+        row("clear all, then nowhere to write", 6, "c11 b4 c22 b2 A b3", "", empty);
+        row("6 on a 4 x 4 board",              4, "c33 b6",            "33", "....|....|....|...6");
+        row("5 on a 5 x 5 board",              5, "c04 b5",            "04", "....5|.....|.....|.....|.....");
+        // clang-format on
+    }
+
+    void selectionAndEntry() {
+        QFETCH(int, size);
+        QFETCH(QString, events);
+        QFETCH(QString, selected);
+        QFETCH(QString, board);
+        if (size != 6) {
+            Item(*w, QStringLiteral("mOptionsSize%1").arg(size))->trigger();
+            w->mPuzzleNew->trigger();
+        }
+        for (const QString& event : events.split(' ')) {
+            switch (event[0].toLatin1()) {
+            case 'c':
+                ClickCell(*w, event[1].digitValue(), event[2].digitValue());
+                break;
+            case 'b':
+                Click(NumberButton(*w, event[1].digitValue()));
+                break;
+            case 'x':
+                Click(w->btClear);
+                break;
+            case 'A':
+                Click(w->btClearAll);
+                break;
+            }
+        }
+        QCOMPARE(Picture(*w), board);
+        const QList<QPoint> red = RedCells(*w);
+        if (selected.isEmpty()) {
+            QCOMPARE(red.size(), 0);
+            QCOMPARE(w->State.SelRow, -1);
+            QCOMPARE(w->State.SelCol, -1);
+        } else {
+            const int r = selected[0].digitValue(), c = selected[1].digitValue();
+            QCOMPARE(red, QList<QPoint>{QPoint(c, r)});
+            QCOMPARE(w->State.SelRow, r);
+            QCOMPARE(w->State.SelCol, c);
+        }
+        QCOMPARE(PlayOf(*w), Play::Playing);
+    }
+
+    void solvedByThePlayer_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("level");
+        for (int size = 4; size <= 6; ++size)
+            for (int level = 1; level <= 2; ++level)
+                QTest::addRow("%dx%d level %d", size, size, level) << size << level;
+    }
+
+    void solvedByThePlayer() {
+        QFETCH(int, size);
+        QFETCH(int, level);
+        Item(*w, QStringLiteral("mOptionsSize%1").arg(size))->trigger();
+        Item(*w, QStringLiteral("mOptionsLevel%1").arg(level))->trigger();
+        w->mPuzzleNew->trigger();
+        EnterSolution(*w);
+        const QString entered = Picture(*w);
+        QCOMPARE(entered, SolutionPicture(*w));
+
+        const SeenBox box = PressDone(*w);
+        QCOMPARE(box.title, QString("Diagora"));
+        QCOMPARE(box.text, SolvedText);
+        QVERIFY(IsInformationBox(box));
+        QCOMPARE(PlayOf(*w), Play::Closed);
+        QVERIFY(!w->btShow->isEnabled());
+        QCOMPARE(Picture(*w), entered); // the player's numbers stay
+        QCOMPARE(w->State.SelRow, -1);
+        // The last cell entered was selected when "Done" was pressed: it stays red.
+        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(size - 1, size - 1)});
+
+        // The board takes no more input, and the disabled buttons raise no click.
+        const Snapshot before = Snapshot::Of(*w);
+        ClickCell(*w, 0, 0);
+        ClickCell(*w, size - 1, size - 1);
+        Click(NumberButton(*w, 1));
+        Click(w->btClear);
+        ModalBoxCloser closer;
+        Click(w->btDone);
+        Click(w->btShow);
+        Click(w->btClearAll);
+        QCOMPARE(closer.Boxes().size(), 0);
+        QVERIFY(Snapshot::Difference(before, Snapshot::Of(*w)).isEmpty());
+    }
+
+    void wrongBoardThenShow_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("empty board") << 6 << "empty";
+        QTest::newRow("empty 4 x 4 board") << 4 << "empty";
+        QTest::newRow("solution with one cell cleared") << 6 << "clear";
+        QTest::newRow("solution with a repeated number") << 5 << "repeat";
+        QTest::newRow("solution with a 5 on a 4 x 4 board") << 4 << "five";
+    }
+
+    void wrongBoardThenShow() {
+        QFETCH(int, size);
+        QFETCH(QString, damage);
+        if (size != 6) {
+            Item(*w, QStringLiteral("mOptionsSize%1").arg(size))->trigger();
+            w->mPuzzleNew->trigger();
+        }
+        if (damage != "empty") {
+            EnterSolution(*w);
+            ClickCell(*w, 1, 2);
+            if (damage == "clear")
+                Click(w->btClear);
+            else if (damage == "repeat") // the number of its left neighbour
+                Click(NumberButton(*w, w->State.Solution[1][1]));
+            else
+                Click(NumberButton(*w, 5));
+            ClickCell(*w, 1, 2);
+        }
+        const QString entered = Picture(*w);
+
+        const SeenBox box = PressDone(*w);
+        QCOMPARE(box.title, QString("Diagora"));
+        QCOMPARE(box.text, FailedText);
+        QVERIFY(IsInformationBox(box));
+        QCOMPARE(PlayOf(*w), Play::Failed);
+        QCOMPARE(Picture(*w), entered);
+
+        Click(w->btShow);
+        QCOMPARE(Picture(*w), SolutionPicture(*w));
+        QVERIFY(BoardAllWhite(*w));
+        QCOMPARE(PlayOf(*w), Play::Closed);
+        QCOMPARE(w->State.SelRow, -1);
+    }
+
+    void doneWhileACellIsSelected() {
+        ClickCell(*w, 3, 1);
+        Click(NumberButton(*w, 4));
+        QCOMPARE(PressDone(*w).text, FailedText);
+        QCOMPARE(w->State.SelRow, -1);
+        QCOMPARE(w->State.SelCol, -1);
+        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(1, 3)});
+
+        const Snapshot before = Snapshot::Of(*w);
+        ClickCell(*w, 3, 1); // would deselect while playing
+        ClickCell(*w, 0, 5); // would select while playing
+        for (int digit = 1; digit <= 6; ++digit)
+            Click(NumberButton(*w, digit));
+        Click(w->btClear);
+        QVERIFY2(Snapshot::Difference(before, Snapshot::Of(*w)).isEmpty(),
+                 qPrintable(Snapshot::Difference(before, Snapshot::Of(*w))));
+
+        Click(w->btShow);
+        QVERIFY(BoardAllWhite(*w));
+        QCOMPARE(Picture(*w), SolutionPicture(*w));
+    }
+
+    void clearAll_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("6 x 6") << 6;
+        QTest::newRow("4 x 4 after a filled 6 x 6") << 4;
+    }
+
+    void clearAll() {
+        QFETCH(int, size);
+        EnterSolution(*w);
+        if (size != 6) { // the cells beyond the board keep the 6 x 6 numbers, unseen
+            Item(*w, QStringLiteral("mOptionsSize%1").arg(size))->trigger();
+            w->mPuzzleNew->trigger();
+            EnterSolution(*w);
+        }
+        ClickCell(*w, 1, 1);
+        const Snapshot before = Snapshot::Of(*w);
+
+        Click(w->btClearAll);
+        const Snapshot after = Snapshot::Of(*w);
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                if (r < size && c < size) {
+                    QCOMPARE(after.texts[r][c], QString());
+                    QCOMPARE(after.colours[r][c], clWhite);
+                } else {
+                    QCOMPARE(after.texts[r][c], before.texts[r][c]);
+                    QCOMPARE(after.colours[r][c], before.colours[r][c]);
+                }
+            }
+        }
+        QCOMPARE(after.selRow, -1);
+        QCOMPARE(after.selCol, -1);
+        QCOMPARE(PlayOf(*w), Play::Playing);
+        QVERIFY(after.circlesShown == before.circlesShown);
+        QVERIFY(after.circleTexts == before.circleTexts);
+
+        // Nothing is selected: a number goes nowhere; play goes on.
+        Click(NumberButton(*w, 2));
+        QCOMPARE(Picture(*w), QStringList(size, QString(size, '.')).join('|'));
+        EnterSolution(*w);
+        QCOMPARE(PressDone(*w).text, SolvedText);
+    }
+
+    void playStates_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("play");
+        QTest::newRow("playing") << "playing" << int(Play::Playing);
+        QTest::newRow("solved") << "solved" << int(Play::Closed);
+        QTest::newRow("failed") << "failed" << int(Play::Failed);
+        QTest::newRow("revealed") << "revealed" << int(Play::Closed);
+    }
+
+    // Every state shows its buttons; Puzzle > New leads from each back to playing.
+    void playStates() {
+        QFETCH(QString, state);
+        QFETCH(int, play);
+        QVERIFY(Reach(state));
+        QCOMPARE(PlayOf(*w), Play(play));
+        if (state == "playing") { // Clear all stays in the playing state
+            Click(w->btClearAll);
+            QCOMPARE(PlayOf(*w), Play::Playing);
+        }
+        const QString oldSolution = SolutionPicture(*w);
+        ClickCell(*w, 0, 0);
+
+        w->mPuzzleNew->trigger();
+        QCOMPARE(PlayOf(*w), Play::Playing);
+        QVERIFY(SolutionPicture(*w) != oldSolution);
+        QCOMPARE(Picture(*w), QStringList(6, "......").join('|'));
+        QVERIFY(BoardAllWhite(*w));
+        QCOMPARE(w->State.SelRow, -1);
+        QCOMPARE(w->State.SelCol, -1);
+        // A number goes nowhere until a cell is clicked.
+        Click(NumberButton(*w, 3));
+        QCOMPARE(Picture(*w), QStringList(6, "......").join('|'));
+    }
+
+    void optionItems_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("level");
+        QTest::newRow("4 x 4") << QStringList{"mOptionsSize4"} << 4 << 1;
+        QTest::newRow("5 x 5, then Level 2")
+            << QStringList{"mOptionsSize5", "mOptionsLevel2"} << 5 << 2;
+        QTest::newRow("6 x 6, already checked") << QStringList{"mOptionsSize6"} << 6 << 1;
+        QTest::newRow("Level 1, already checked") << QStringList{"mOptionsLevel1"} << 6 << 1;
+        QTest::newRow("Level 2, then Level 1")
+            << QStringList{"mOptionsLevel2", "mOptionsLevel1"} << 6 << 1;
+        QTest::newRow("5 x 5, then 4 x 4")
+            << QStringList{"mOptionsSize5", "mOptionsSize4"} << 4 << 1;
+        QTest::newRow("every size in turn")
+            << QStringList{"mOptionsSize4", "mOptionsSize5", "mOptionsSize6", "mOptionsSize5"} << 5
+            << 1;
+        QTest::newRow("each item twice")
+            << QStringList{"mOptionsSize4", "mOptionsSize4", "mOptionsLevel2", "mOptionsLevel2"}
+            << 4 << 2;
+    }
+
+    void optionItems() {
+        QFETCH(QStringList, items);
+        QFETCH(int, size);
+        QFETCH(int, level);
+        // A half-filled board with a selected cell.
+        ClickCell(*w, 0, 0);
+        Click(NumberButton(*w, 2));
+        ClickCell(*w, 4, 5);
+        Click(NumberButton(*w, 6));
+        const Snapshot before = Snapshot::Of(*w);
+
+        for (const QString& name : items)
+            Item(*w, name)->trigger();
+        Snapshot after = Snapshot::Of(*w);
+        const QStringList checks{QStringLiteral("mOptionsSize%1").arg(size),
+                                 QStringLiteral("mOptionsLevel%1").arg(level)};
+        QCOMPARE(after.checked, checks);
+        QCOMPARE(w->State.SizeOption, size);
+        QCOMPARE(w->State.LevelOption, level);
+        // The board, its puzzle, its entries and its selection are untouched.
+        after.checked = before.checked;
+        after.sizeOption = before.sizeOption;
+        after.levelOption = before.levelOption;
+        QVERIFY2(Snapshot::Difference(before, after).isEmpty(),
+                 qPrintable(Snapshot::Difference(before, after)));
+        Click(NumberButton(*w, 1));
+        QCOMPARE(w->GridLabels[4][5]->text(), QString("1"));
+
+        w->mPuzzleNew->trigger();
+        QCOMPARE(w->State.Size, size);
+        QCOMPARE(w->State.Level, level);
+        QCOMPARE(Snapshot::Of(*w).checked, checks);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                QCOMPARE(w->GridLabels[r][c]->isVisible(), r < size && c < size);
+    }
+
+    void helpBoxes() {
+        ClickCell(*w, 2, 3);
+        Click(NumberButton(*w, 5));
+        const Snapshot before = Snapshot::Of(*w);
+        ModalBoxCloser closer;
+
+        w->mHelpAbout->trigger();
+        w->mHelpCopyright->trigger();
+        const QList<SeenBox> boxes = closer.Take();
+        QCOMPARE(boxes.size(), 2);
+
+        const SeenBox& about = boxes[0];
+        QCOMPARE(about.title, QString("About \"Diagora\""));
+        QVERIFY(IsInformationBox(about));
+        const QStringList lines = about.text.split("\r\n");
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[0], QString("Logic game: Diagora."));
+        QCOMPARE(lines[1], QString("Fill the grid fields with numbers from 1 to N, in a way, that "
+                                   "all diagonal operations are fulfilled."));
+        QCOMPARE(lines[2], QString());
+        QVERIFY2(lines[3].contains(QRegularExpression("(^|\\D)1\\.0(\\D|$)")),
+                 qPrintable(lines[3]));
+        QCOMPARE(lines[4], QString("See also: Source and copyright."));
+        for (const QString& line : lines)
+            QVERIFY(!line.contains('\r') && !line.contains('\n'));
+
+        const SeenBox& source = boxes[1];
+        QCOMPARE(source.title, QString("Diagora"));
+        QVERIFY(IsInformationBox(source));
+        QVERIFY(!source.text.trimmed().isEmpty());
+        QVERIFY2(!source.text.contains('\r') && !source.text.contains('\n'),
+                 "one paragraph without line breaks");
+        QVERIFY(source.text.contains("Ponderama"));
+        QVERIFY(source.text.contains("freeware", Qt::CaseInsensitive));
+        QVERIFY(source.text.contains("open source", Qt::CaseInsensitive));
+
+        QVERIFY(Snapshot::Difference(before, Snapshot::Of(*w)).isEmpty());
+    }
+
+    void websiteItem() {
+        const QString configured = QStringLiteral(CONFIGURED_WEBSITE_URL);
+        QCOMPARE(WebsiteAddress(), configured);
+        const QUrl address(configured);
+        QVERIFY(address.isValid() && !address.scheme().isEmpty());
+
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(address.scheme(), &catcher, "Open");
+        ModalBoxCloser closer;
+        w->mHelpWebsite->trigger();
+        QDesktopServices::unsetUrlHandler(address.scheme());
+
+        QCOMPARE(catcher.urls, QList<QUrl>{address});
+        QCOMPARE(catcher.urls.front().toString(), configured);
+        QCOMPARE(closer.Boxes().size(), 0); // nothing is shown either way
+        QCOMPARE(PlayOf(*w), Play::Playing);
+    }
+
+    void exitInTheMiddleOfAPuzzle() {
+        ClickCell(*w, 1, 1);
+        Click(NumberButton(*w, 1));
+        CloseWatcher watcher;
+        w->installEventFilter(&watcher);
+        ModalBoxCloser closer;
+        w->mPuzzleExit->trigger();
+        QCOMPARE(watcher.closes, 1);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(closer.Boxes().size(), 0); // no question asked
+        w->removeEventFilter(&watcher);
+    }
+
+    // Thousands of random player events, each followed by the rules' checks: the
+    // window must agree with an independent account of what the player did.
+    void randomPlay_data() {
+        QTest::addColumn<std::uint32_t>("seed");
+        QTest::newRow("seed 1") << std::uint32_t{1};
+        QTest::newRow("seed 20240611") << std::uint32_t{20240611};
+    }
+
+    void randomPlay() {
+        QFETCH(std::uint32_t, seed);
+        w.reset();
+        w = std::make_unique<TfDiagora>();
+        diagora::RandSeed(seed);
+        w->mPuzzleNew->trigger();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        std::mt19937 events(seed);
+        ModalBoxCloser closer;
+
+        // What the player should see.
+        int n = 6, sizeOption = 6, levelOption = 1;
+        std::array<std::array<QString, 6>, 6> texts{};
+        std::array<std::array<bool, 6>, 6> red{};
+        int selRow = -1, selCol = -1;
+        Play play = Play::Playing;
+
+        const auto newPuzzle = [&] {
+            n = sizeOption;
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c)
+                    texts[r][c].clear(), red[r][c] = false;
+            selRow = selCol = -1;
+            play = Play::Playing;
+        };
+        const auto cellClicked = [&](int r, int c) {
+            if (play != Play::Playing)
+                return;
+            if (red[r][c]) {
+                red[r][c] = false;
+                selRow = selCol = -1;
+                return;
+            }
+            if (selRow != -1)
+                red[selRow][selCol] = false;
+            red[r][c] = true;
+            selRow = r, selCol = c;
+        };
+        const auto write = [&](const QString& text) {
+            if (play == Play::Playing && selRow != -1)
+                texts[selRow][selCol] = text;
+        };
+
+        constexpr int eventCount = 12000;
+        constexpr int maxDone = 400;
+        int doneCount = 0, solvedCount = 0, shownCount = 0, newCount = 0;
+        const QStringList options{"mOptionsSize4", "mOptionsSize5", "mOptionsSize6",
+                                  "mOptionsLevel1", "mOptionsLevel2"};
+        const QStringList valid{"", "1", "2", "3", "4", "5", "6"};
+        const auto pressDone = [&] {
+            diagora::TCellTexts cells;
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c)
+                    cells[r][c] = texts[r][c].toStdString();
+            Click(w->btDone);
+            const QList<SeenBox> boxes = closer.Take();
+            if (play != Play::Playing) { // a disabled button raises no click
+                QCOMPARE(boxes.size(), 0);
+                return;
+            }
+            ++doneCount;
+            const bool solved = diagora::CheckSolution(w->State, cells);
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].title, QString("Diagora"));
+            QCOMPARE(boxes[0].text, solved ? SolvedText : FailedText);
+            solvedCount += solved ? 1 : 0;
+            selRow = selCol = -1;
+            play = solved ? Play::Closed : Play::Failed;
+        };
+
+        for (int i = 0; i < eventCount; ++i) {
+            const int kind = std::uniform_int_distribution<int>(0, 999)(events);
+            const auto below = [&](int k) {
+                return std::uniform_int_distribution<int>(0, k - 1)(events);
+            };
+            QString what;
+            if (kind < 450) { // a click at the middle of a cell's number text, hidden ones too
+                const int r = below(6), c = below(6);
+                what = QStringLiteral("cell %1%2").arg(r).arg(c);
+                QWidget* target = ClickAt(*w, QPoint(38 + 60 * c, 254 + 60 * r));
+                const bool onBoard = r < n && c < n;
+                QVERIFY2(target ==
+                             (onBoard ? static_cast<QWidget*>(w->GridLabels[r][c]) : w->Client),
+                         qPrintable(what));
+                if (onBoard)
+                    cellClicked(r, c);
+            } else if (kind < 550) { // anywhere on the board: texts, circles, bare bands
+                const QPoint at(8 + below(360), 224 + below(360));
+                what = QStringLiteral("point %1,%2").arg(at.x()).arg(at.y());
+                QWidget* target = ClickAt(*w, at);
+                for (int r = 0; r < 6; ++r)
+                    for (int c = 0; c < 6; ++c)
+                        if (target == w->GridLabels[r][c])
+                            cellClicked(r, c);
+            } else if (kind < 820) {
+                const int digit = 1 + below(6);
+                what = QStringLiteral("button %1").arg(digit);
+                Click(NumberButton(*w, digit));
+                write(QString::number(digit));
+            } else if (kind < 880) {
+                what = "Clear";
+                Click(w->btClear);
+                write(QString());
+            } else if (kind < 900) {
+                what = "Clear all";
+                Click(w->btClearAll);
+                if (play == Play::Playing) {
+                    for (int r = 0; r < n; ++r)
+                        for (int c = 0; c < n; ++c)
+                            texts[r][c].clear(), red[r][c] = false;
+                    selRow = selCol = -1;
+                }
+            } else if (kind < 930 && doneCount < maxDone) {
+                what = "Done";
+                pressDone();
+            } else if (kind < 945) {
+                what = "Show";
+                Click(w->btShow);
+                if (play == Play::Failed) {
+                    ++shownCount;
+                    for (int r = 0; r < n; ++r)
+                        for (int c = 0; c < n; ++c)
+                            texts[r][c] = QString::number(w->State.Solution[r][c]),
+                            red[r][c] = false;
+                    play = Play::Closed;
+                }
+            } else if (kind < 955) {
+                what = "the solution, cell by cell";
+                for (int r = 0; r < n; ++r) {
+                    for (int c = 0; c < n; ++c) {
+                        ClickCell(*w, r, c);
+                        cellClicked(r, c);
+                        Click(NumberButton(*w, w->State.Solution[r][c]));
+                        write(QString::number(w->State.Solution[r][c]));
+                    }
+                }
+                if (below(2) == 0 && doneCount < maxDone) {
+                    what += ", then Done";
+                    pressDone();
+                }
+            } else if (kind < 970) {
+                what = "New";
+                ++newCount;
+                w->mPuzzleNew->trigger();
+                newPuzzle();
+            } else {
+                const QString& name = options[below(options.size())];
+                what = name;
+                Item(*w, name)->trigger();
+                if (name.startsWith("mOptionsSize"))
+                    sizeOption = name.back().digitValue();
+                else
+                    levelOption = name.back().digitValue();
+            }
+
+            if (QTest::currentTestFailed()) // in pressDone
+                return;
+            // The window against the account above.
+            const QString at = QStringLiteral("after event %1 (%2)").arg(i).arg(what);
+            QVERIFY2(PlayOf(*w) != Play::Invalid, qPrintable(at));
+            QVERIFY2(PlayOf(*w) == play, qPrintable(at + ": " + PlayName(PlayOf(*w))));
+            QVERIFY2(w->State.Size == n, qPrintable(at));
+            QVERIFY2(w->State.SelRow == selRow && w->State.SelCol == selCol, qPrintable(at));
+            QVERIFY2(w->State.SizeOption == sizeOption && w->State.LevelOption == levelOption,
+                     qPrintable(at));
+            const QList<QPoint> redCells = RedCells(*w);
+            if (play == Play::Playing) {
+                // At most one red cell, and it is the selected one.
+                QVERIFY2(redCells.size() <= 1, qPrintable(at));
+                QVERIFY2(redCells.isEmpty() ? selRow == -1
+                                            : redCells.front() == QPoint(selCol, selRow),
+                         qPrintable(at));
+            } else {
+                QVERIFY2(selRow == -1, qPrintable(at));
+            }
+            for (int r = 0; r < 6; ++r) {
+                for (int c = 0; c < 6; ++c) {
+                    const QString text = w->GridLabels[r][c]->text();
+                    QVERIFY2(valid.contains(text), qPrintable(at));
+                    QVERIFY2(text == texts[r][c],
+                             qPrintable(at + QStringLiteral(": cell %1%2").arg(r).arg(c)));
+                    QVERIFY2((w->GridShapes[r][c]->BrushColor() == clRed) == red[r][c],
+                             qPrintable(at));
+                    QVERIFY2(w->GridLabels[r][c]->isVisible() == (r < n && c < n), qPrintable(at));
+                }
+            }
+            QVERIFY2(w->mOptionsSize4->isChecked() == (sizeOption == 4) &&
+                         w->mOptionsSize5->isChecked() == (sizeOption == 5) &&
+                         w->mOptionsSize6->isChecked() == (sizeOption == 6) &&
+                         w->mOptionsLevel1->isChecked() == (levelOption == 1) &&
+                         w->mOptionsLevel2->isChecked() == (levelOption == 2),
+                     qPrintable(at));
+        }
+        qInfo("%d events: %d times Done, %d solved, %d revealed, %d new puzzles", eventCount,
+              doneCount, solvedCount, shownCount, newCount);
+        // The run went through every state more than once.
+        QVERIFY(doneCount > 50);
+        QVERIFY(solvedCount > 5);
+        QVERIFY(shownCount > 5);
+        QVERIFY(newCount > 50);
+    }
+};
+
+QTEST_MAIN(WindowPlayTest)
+#include "window_play_test.moc"
