@@ -30,6 +30,7 @@ run: build
 
 bench: build
 	$(BUILD)/bench/diagora_bench
+	$(BUILD)/bench/diagora_window_bench
 
 # The Debian package, $(BUILD)/diagora_<version>_<arch>.deb.
 package: build
