@@ -16,7 +16,8 @@ void GenerateLatinSquare(TGameState& state);
 // Gives every interior point [0..N-2][0..N-2] its circle derived from Solution
 // (tests in the order quotient, product, difference, sum, even, odd) and returns
 // how many points got one.  Expects every Op to be empty on entry; Value is only
-// written together with an arithmetic operator.
+// written together with an arithmetic operator.  A Size outside 4..6 is treated as
+// the nearest valid size (debug builds assert in GenerateLatinSquare first).
 std::int32_t DeriveClues(TGameState& state);
 
 // The whole new-puzzle operation: Size and Level from the options, candidates
@@ -28,7 +29,7 @@ void GeneratePuzzle(TGameState& state);
 // True when the Size x Size texts form a Latin square of 1..N that satisfies
 // every circle of Operators.  Reads only Size and the Op texts.  An empty text is
 // an empty cell; any text that is not a plain decimal number (digits only) makes
-// the answer false.  Never throws.
+// the answer false, and so does a Size outside 4..6.  Never throws.
 bool CheckSolution(const TGameState& state, const TCellTexts& texts);
 
 } // namespace diagora
