@@ -198,7 +198,6 @@ void TfDiagora::ReadLayout() {
     QWidget::setTabOrder(btClear, btClearAll);
 
     // The client area is 1078 x 590 whatever the menu bar's height.
-    Client->setMinimumSize(0, 0);
     resize(ClientWidth, ClientHeight + mMenu->sizeHint().height());
     move(WindowPlace);
 }
