@@ -109,15 +109,21 @@ void BM_WindowConstruct(benchmark::State& st) {
 }
 BENCHMARK(BM_WindowConstruct)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A shown and painted window whose next puzzles are 6 x 6 at level 2, drawn from a
+// fixed seed (set after FormCreate, which seeds from the clock).
+void PrepareNew6Level2(TfDiagora& window) {
+    window.mOptionsSize6->trigger();
+    window.mOptionsLevel2->trigger();
+    diagora::RandSeed(1);
+    ShowAndPaint(window);
+}
+
 // Puzzle > New, 6 x 6 at level 2, on a shown window: the trigger (generation and
 // presentation) and then one turn of the event loop, which delivers the pending
 // update request and so paints the changed controls into the window's backing store.
 void BM_PuzzleNew6Level2(benchmark::State& st) {
     TfDiagora window;
-    window.mOptionsSize6->trigger();
-    window.mOptionsLevel2->trigger();
-    diagora::RandSeed(1); // after FormCreate, which seeds from the clock
-    ShowAndPaint(window);
+    PrepareNew6Level2(window);
     PaintCounter counter;
     WatchPaints(window.Client, counter);
 
@@ -141,10 +147,7 @@ BENCHMARK(BM_PuzzleNew6Level2)->Iterations(2000)->UseManualTime()->Unit(benchmar
 // Generation and presentation alone, without the repaint, to tell the two apart.
 void BM_PuzzleNew6Level2NoPaint(benchmark::State& st) {
     TfDiagora window;
-    window.mOptionsSize6->trigger();
-    window.mOptionsLevel2->trigger();
-    diagora::RandSeed(1); // after FormCreate, which seeds from the clock
-    ShowAndPaint(window);
+    PrepareNew6Level2(window);
 
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(st.max_iterations));

@@ -522,13 +522,7 @@ private slots:
         QCOMPARE(w->size(), windowSize);
     }
 
-    void circleCaptions_data() {
-        QTest::addColumn<int>("size");
-        QTest::addColumn<int>("level");
-        for (int size = 4; size <= 6; ++size)
-            for (int level = 1; level <= 2; ++level)
-                QTest::addRow("%dx%d level %d", size, size, level) << size << level;
-    }
+    void circleCaptions_data() { AddSizeLevelRows(); }
 
     void circleCaptions() {
         QFETCH(int, size);

@@ -190,13 +190,7 @@ private slots:
         QCOMPARE(PlayOf(*w), Play::Playing);
     }
 
-    void solvedByThePlayer_data() {
-        QTest::addColumn<int>("size");
-        QTest::addColumn<int>("level");
-        for (int size = 4; size <= 6; ++size)
-            for (int level = 1; level <= 2; ++level)
-                QTest::addRow("%dx%d level %d", size, size, level) << size << level;
-    }
+    void solvedByThePlayer_data() { AddSizeLevelRows(); }
 
     void solvedByThePlayer() {
         QFETCH(int, size);

@@ -94,6 +94,15 @@ inline const QString SolvedText =
 inline const QString FailedText =
     QStringLiteral("Sorry. Your numbers are no valid solution of this Diagora puzzle !");
 
+// Rows "4x4 level 1" .. "6x6 level 2" of a data table with columns size and level.
+inline void AddSizeLevelRows() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("level");
+    for (int size = 4; size <= 6; ++size)
+        for (int level = 1; level <= 2; ++level)
+            QTest::addRow("%dx%d level %d", size, size, level) << size << level;
+}
+
 // A window with a reproducible puzzle: the generator is seeded and Puzzle > New
 // chosen, as the player would, right after construction.  Shown on screen.
 inline std::unique_ptr<TfDiagora> SeededWindow(std::uint32_t seed) {
