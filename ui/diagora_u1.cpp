@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -162,7 +163,13 @@ void TfDiagora::ReadLayout() {
             label->setGeometry(8 + 60 * c, 234 + 60 * r, 60, 40);
             label->setFont(cellFont);
             label->setText("1");
-            connect(label, &TStaticText::clicked, this, [this, r, c] { laGridClick(r, c); });
+            connect(label, &TStaticText::clicked, this, [this, r, c] {
+                // A memo keeps the arrow keys while it has the focus; a click on
+                // the board gives them back to the board.
+                if (QWidget* focus = focusWidget(); focus == edRules || focus == edHelp)
+                    focus->clearFocus();
+                laGridClick(r, c);
+            });
         }
     }
 
@@ -190,6 +197,10 @@ void TfDiagora::ReadLayout() {
     stOperator->setFont(PixelFont(font(), 15, true));
     stOperator->setText("Font");
     stOperator->hide();
+
+    // A focused button would take the arrow keys for moving the focus.
+    for (QPushButton* button : Client->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        button->installEventFilter(this);
 
     QWidget::setTabOrder(btDone, btNumbers[0]);
     for (int k = 1; k < 6; ++k)
@@ -456,6 +467,72 @@ void TfDiagora::btClearAllClick() {
     }
     State.SelRow = -1;
     State.SelCol = -1;
+}
+
+// The keyboard plays as the mouse does: digits as the number buttons, Delete and
+// Backspace as "Clear", arrows as a click on the neighbouring cell.  The keys
+// reach the board when a button has the focus (through the event filter) or when
+// nothing else wanted them; a memo with the focus keeps its arrow keys.
+bool TfDiagora::BoardKey(const QKeyEvent& key) {
+    if (!btDone->isEnabled())
+        return false; // the board takes no input; keys do what they did before
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5:
+    case Qt::Key_6:
+        btNumberClick(key.key() - Qt::Key_0);
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        btClearClick();
+        return true;
+    case Qt::Key_Left:
+        MoveSelection(0, -1);
+        return true;
+    case Qt::Key_Right:
+        MoveSelection(0, 1);
+        return true;
+    case Qt::Key_Up:
+        MoveSelection(-1, 0);
+        return true;
+    case Qt::Key_Down:
+        MoveSelection(1, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Selects the neighbouring cell as a click on it would; with nothing selected the
+// first arrow selects the top left cell, and at the board's edge nothing happens.
+void TfDiagora::MoveSelection(std::int32_t dRow, std::int32_t dCol) {
+    if (State.SelRow == -1 || State.SelCol == -1) {
+        laGridClick(0, 0);
+        return;
+    }
+    const std::int32_t row = State.SelRow + dRow;
+    const std::int32_t col = State.SelCol + dCol;
+    if (row < 0 || row >= State.Size || col < 0 || col >= State.Size)
+        return;
+    laGridClick(row, col);
+}
+
+void TfDiagora::keyPressEvent(QKeyEvent* event) {
+    if (BoardKey(*event))
+        event->accept();
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+bool TfDiagora::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && BoardKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void SelectCell(TGridShapes& Shapes, std::int32_t Row, std::int32_t Col, std::int32_t& SelRow,

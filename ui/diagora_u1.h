@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
@@ -86,7 +87,13 @@ public slots:
     void btShowClick();
     void btClearAllClick();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool BoardKey(const QKeyEvent& key);
+    void MoveSelection(std::int32_t dRow, std::int32_t dCol);
     void ReadLayout();
     void BuildMenu();
     void SetSizeOption(std::int32_t Size);

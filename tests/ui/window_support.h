@@ -126,6 +126,13 @@ inline QPushButton* NumberButton(TfDiagora& w, int digit) {
     return w.btNumbers[digit - 1];
 }
 
+// A key as the system delivers it: to the control with the focus, or to the
+// window itself when no control has it.
+inline void PressKey(TfDiagora& w, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : static_cast<QWidget*>(&w), key, modifiers);
+}
+
 // A left click at a point of the client area, delivered to whatever visible
 // control lies on top there (the client area itself where there is none).
 inline QWidget* ClickAt(TfDiagora& w, QPoint clientPos) {

@@ -1,0 +1,282 @@
+// Playing with the keyboard: digits, Delete, Backspace and arrows on the board,
+// wherever the focus is, and the keys that buttons and memos keep for themselves.
+#include "tests/ui/window_support.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextCursor>
+
+using namespace uitest;
+
+namespace {
+
+// Board texts as a compact picture: rows separated by '|', '.' for an empty cell.
+QString Picture(const TfDiagora& w) {
+    QStringList rows;
+    for (int r = 0; r < w.State.Size; ++r) {
+        QString row;
+        for (int c = 0; c < w.State.Size; ++c) {
+            const QString text = w.GridLabels[r][c]->text();
+            row += text.isEmpty() ? QString(".") : text;
+        }
+        rows << row;
+    }
+    return rows.join('|');
+}
+
+QString FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString("<none>");
+}
+
+} // namespace
+
+class WindowKeyboardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfDiagora> w;
+
+    void NewPuzzleOfSize(int size) {
+        w->findChild<QAction*>(QStringLiteral("mOptionsSize%1").arg(size))->trigger();
+        w->mPuzzleNew->trigger();
+    }
+
+private slots:
+    void initTestCase() { DropOffscreenSizeHintWarnings(); }
+    void init() {
+        w = SeededWindow(4242);
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+    void cleanup() { w.reset(); }
+
+    // Events: "cRC" a click on cell (r, c); "1".."6" a digit key, "kK" keypad digit K,
+    // "^K" Ctrl with digit K; "Del", "BS"; arrows "L", "R", "U", "D"; the buttons "Done"
+    // and "A" (Clear all) pressed without taking the focus.  Every sequence runs with the focus on
+    // a number button and with no control focused, so the keys reach the board both ways.
+    void keys_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("red"); // the red cell "RC", or "" for none
+        QTest::addColumn<QString>("board");
+        const char* empty = "......|......|......|......|......|......";
+        struct Row {
+            const char* tag;
+            int size;
+            const char* events;
+            const char* red;
+            const char* board;
+        };
+        // clang-format off
+        const Row rows[] = {
+            {"digit into the selection",     6, "c23 3",              "23", "......|......|...3..|......|......|......"},
+            {"digits overwrite",             6, "c23 3 5",            "23", "......|......|...5..|......|......|......"},
+            {"keypad digit",                 6, "c23 k4",             "23", "......|......|...4..|......|......|......"},
+            {"digit with nothing selected",  6, "4 k2",               "",   empty},
+            {"6 on a 4 x 4 board",           4, "c33 6",              "33", "....|....|....|...6"},
+            {"Ctrl and a digit",             6, "c23 ^3",             "23", empty},
+            {"Delete",                       6, "c23 3 Del",          "23", empty},
+            {"Backspace",                    6, "c23 3 BS",           "23", empty},
+            {"Delete with nothing selected", 6, "c23 3 c23 Del",      "",   "......|......|...3..|......|......|......"},
+            {"first arrow selects top left", 6, "D",                  "00", empty},
+            {"left or up selects top left",  6, "L U",                "00", empty},
+            {"arrow after a deselect",       6, "c23 c23 R",          "00", empty},
+            {"arrows move the selection",    6, "c23 R D L L U",      "22", empty},
+            {"right edge",                   6, "c05 R",              "05", empty},
+            {"left edge",                    6, "c30 L",              "30", empty},
+            {"top edge",                     6, "c02 U",              "02", empty},
+            {"bottom edge",                  6, "c52 D",              "52", empty},
+            {"edge of a 4 x 4 board",        4, "c33 R D",            "33", "....|....|....|...."},
+            {"edge of a 5 x 5 board",        5, "c40 D L c04 R U",    "04", ".....|.....|.....|.....|....."},
+            {"type along a row",             6, "c00 1 R 2 R 3",      "02", "123...|......|......|......|......|......"},
+            {"selection kept after a write", 6, "c11 4 D 5 U 6",      "11", "......|.6....|.5....|......|......|......"},
+            {"arrow after Clear all",        6, "c23 3 A R",          "00", empty},
+            {"nothing after Done",           6, "c23 3 Done 5 Del R", "23", "......|......|...3..|......|......|......"},
+        };
+        // clang-format on
+        for (const char* focus : {"bt3", "none"})
+            for (const Row& row : rows)
+                QTest::addRow("%s, focus %s", row.tag, focus)
+                    << QString(focus) << row.size << QString(row.events) << QString(row.red)
+                    << QString(row.board);
+    }
+
+    void keys() {
+        QFETCH(QString, focus);
+        QFETCH(int, size);
+        QFETCH(QString, events);
+        QFETCH(QString, red);
+        QFETCH(QString, board);
+        if (size != 6)
+            NewPuzzleOfSize(size);
+        if (focus == "none") {
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->clearFocus();
+        } else {
+            w->findChild<QWidget*>(focus)->setFocus(Qt::OtherFocusReason);
+        }
+        QCOMPARE(FocusName(), focus == "none" ? QString("<none>") : focus);
+
+        ModalBoxCloser closer;
+        for (const QString& event : events.split(' ')) {
+            const auto digitKey = [&](int k) { return Qt::Key(Qt::Key_0 + event[k].digitValue()); };
+            if (event[0] == 'c' && event.size() == 3)
+                ClickCell(*w, event[1].digitValue(), event[2].digitValue());
+            else if (event.size() == 1 && event[0].isDigit())
+                PressKey(*w, digitKey(0));
+            else if (event[0] == 'k')
+                PressKey(*w, digitKey(1), Qt::KeypadModifier);
+            else if (event[0] == '^')
+                PressKey(*w, digitKey(1), Qt::ControlModifier);
+            else if (event == "Del")
+                PressKey(*w, Qt::Key_Delete);
+            else if (event == "BS")
+                PressKey(*w, Qt::Key_Backspace);
+            else if (event == "L")
+                PressKey(*w, Qt::Key_Left);
+            else if (event == "R")
+                PressKey(*w, Qt::Key_Right);
+            else if (event == "U")
+                PressKey(*w, Qt::Key_Up);
+            else if (event == "D")
+                PressKey(*w, Qt::Key_Down);
+            else if (event == "Done")
+                w->btDone->click();
+            else if (event == "A")
+                w->btClearAll->click();
+            else
+                QFAIL(qPrintable("unknown event " + event));
+        }
+
+        QCOMPARE(Picture(*w), board);
+        QList<QPoint> expectedRed;
+        if (!red.isEmpty())
+            expectedRed.append(QPoint(red[1].digitValue(), red[0].digitValue()));
+        QCOMPARE(RedCells(*w), expectedRed);
+        // While playing the red cell is the selection; "Done" leaves none.
+        const bool playing = w->btDone->isEnabled();
+        QCOMPARE(w->State.SelRow, playing && !red.isEmpty() ? red[0].digitValue() : -1);
+        QCOMPARE(w->State.SelCol, playing && !red.isEmpty() ? red[1].digitValue() : -1);
+        QCOMPARE(closer.Boxes().size(), events.contains("Done") ? 1 : 0);
+        // The board keys never move the focus.
+        if (playing)
+            QCOMPARE(FocusName(), focus == "none" ? QString("<none>") : focus);
+    }
+
+    // The player of a new game: one click on the first cell, then only keys, the
+    // focus where the window put it when it appeared.
+    void wholePuzzleByKeyboard_data() { AddSizeLevelRows(); }
+
+    void wholePuzzleByKeyboard() {
+        QFETCH(int, size);
+        QFETCH(int, level);
+        w.reset();
+        w = std::make_unique<TfDiagora>();
+        w->findChild<QAction*>(QStringLiteral("mOptionsSize%1").arg(size))->trigger();
+        w->findChild<QAction*>(QStringLiteral("mOptionsLevel%1").arg(level))->trigger();
+        w->mPuzzleNew->trigger();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(FocusName(), QString("btDone"));
+
+        ClickCell(*w, 0, 0);
+        // Along the rows in a snake: right on even rows, left on odd ones.
+        for (int r = 0; r < size; ++r) {
+            for (int i = 0; i < size; ++i) {
+                const int c = r % 2 == 0 ? i : size - 1 - i;
+                QCOMPARE(w->State.SelRow, r);
+                QCOMPARE(w->State.SelCol, c);
+                const Qt::Key digit = Qt::Key(Qt::Key_0 + w->State.Solution[r][c]);
+                PressKey(*w, digit, (r + c) % 2 ? Qt::KeypadModifier : Qt::NoModifier);
+                if (i + 1 < size)
+                    PressKey(*w, r % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+            }
+            if (r + 1 < size)
+                PressKey(*w, Qt::Key_Down);
+        }
+        ModalBoxCloser closer;
+        PressKey(*w, Qt::Key_Space); // "Done" has the focus
+        QCOMPARE(closer.Boxes().size(), 1);
+        QCOMPARE(closer.Boxes().front().text, SolvedText);
+        QCOMPARE(PlayOf(*w), Play::Closed);
+    }
+
+    // Tab, Shift+Tab and Space on a focused button do what they always did.
+    void buttonsKeepTheirKeys() {
+        ClickCell(*w, 2, 3);
+        w->btClearAll->setFocus(Qt::OtherFocusReason);
+        QStringList back{FocusName()};
+        for (int i = 0; i < 9; ++i) {
+            PressKey(*w, Qt::Key_Backtab, Qt::ShiftModifier);
+            back << FocusName();
+        }
+        QCOMPARE(
+            back,
+            QString("btClearAll btClear bt6 bt5 bt4 bt3 bt2 bt1 btDone btClearAll").split(' '));
+        PressKey(*w, Qt::Key_Tab);
+        QCOMPARE(FocusName(), QString("btDone"));
+        PressKey(*w, Qt::Key_Tab);
+        QCOMPARE(FocusName(), QString("bt1"));
+        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(3, 2)}); // focus moves, the selection stays
+
+        w->btNumbers[3]->setFocus(Qt::OtherFocusReason);
+        PressKey(*w, Qt::Key_Space);
+        QCOMPARE(w->GridLabels[2][3]->text(), QString("4"));
+        w->btClear->setFocus(Qt::OtherFocusReason);
+        PressKey(*w, Qt::Key_Space);
+        QCOMPARE(w->GridLabels[2][3]->text(), QString());
+    }
+
+    // A memo with the focus keeps its arrow keys for the text cursor and the
+    // selection of text; digits and Delete still play, since a memo cannot use them,
+    // and a click on a cell takes the arrows back.
+    void memoKeepsItsArrowKeys_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("rules") << QString("edRules");
+        QTest::newRow("help") << QString("edHelp");
+    }
+
+    void memoKeepsItsArrowKeys() {
+        QFETCH(QString, memo);
+        auto* edit = w->findChild<QPlainTextEdit*>(memo);
+        QVERIFY(edit);
+        const QString text = edit->toPlainText();
+        ClickCell(*w, 2, 3);
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(FocusName(), memo);
+        QTextCursor start = edit->textCursor();
+        start.movePosition(QTextCursor::Start);
+        edit->setTextCursor(start);
+
+        PressKey(*w, Qt::Key_Right);
+        PressKey(*w, Qt::Key_Right);
+        PressKey(*w, Qt::Key_Down);
+        PressKey(*w, Qt::Key_Up);
+        QCOMPARE(edit->textCursor().position(), 2);
+        PressKey(*w, Qt::Key_Right, Qt::ShiftModifier);
+        PressKey(*w, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(edit->textCursor().selectedText(), text.mid(2, 2));
+        PressKey(*w, Qt::Key_Left);
+        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(3, 2)});
+        QCOMPARE(w->State.SelRow, 2);
+        QCOMPARE(w->State.SelCol, 3);
+
+        PressKey(*w, Qt::Key_5);
+        QCOMPARE(w->GridLabels[2][3]->text(), QString("5"));
+        PressKey(*w, Qt::Key_Delete);
+        QCOMPARE(w->GridLabels[2][3]->text(), QString());
+        QCOMPARE(edit->toPlainText(), text);
+        QCOMPARE(FocusName(), memo);
+
+        // A click on the board gives the arrow keys back to it.
+        ClickCell(*w, 4, 4);
+        PressKey(*w, Qt::Key_Up);
+        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(4, 3)});
+    }
+};
+
+QTEST_MAIN(WindowKeyboardTest)
+#include "window_keyboard_test.moc"
