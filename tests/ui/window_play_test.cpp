@@ -4,6 +4,7 @@
 #include "tests/ui/window_support.h"
 
 #include <QDesktopServices>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
@@ -513,7 +514,8 @@ private slots:
         diagora::RandSeed(seed);
         w->mPuzzleNew->trigger();
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
         std::mt19937 events(seed);
         ModalBoxCloser closer;
 
@@ -549,6 +551,22 @@ private slots:
             if (play == Play::Playing && selRow != -1)
                 texts[selRow][selCol] = text;
         };
+        // An arrow key: the neighbouring cell as if clicked, the top left one when
+        // nothing is selected, nothing at the edge.
+        const auto arrow = [&](int dRow, int dCol) {
+            if (play != Play::Playing)
+                return;
+            if (selRow == -1) {
+                cellClicked(0, 0);
+                return;
+            }
+            const int r = selRow + dRow, c = selCol + dCol;
+            if (r >= 0 && r < n && c >= 0 && c < n)
+                cellClicked(r, c);
+        };
+        // Where the keys go: a button, a memo or no control at all.
+        const QStringList focusTargets{"btDone",     "bt1",     "bt6",    "btClear",
+                                       "btClearAll", "edRules", "edHelp", ""};
 
         constexpr int eventCount = 12000;
         constexpr int maxDone = 400;
@@ -583,7 +601,7 @@ private slots:
                 return std::uniform_int_distribution<int>(0, k - 1)(events);
             };
             QString what;
-            if (kind < 450) { // a click at the middle of a cell's number text, hidden ones too
+            if (kind < 300) { // a click at the middle of a cell's number text, hidden ones too
                 const int r = below(6), c = below(6);
                 what = QStringLiteral("cell %1%2").arg(r).arg(c);
                 QWidget* target = ClickAt(*w, QPoint(38 + 60 * c, 254 + 60 * r));
@@ -593,6 +611,38 @@ private slots:
                          qPrintable(what));
                 if (onBoard)
                     cellClicked(r, c);
+            } else if (kind < 440) { // a key, to whichever control has the focus
+                QWidget* focus = QApplication::focusWidget();
+                const bool memo = focus == w->edRules || focus == w->edHelp;
+                const int key = below(12);
+                what = QStringLiteral("key %1 at %2")
+                           .arg(key)
+                           .arg(focus ? focus->objectName() : QString("<none>"));
+                if (key < 6) {
+                    const bool keypad = below(2) == 1;
+                    PressKey(*w, Qt::Key(Qt::Key_1 + key),
+                             keypad ? Qt::KeypadModifier : Qt::NoModifier);
+                    write(QString::number(key + 1));
+                } else if (key < 8) {
+                    PressKey(*w, key == 6 ? Qt::Key_Delete : Qt::Key_Backspace);
+                    write(QString());
+                } else {
+                    constexpr Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                                  Qt::Key_Down};
+                    constexpr int dRow[] = {0, 0, -1, 1}, dCol[] = {-1, 1, 0, 0};
+                    PressKey(*w, arrows[key - 8]);
+                    if (!memo) // a memo moves its text cursor instead
+                        arrow(dRow[key - 8], dCol[key - 8]);
+                }
+            } else if (kind < 450) {
+                const QString& name = focusTargets[below(focusTargets.size())];
+                what = "focus to " + (name.isEmpty() ? QString("<none>") : name);
+                if (name.isEmpty()) {
+                    if (QWidget* focus = QApplication::focusWidget())
+                        focus->clearFocus();
+                } else {
+                    w->findChild<QWidget*>(name)->setFocus(Qt::OtherFocusReason);
+                }
             } else if (kind < 550) { // anywhere on the board: texts, circles, bare bands
                 const QPoint at(8 + below(360), 224 + below(360));
                 what = QStringLiteral("point %1,%2").arg(at.x()).arg(at.y());
