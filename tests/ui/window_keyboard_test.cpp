@@ -2,6 +2,7 @@
 // wherever the focus is, and the keys that buttons and memos keep for themselves.
 #include "tests/ui/window_support.h"
 
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
@@ -9,20 +10,6 @@
 using namespace uitest;
 
 namespace {
-
-// Board texts as a compact picture: rows separated by '|', '.' for an empty cell.
-QString Picture(const TfDiagora& w) {
-    QStringList rows;
-    for (int r = 0; r < w.State.Size; ++r) {
-        QString row;
-        for (int c = 0; c < w.State.Size; ++c) {
-            const QString text = w.GridLabels[r][c]->text();
-            row += text.isEmpty() ? QString(".") : text;
-        }
-        rows << row;
-    }
-    return rows.join('|');
-}
 
 QString FocusName() {
     const QWidget* focus = QApplication::focusWidget();
@@ -119,6 +106,10 @@ private slots:
         }
         QCOMPARE(FocusName(), focus == "none" ? QString("<none>") : focus);
 
+        const QHash<QString, Qt::Key> namedKeys{
+            {"Del", Qt::Key_Delete}, {"BS", Qt::Key_Backspace}, {"L", Qt::Key_Left},
+            {"R", Qt::Key_Right},    {"U", Qt::Key_Up},         {"D", Qt::Key_Down},
+        };
         ModalBoxCloser closer;
         for (const QString& event : events.split(' ')) {
             const auto digitKey = [&](int k) { return Qt::Key(Qt::Key_0 + event[k].digitValue()); };
@@ -130,18 +121,8 @@ private slots:
                 PressKey(*w, digitKey(1), Qt::KeypadModifier);
             else if (event[0] == '^')
                 PressKey(*w, digitKey(1), Qt::ControlModifier);
-            else if (event == "Del")
-                PressKey(*w, Qt::Key_Delete);
-            else if (event == "BS")
-                PressKey(*w, Qt::Key_Backspace);
-            else if (event == "L")
-                PressKey(*w, Qt::Key_Left);
-            else if (event == "R")
-                PressKey(*w, Qt::Key_Right);
-            else if (event == "U")
-                PressKey(*w, Qt::Key_Up);
-            else if (event == "D")
-                PressKey(*w, Qt::Key_Down);
+            else if (namedKeys.contains(event))
+                PressKey(*w, namedKeys.value(event));
             else if (event == "Done")
                 w->btDone->click();
             else if (event == "A")

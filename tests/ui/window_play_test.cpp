@@ -43,20 +43,6 @@ QAction* Item(TfDiagora& w, const QString& name) {
     return w.findChild<QAction*>(name);
 }
 
-// Board texts as a compact picture: rows separated by '|', '.' for an empty cell.
-QString Picture(const TfDiagora& w) {
-    QStringList rows;
-    for (int r = 0; r < w.State.Size; ++r) {
-        QString row;
-        for (int c = 0; c < w.State.Size; ++c) {
-            const QString text = w.GridLabels[r][c]->text();
-            row += text.isEmpty() ? QString(".") : text;
-        }
-        rows << row;
-    }
-    return rows.join('|');
-}
-
 QString SolutionPicture(const TfDiagora& w) {
     QStringList rows;
     for (int r = 0; r < w.State.Size; ++r) {

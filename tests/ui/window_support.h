@@ -267,6 +267,20 @@ struct Snapshot {
     }
 };
 
+// Board texts as a compact picture: rows separated by '|', '.' for an empty cell.
+inline QString Picture(const TfDiagora& w) {
+    QStringList rows;
+    for (int r = 0; r < w.State.Size; ++r) {
+        QString row;
+        for (int c = 0; c < w.State.Size; ++c) {
+            const QString text = w.GridLabels[r][c]->text();
+            row += text.isEmpty() ? QString(".") : text;
+        }
+        rows << row;
+    }
+    return rows.join('|');
+}
+
 // The cells of the N x N board that are red.
 inline QList<QPoint> RedCells(const TfDiagora& w) {
     QList<QPoint> red;
