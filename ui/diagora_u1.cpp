@@ -472,10 +472,10 @@ void TfDiagora::btClearAllClick() {
 // The keyboard plays as the mouse does: digits as the number buttons, Delete and
 // Backspace as "Clear", arrows as a click on the neighbouring cell.  The keys
 // reach the board when a button has the focus (through the event filter) or when
-// nothing else wanted them; a memo with the focus keeps its arrow keys.
+// nothing else wanted them; a memo with the focus keeps its arrow keys.  Like a
+// click, a key changes nothing once "Done" is disabled: the handlers see to that,
+// and the arrows still belong to the board rather than moving the focus.
 bool TfDiagora::BoardKey(const QKeyEvent& key) {
-    if (!btDone->isEnabled())
-        return false; // the board takes no input; keys do what they did before
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     switch (key.key()) {

@@ -113,9 +113,24 @@ private slots:
         ModalBoxCloser closer;
         for (const QString& event : events.split(' ')) {
             const auto digitKey = [&](int k) { return Qt::Key(Qt::Key_0 + event[k].digitValue()); };
-            if (event[0] == 'c' && event.size() == 3)
+            const QString focusBefore = FocusName();
+            if (event[0] == 'c' && event.size() == 3) {
                 ClickCell(*w, event[1].digitValue(), event[2].digitValue());
-            else if (event.size() == 1 && event[0].isDigit())
+                continue;
+            }
+            if (event == "Done") {
+                w->btDone->click();
+                // The offscreen platform does not give the window back its activation
+                // when the message box closes, as a desktop does.
+                w->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(w.get()));
+                continue;
+            }
+            if (event == "A") {
+                w->btClearAll->click();
+                continue;
+            }
+            if (event.size() == 1 && event[0].isDigit())
                 PressKey(*w, digitKey(0));
             else if (event[0] == 'k')
                 PressKey(*w, digitKey(1), Qt::KeypadModifier);
@@ -123,12 +138,10 @@ private slots:
                 PressKey(*w, digitKey(1), Qt::ControlModifier);
             else if (namedKeys.contains(event))
                 PressKey(*w, namedKeys.value(event));
-            else if (event == "Done")
-                w->btDone->click();
-            else if (event == "A")
-                w->btClearAll->click();
             else
                 QFAIL(qPrintable("unknown event " + event));
+            // The board keys never move the focus, not even after "Done".
+            QCOMPARE(FocusName(), focusBefore);
         }
 
         QCOMPARE(Picture(*w), board);
@@ -141,9 +154,6 @@ private slots:
         QCOMPARE(w->State.SelRow, playing && !red.isEmpty() ? red[0].digitValue() : -1);
         QCOMPARE(w->State.SelCol, playing && !red.isEmpty() ? red[1].digitValue() : -1);
         QCOMPARE(closer.Boxes().size(), events.contains("Done") ? 1 : 0);
-        // The board keys never move the focus.
-        if (playing)
-            QCOMPARE(FocusName(), focus == "none" ? QString("<none>") : focus);
     }
 
     // The player of a new game: one click on the first cell, then only keys, the
