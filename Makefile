@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD  := build/$(PRESET)
 
-.PHONY: all deps configure build test run bench package clean
+.PHONY: all deps configure build test run bench soak package clean
 
 all: build
 
@@ -31,6 +31,11 @@ run: build
 bench: build
 	$(BUILD)/bench/diagora_bench
 	$(BUILD)/bench/diagora_window_bench
+	$(BUILD)/bench/diagora_soak
+
+# Puzzle > New 10,000 times in one window; fails when the resident memory grows by 1 MiB.
+soak: build
+	$(BUILD)/bench/diagora_soak
 
 # The Debian package, $(BUILD)/diagora_<version>_<arch>.deb.
 package: build

@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Soak of the game window: Puzzle > New 10,000 times in one window, and its resident memory.
+//
+// The puzzles are chosen from the running event loop, one per turn of it, so that the
+// window repaints (and deletes what was handed to deleteLater) between puzzles just as
+// it does while a player clicks.  The program exits with 1 when the resident memory grew
+// by the limit or more, or when a puzzle did not have the size and level chosen for it.
+#include "ui/diagora_u1.h"
+#include "ui/mainicon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr int SizeLevelCount = 6;                 // 4 x 4 .. 6 x 6, levels 1 and 2
+constexpr int WarmUpPuzzles = 5 * SizeLevelCount; // before the first reading
+constexpr int SoakPuzzles = 10'000;               // between the two readings
+constexpr long GrowthLimitKiB = 1024;             // 1 MiB
+
+// The resident set of this process (VmRSS in /proc/self/status) in KiB, or -1 when it
+// cannot be read.
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+// Counts the paint events of every widget of the application.
+class PaintCounter : public QObject {
+public:
+    using QObject::QObject;
+    long long paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// One size and level, as the Options menu chooses them.
+struct SizeLevel {
+    QAction* sizeItem;
+    QAction* levelItem;
+    std::int32_t size;
+    std::int32_t level;
+};
+
+class Soak {
+public:
+    explicit Soak(TfDiagora& window)
+        : window_(window), choices_{{{window.mOptionsSize4, window.mOptionsLevel1, 4, 1},
+                                     {window.mOptionsSize4, window.mOptionsLevel2, 4, 2},
+                                     {window.mOptionsSize5, window.mOptionsLevel1, 5, 1},
+                                     {window.mOptionsSize5, window.mOptionsLevel2, 5, 2},
+                                     {window.mOptionsSize6, window.mOptionsLevel1, 6, 1},
+                                     {window.mOptionsSize6, window.mOptionsLevel2, 6, 2}}} {
+        QCoreApplication::instance()->installEventFilter(&paints_);
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Step(); });
+    }
+
+    void Start() { timer_.start(); }
+
+private:
+    // One puzzle per turn of the event loop; the readings before the first soak puzzle
+    // and after the last.
+    void Step() {
+        if (made_ == WarmUpPuzzles) {
+            startKiB_ = ResidentKiB();
+            startPaints_ = paints_.paints;
+            start_ = Clock::now();
+        }
+        if (made_ == WarmUpPuzzles + SoakPuzzles) {
+            Finish();
+            return;
+        }
+        const SizeLevel& choice = choices_[static_cast<std::size_t>(made_ % SizeLevelCount)];
+        choice.sizeItem->trigger();
+        choice.levelItem->trigger();
+        window_.mPuzzleNew->trigger();
+        if (window_.State.Size != choice.size || window_.State.Level != choice.level) {
+            std::printf("soak: puzzle %d is %d x %d at level %d, not %d x %d at level %d\n",
+                        made_ + 1, window_.State.Size, window_.State.Size, window_.State.Level,
+                        choice.size, choice.size, choice.level);
+            Stop(EXIT_FAILURE);
+            return;
+        }
+        ++made_;
+    }
+
+    void Finish() {
+        const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+        const long endKiB = ResidentKiB();
+        if (startKiB_ < 0 || endKiB < 0) {
+            std::printf("soak: cannot read VmRSS from /proc/self/status\n");
+            Stop(EXIT_FAILURE);
+            return;
+        }
+        const long growthKiB = endKiB - startKiB_;
+        const double paintsPerPuzzle =
+            static_cast<double>(paints_.paints - startPaints_) / SoakPuzzles;
+        std::printf("soak: %d warm-up puzzles, then %d x Puzzle > New, round robin over "
+                    "4 x 4 to 6 x 6 at levels 1 and 2\n",
+                    WarmUpPuzzles, SoakPuzzles);
+        std::printf("soak: resident at the start %ld KiB, at the end %ld KiB, growth %+ld KiB "
+                    "(limit %ld KiB)\n",
+                    startKiB_, endKiB, growthKiB, GrowthLimitKiB);
+        std::printf("soak: elapsed %.1f s, %.2f ms and %.1f paint events per puzzle\n", seconds,
+                    seconds * 1000.0 / SoakPuzzles, paintsPerPuzzle);
+        const bool grew = growthKiB >= GrowthLimitKiB;
+        std::printf("soak: %s\n",
+                    grew ? "FAILED, the resident memory grew by the limit or more" : "passed");
+        Stop(grew ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+
+    void Stop(int exitCode) {
+        timer_.stop();
+        std::fflush(stdout);
+        QCoreApplication::exit(exitCode);
+    }
+
+    using Clock = std::chrono::steady_clock;
+
+    TfDiagora& window_;
+    std::array<SizeLevel, SizeLevelCount> choices_;
+    QTimer timer_;
+    PaintCounter paints_;
+    int made_ = 0;
+    long startKiB_ = -1;
+    long long startPaints_ = 0;
+    Clock::time_point start_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The window runs without a display unless a platform is chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    InitApplication();
+
+    TfDiagora window;
+    Soak soak(window);
+    window.show();
+    soak.Start();
+    return QApplication::exec();
+}
