@@ -99,11 +99,10 @@ void Send(QAccessibleEvent&& event) {
     QAccessible::updateAccessibility(&event);
 }
 
-void SendState(QObject* object, void (*mark)(QAccessible::State&)) {
+void SendSelectedChanged(QObject* object) {
     QAccessible::State changed;
-    mark(changed);
-    QAccessibleStateChangeEvent event(object, changed);
-    QAccessible::updateAccessibility(&event);
+    changed.selected = true;
+    Send(QAccessibleStateChangeEvent(object, changed));
 }
 
 // The board has no widget of its own: this object, a child of the window, stands
@@ -423,7 +422,7 @@ void BoardChanged(TfDiagora& w) {
             label->setAccessibleName(name);
         if (const bool red = IsRed(w, r, c); anchor->red[r][c] != red) {
             anchor->red[r][c] = red;
-            SendState(label, [](QAccessible::State& s) { s.selected = true; });
+            SendSelectedChanged(label);
         }
     };
 

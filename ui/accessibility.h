@@ -26,7 +26,8 @@ void InstallAccessibility();
 void BoardChanged(TfDiagora& window);
 
 // "Row 2, column 3, 5", "Row 2, column 3, empty", with ", selected" for the red
-// cell; Row and Col count from 0.  Text is the cell's caption as it stands.
+// cell; Row and Col count from 0 and are written as given, one more.  Text is the
+// cell's caption as it stands.
 QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected);
 
 // "5 plus, between rows 2 and 3, columns 3 and 4", "even, between rows ...", for
