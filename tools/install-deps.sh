@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file
     xvfb xauth x11-apps libx11-dev
+    qt6-base-private-dev at-spi2-core dbus-daemon python3-pyatspi
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // The game window: fixed layout, board construction, presentation and play.
 #include "ui/diagora_u1.h"
 
+#include "ui/accessibility.h"
 #include "ui/mainicon.h"
 
 #include <QAction>
@@ -115,6 +116,7 @@ TfDiagora::TfDiagora(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     fDiagora = this;
+    InstallAccessibility();
     ReadLayout();
     FormCreate();
 }
@@ -352,6 +354,7 @@ void TfDiagora::mPuzzleNewClick() {
     btDone->setEnabled(true);
     btClearAll->setEnabled(true);
     btShow->setEnabled(false);
+    BoardChanged(*this);
 }
 
 void TfDiagora::mPuzzleExitClick() {
@@ -419,14 +422,17 @@ void TfDiagora::mHelpAboutClick() {
 
 void TfDiagora::laGridClick(std::int32_t Row, std::int32_t Col) {
     SelectCell(GridShapes, Row, Col, State.SelRow, State.SelCol);
+    BoardChanged(*this);
 }
 
 void TfDiagora::btNumberClick(std::int32_t Digit) {
     WriteNumber(GridLabels, QString::number(Digit), State.SelRow, State.SelCol);
+    BoardChanged(*this);
 }
 
 void TfDiagora::btClearClick() {
     WriteNumber(GridLabels, QString(), State.SelRow, State.SelCol);
+    BoardChanged(*this);
 }
 
 void TfDiagora::btDoneClick() {
@@ -446,6 +452,7 @@ void TfDiagora::btDoneClick() {
         btShow->setEnabled(true);
     btDone->setEnabled(false);
     btClearAll->setEnabled(false);
+    BoardChanged(*this);
 }
 
 void TfDiagora::btShowClick() {
@@ -456,6 +463,7 @@ void TfDiagora::btShowClick() {
         }
     }
     btShow->setEnabled(false);
+    BoardChanged(*this);
 }
 
 void TfDiagora::btClearAllClick() {
@@ -467,6 +475,7 @@ void TfDiagora::btClearAllClick() {
     }
     State.SelRow = -1;
     State.SelCol = -1;
+    BoardChanged(*this);
 }
 
 // The keyboard plays as the mouse does: digits as the number buttons, Delete and

@@ -1,0 +1,419 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader is told: the board's tree, its names and states, and the events of play.
+#include "tests/ui/window_support.h"
+
+#include "ui/accessibility.h"
+
+#include <QAccessible>
+#include <QHash>
+#include <QMenuBar>
+#include <QSet>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+using namespace uitest;
+
+namespace {
+
+// One event as the reader got it, with the name and state its object had then.
+struct Told {
+    QAccessible::Event type;
+    QObject* object;
+    QString name;
+    QAccessible::State state;
+    QAccessible::State changed; // for a state change
+    qsizetype order;            // place in the log
+};
+
+QList<Told>& Log() {
+    static QList<Told> log;
+    return log;
+}
+
+void Record(QAccessibleEvent* event) {
+    Told told{event->type(), event->object(), {}, {}, {}, Log().size()};
+    if (QAccessibleInterface* iface = event->accessibleInterface()) {
+        told.name = iface->text(QAccessible::Name);
+        told.state = iface->state();
+    }
+    if (event->type() == QAccessible::StateChanged)
+        told.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    Log().append(told);
+}
+
+QList<Told> EventsOf(QAccessible::Event type, const QObject* object = nullptr) {
+    QList<Told> found;
+    for (const Told& told : Log())
+        if (told.type == type && (!object || told.object == object))
+            found.append(told);
+    return found;
+}
+
+QAccessibleInterface* A(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QList<QAccessibleInterface*> Children(const QAccessibleInterface* iface) {
+    QList<QAccessibleInterface*> children;
+    for (int i = 0; i < iface->childCount(); ++i)
+        children.append(iface->child(i));
+    return children;
+}
+
+// The one group among the client area's children.
+QAccessibleInterface* Board(TfDiagora& w) {
+    QAccessibleInterface* board = nullptr;
+    for (QAccessibleInterface* child : Children(A(w.Client))) {
+        if (child->role() != QAccessible::Grouping)
+            continue;
+        if (board)
+            return nullptr;
+        board = child;
+    }
+    return board;
+}
+
+QString CellTag(int r, int c) {
+    return QStringLiteral("%1%2").arg(r).arg(c);
+}
+
+// The cell of this text as "RC", or an empty text for anything else.
+QString CellTagOf(const TfDiagora& w, const QObject* object) {
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            if (w.GridLabels[r][c] == object)
+                return CellTag(r, c);
+    return {};
+}
+
+// Every red cell, hidden ones included.
+QSet<QString> AllRedCells(const TfDiagora& w) {
+    QSet<QString> red;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            if (w.GridShapes[r][c]->BrushColor() == clRed)
+                red.insert(CellTag(r, c));
+    return red;
+}
+
+} // namespace
+
+class WindowAccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfDiagora> w;
+
+    void NewPuzzleOfSize(int size) {
+        w->findChild<QAction*>(QStringLiteral("mOptionsSize%1").arg(size))->trigger();
+        w->mPuzzleNew->trigger();
+    }
+
+private slots:
+    void initTestCase() {
+        DropOffscreenSizeHintWarnings();
+        QAccessible::installUpdateHandler(Record);
+        // No assistive technology asks for the offscreen platform's accessibility:
+        // switch it on as a reader would, or no event is sent at all.
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+    void init() {
+        w = SeededWindow(777);
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        Log().clear();
+    }
+    void cleanup() { w.reset(); }
+
+    void names_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        const auto circle = [](const char* op, int value) { return diagora::TOperator{op, value}; };
+        QTest::addRow("empty cell")
+            << CellAccessibleName(1, 2, "", false) << "Row 2, column 3, empty";
+        QTest::addRow("filled cell")
+            << CellAccessibleName(1, 2, "5", false) << "Row 2, column 3, 5";
+        QTest::addRow("selected cell")
+            << CellAccessibleName(5, 0, "", true) << "Row 6, column 1, empty, selected";
+        QTest::addRow("plus") << CircleAccessibleName(1, 2, circle(diagora::OpAdd, 5))
+                              << "5 plus, between rows 2 and 3, columns 3 and 4";
+        QTest::addRow("minus") << CircleAccessibleName(0, 0, circle(diagora::OpSubtract, 1))
+                               << "1 minus, between rows 1 and 2, columns 1 and 2";
+        QTest::addRow("times") << CircleAccessibleName(4, 4, circle(diagora::OpMultiply, 30))
+                               << "30 times, between rows 5 and 6, columns 5 and 6";
+        QTest::addRow("divided by") << CircleAccessibleName(3, 0, circle(diagora::OpDivide, 2))
+                                    << "2 divided by, between rows 4 and 5, columns 1 and 2";
+        // The value of an even or odd circle is left over from earlier puzzles.
+        QTest::addRow("even") << CircleAccessibleName(2, 1, circle(diagora::OpEven, 9))
+                              << "even, between rows 3 and 4, columns 2 and 3";
+        QTest::addRow("odd") << CircleAccessibleName(0, 3, circle(diagora::OpOdd, 0))
+                             << "odd, between rows 1 and 2, columns 4 and 5";
+        QTest::addRow("no circle") << CircleAccessibleName(0, 0, circle("", 4)) << "";
+        QTest::addRow("board") << BoardAccessibleName(6, 4) << "Diagora board, 6 by 6, 4 circles";
+        QTest::addRow("board, one circle")
+            << BoardAccessibleName(4, 1) << "Diagora board, 4 by 4, 1 circle";
+    }
+    void names() {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(name, expected);
+    }
+
+    // The tree after one or more new puzzles: the board with exactly the shown
+    // cells and circles, in reading order, and nothing hidden anywhere.
+    void tree_data() {
+        QTest::addColumn<QList<int>>("sizes"); // puzzles made after the first 6 x 6 one
+        QTest::addRow("6x6") << QList<int>{};
+        QTest::addRow("5x5 after 6x6") << QList<int>{5};
+        QTest::addRow("4x4 after 6x6") << QList<int>{4};
+        QTest::addRow("6x6 after 4x4") << QList<int>{4, 6};
+    }
+    void tree() {
+        QFETCH(QList<int>, sizes);
+        QSet<QObject*> shownBefore;
+        for (int size : sizes) {
+            shownBefore.clear();
+            for (QAccessibleInterface* child : Children(Board(*w)))
+                shownBefore.insert(child->object());
+            Log().clear();
+            NewPuzzleOfSize(size);
+        }
+        const int n = w->State.Size;
+
+        QAccessibleInterface* client = A(w->Client);
+        QAccessibleInterface* board = Board(*w);
+        QVERIFY(board);
+        QCOMPARE(board->parent(), client);
+        for (QAccessibleInterface* child : Children(client)) {
+            QCOMPARE(child->parent(), client);
+            if (child == board)
+                continue;
+            auto* widget = qobject_cast<QWidget*>(child->object());
+            QVERIFY(widget && !widget->isHidden());
+            QVERIFY(!qobject_cast<TShape*>(widget));
+        }
+        QVERIFY(!Children(client).contains(A(w->stOperator)));
+        QVERIFY(!w->mMenu->accessibleName().isEmpty());
+
+        // Reading order: each row of cells, then the circles below it.
+        QList<QObject*> expected;
+        QHash<QObject*, QString> names;
+        QSet<QObject*> cells;
+        int circles = 0;
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) {
+                expected.append(w->GridLabels[r][c]);
+                cells.insert(w->GridLabels[r][c]);
+                names.insert(w->GridLabels[r][c], CellAccessibleName(r, c, "", false));
+            }
+            for (int c = 0; r < n - 1 && c < n - 1; ++c) {
+                const diagora::TOperator& point = w->State.Operators[r][c];
+                if (point.Op.empty())
+                    continue;
+                ++circles;
+                expected.append(w->CircleLabels[r][c]);
+                names.insert(w->CircleLabels[r][c], CircleAccessibleName(r, c, point));
+            }
+        }
+        QCOMPARE(board->text(QAccessible::Name), BoardAccessibleName(n, circles));
+        QVERIFY(!board->text(QAccessible::Description).isEmpty());
+
+        const QList<QAccessibleInterface*> children = Children(board);
+        QCOMPARE(children.size(), expected.size());
+        for (int i = 0; i < children.size(); ++i) {
+            QAccessibleInterface* child = children[i];
+            QCOMPARE(child->object(), expected[i]);
+            QCOMPARE(child->text(QAccessible::Name), names.value(expected[i]));
+            QCOMPARE(child->parent(), board);
+            QCOMPARE(board->indexOfChild(child), i);
+            const bool cell = cells.contains(expected[i]);
+            QCOMPARE(child->role(), cell ? QAccessible::Cell : QAccessible::StaticText);
+            QVERIFY(!child->state().invisible);
+            QCOMPARE(child->state().selectable, cell);
+            QVERIFY(!child->state().selected);
+        }
+
+        // The reader is told which cells and circles left the board and which came.
+        QSet<QObject*> gone, came;
+        for (const Told& told : EventsOf(QAccessible::ObjectDestroyed))
+            gone.insert(told.object);
+        for (const Told& told : EventsOf(QAccessible::ObjectCreated))
+            came.insert(told.object);
+        if (!sizes.isEmpty()) {
+            const QSet<QObject*> shownNow(expected.begin(), expected.end());
+            QCOMPARE(gone, QSet<QObject*>(shownBefore).subtract(shownNow));
+            QCOMPARE(came, QSet<QObject*>(shownNow).subtract(shownBefore));
+        }
+    }
+
+    // Events, as in the keyboard tests: "cRC" a click on cell (r, c), "pRC" the reader's
+    // press action on it, "1".."6" a digit key, "bK" number button K, "Del"; arrows
+    // "L", "R", "U", "D"; "A" Clear all, "Done", "Show", "N" Puzzle > New, "N4" a new
+    // 4 x 4 puzzle.  After every event each cell whose name or red colour changed is
+    // told so exactly once, and no other cell is; focus lists the cells that got
+    // the reader's focus, in order.
+    void announcements_data() {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("focus");
+        struct Row {
+            const char* tag;
+            const char* events;
+            const char* focus;
+        };
+        // clang-format off
+        const Row rows[] = {
+            {"click",                  "c23",           "23"},
+            {"reader's press",         "p23 p41",       "23 41"},
+            {"arrows",                 "c23 R D L L U", "23 24 34 33 32 22"},
+            {"first arrow",            "D",             "00"},
+            {"arrow at the edge",      "c05 R",         "05"},
+            {"deselect and reselect",  "c23 c23 c23",   "23 23"},
+            {"digit, button, Delete",  "c23 5 b4 Del",  "23"},
+            {"Clear all",              "c23 5 R 2 A",   "23 24"},
+            {"Done, then keys",        "c23 5 Done R 3", "23"},
+            {"Show",                   "c23 Done Show", "23"},
+            {"new puzzle",             "c23 5 N",       "23"},
+            {"4 x 4 after 6 x 6",      "c55 N4 c33 R",  "55 33"},
+        };
+        // clang-format on
+        for (const Row& row : rows)
+            QTest::addRow("%s", row.tag) << QString(row.events) << QString(row.focus);
+    }
+    void announcements() {
+        QFETCH(QString, events);
+        QFETCH(QString, focus);
+        const QHash<QString, Qt::Key> keys{
+            {"Del", Qt::Key_Delete}, {"L", Qt::Key_Left}, {"R", Qt::Key_Right},
+            {"U", Qt::Key_Up},       {"D", Qt::Key_Down},
+        };
+        const auto cellNames = [this] {
+            std::array<std::array<QString, 6>, 6> names;
+            for (int r = 0; r < 6; ++r)
+                for (int c = 0; c < 6; ++c)
+                    names[r][c] = A(w->GridLabels[r][c])->text(QAccessible::Name);
+            return names;
+        };
+
+        ModalBoxCloser closer;
+        QStringList focused;
+        for (const QString& event : events.split(' ')) {
+            const auto names = cellNames();
+            const QSet<QString> red = AllRedCells(*w);
+            const QString boardName = Board(*w)->text(QAccessible::Name);
+            Log().clear();
+
+            const auto digit = [&](int k) { return event[k].digitValue(); };
+            if (event[0] == 'c' && event.size() == 3)
+                ClickCell(*w, digit(1), digit(2));
+            else if (event[0] == 'p' && event.size() == 3)
+                A(w->GridLabels[digit(1)][digit(2)])
+                    ->actionInterface()
+                    ->doAction(QAccessibleActionInterface::pressAction());
+            else if (event[0] == 'b')
+                Click(NumberButton(*w, digit(1)));
+            else if (event.size() == 1 && event[0].isDigit())
+                PressKey(*w, Qt::Key(Qt::Key_0 + digit(0)));
+            else if (keys.contains(event))
+                PressKey(*w, keys.value(event));
+            else if (event == "A")
+                w->btClearAll->click();
+            else if (event == "Done" || event == "Show")
+                (event == "Done" ? w->btDone : w->btShow)->click();
+            else if (event == "N")
+                w->mPuzzleNew->trigger();
+            else if (event == "N4")
+                NewPuzzleOfSize(4);
+            else
+                QFAIL(qPrintable("unknown event " + event));
+
+            const auto after = cellNames();
+            const QSet<QString> redAfter = AllRedCells(*w);
+            // Buttons that are clicked take the keyboard focus and say so themselves.
+            QList<Told> focusEvents = EventsOf(QAccessible::Focus);
+            focusEvents.removeIf(
+                [this](const Told& told) { return CellTagOf(*w, told.object).isEmpty(); });
+            QVERIFY2(focusEvents.size() <= 1, qPrintable(event));
+            const QObject* focusTarget = nullptr;
+            qsizetype focusAt = -1;
+            if (!focusEvents.isEmpty()) {
+                const Told& told = focusEvents.front();
+                focusTarget = told.object;
+                focusAt = told.order;
+                // The reader gets the new cell with its full name and its states.
+                QVERIFY(told.name.endsWith(", selected"));
+                QVERIFY(told.state.focused && told.state.selected);
+                focused << CellTagOf(*w, told.object);
+            }
+            for (int r = 0; r < 6; ++r) {
+                for (int c = 0; c < 6; ++c) {
+                    TStaticText* cell = w->GridLabels[r][c];
+                    const QString where = event + " " + CellTag(r, c);
+                    const QList<Told> renamed = EventsOf(QAccessible::NameChanged, cell);
+                    QVERIFY2(renamed.size() == (names[r][c] != after[r][c] ? 1 : 0),
+                             qPrintable(where));
+                    if (!renamed.isEmpty())
+                        QCOMPARE(renamed.front().name, after[r][c]);
+                    // Only the newly focused cell speaks before its focus event.
+                    if (!renamed.isEmpty() && cell != focusTarget)
+                        QVERIFY2(renamed.front().order > focusAt, qPrintable(where));
+                    const bool wasRed = red.contains(CellTag(r, c));
+                    const bool isRed = redAfter.contains(CellTag(r, c));
+                    QVERIFY2(EventsOf(QAccessible::StateChanged, cell).size() ==
+                                 (wasRed != isRed ? 1 : 0),
+                             qPrintable(where));
+                    QCOMPARE(A(cell)->state().selected, isRed);
+                }
+            }
+            const QString boardNow = Board(*w)->text(QAccessible::Name);
+            QCOMPARE(EventsOf(QAccessible::NameChanged, Board(*w)->object()).size(),
+                     boardName != boardNow ? 1 : 0);
+        }
+        QCOMPARE(focused.join(' '), focus);
+    }
+
+    // A number written or cleared is told once, with the cell's whole new name.
+    void digitIsTold() {
+        ClickCell(*w, 1, 2);
+        const QList<std::pair<Qt::Key, QString>> steps{
+            {Qt::Key_5, "Row 2, column 3, 5, selected"},
+            {Qt::Key_Delete, "Row 2, column 3, empty, selected"},
+        };
+        for (const auto& [key, name] : steps) {
+            Log().clear();
+            PressKey(*w, key);
+            const QList<Told> renamed = EventsOf(QAccessible::NameChanged);
+            QCOMPARE(renamed.size(), 1);
+            QCOMPARE(renamed.front().object, w->GridLabels[1][2]);
+            QCOMPARE(renamed.front().name, name);
+        }
+    }
+
+    // The reader's focus stays on the selected cell until the keyboard focus moves
+    // to a control; the next arrow brings it back to the board.
+    void focusFollowsTheKeyboard() {
+        ClickCell(*w, 2, 3);
+        QAccessibleInterface* cell = A(w->GridLabels[2][3]);
+        QVERIFY(cell->state().focused);
+        QCOMPARE(Board(*w)->focusChild(), cell);
+
+        PressKey(*w, Qt::Key_Tab);
+        QVERIFY(!cell->state().focused);
+        QCOMPARE(Board(*w)->focusChild(), nullptr);
+
+        Log().clear();
+        PressKey(*w, Qt::Key_Right);
+        QCOMPARE(EventsOf(QAccessible::Focus).size(), 1);
+        QCOMPARE(EventsOf(QAccessible::Focus).front().object, w->GridLabels[2][4]);
+        QVERIFY(A(w->GridLabels[2][4])->state().focused);
+    }
+};
+
+QTEST_MAIN(WindowAccessibilityTest)
+#include "window_accessibility_test.moc"
