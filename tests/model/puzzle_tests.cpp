@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -33,6 +34,10 @@ struct PuzzleRun {
     int size, level;
     int puzzles; // 6 x 6 puzzles are dear under the sanitizers
 };
+
+void PrintTo(const PuzzleRun& p, std::ostream* os) {
+    *os << p.puzzles << " puzzles of size " << p.size << ", level " << p.level;
+}
 
 class GeneratedPuzzles : public ::testing::TestWithParam<PuzzleRun> {};
 
@@ -104,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(SizesAndLevels, GeneratedPuzzles,
 struct SizeChange {
     int from, to;
 };
+
+void PrintTo(const SizeChange& p, std::ostream* os) {
+    *os << "size " << p.from << " then " << p.to;
+}
 
 class SmallerAfterLarger : public ::testing::TestWithParam<SizeChange> {};
 
