@@ -119,7 +119,7 @@ class SmallerAfterLarger : public ::testing::TestWithParam<SizeChange> {};
 // A smaller puzzle writes only its own block of Solution, empties every Op that
 // the larger one used outside its points, and never resets a Value.
 TEST_P(SmallerAfterLarger, LeavesTheRestOfTheStateAlone) {
-    const auto [from, to] = GetParam();
+    const int from = GetParam().from, to = GetParam().to; // plain names: the lambda sees them
     diagora::RandSeed(100u * from + to);
     TGameState state;
     state.LevelOption = 2;
