@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file
     xvfb xauth x11-apps libx11-dev
+    valgrind clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()
