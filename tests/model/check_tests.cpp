@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         OneCircle{"UnknownOperator", Square4, 1, 1, "/", 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every circle alone at every point of many Latin squares, showing every number
-// its diagonals could give and the ones round them: satisfied exactly when the
-// rules say so.  Covers every local arrangement of order 4, and many of orders 5
-// and 6.
+// Every circle alone, showing every number its diagonals could give and the ones
+// round them, over the four numbers round a point of many Latin squares (each
+// arrangement once): satisfied exactly when the rules say so.  Covers every
+// arrangement of order 4, and many of orders 5 and 6.
 TEST(CheckSolution, EachCircleAloneAgreesWithTheRules) {
     std::vector<TGameState> boards;
     for (const Grid& g : AllLatinSquares(4)) {
@@ -126,12 +128,16 @@ TEST(CheckSolution, EachCircleAloneAgreesWithTheRules) {
                                diagora::OpDivide, diagora::OpEven,     diagora::OpOdd};
     constexpr std::int32_t lowest = -1, highest = 37;    // 6 x 6 is the largest result
     std::map<std::string, std::pair<int, int>> verdicts; // op: (satisfied, not satisfied)
+    std::set<std::array<int, 5>> seen;                   // order, tl, tr, bl, br
     for (TGameState& state : boards) {
         const auto& g = state.Solution;
         ClearOps(state);
         const TCellTexts texts = TextsOf(state);
         for (int r = 0; r < state.Size - 1; ++r) {
             for (int c = 0; c < state.Size - 1; ++c) {
+                if (!seen.insert({state.Size, g[r][c], g[r][c + 1], g[r + 1][c], g[r + 1][c + 1]})
+                         .second)
+                    continue;
                 for (const std::string& op : ops) {
                     for (std::int32_t value = lowest; value <= highest; ++value) {
                         state.Operators[r][c] = {op, value};
