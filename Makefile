@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD  := build/$(PRESET)
 
-.PHONY: all deps configure build test run bench soak package clean
+.PHONY: all deps configure build test run bench soak package clean valgrind fuzz clang-test
 
 all: build
 
@@ -43,3 +43,16 @@ package: build
 
 clean:
 	rm -rf build
+
+# The model tests under valgrind's memcheck: any error or definitely lost block fails.
+valgrind: build
+	valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite \
+	    $(BUILD)/tests/model_tests --gtest_brief=1
+
+# Every fuzz target for FUZZ_SECONDS (default 60) under ASan and UBSan, built with clang.
+fuzz:
+	tools/fuzz.sh $(FUZZ_SECONDS)
+
+# The model and its tests built with clang 14 and run.
+clang-test:
+	$(MAKE) --no-print-directory test PRESET=clang

@@ -1,6 +1,7 @@
 // Judging the player's numbers by the rules alone.
 #include "model/rules.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -26,16 +27,19 @@ std::optional<std::int32_t> CellNumber(const std::string& text) {
     return value;
 }
 
-bool Satisfied(const std::string& op, std::int32_t tl, std::int32_t tr, std::int32_t bl,
-               std::int32_t br) {
+// Whether the circle op with number value holds for the four numbers round its
+// point, all in 1..6: both diagonals must give the circle's number.  The
+// arithmetic is done in 64 bits, so no stored value can overflow it.
+bool Satisfied(const std::string& op, std::int64_t value, std::int64_t tl, std::int64_t tr,
+               std::int64_t bl, std::int64_t br) {
     if (op == OpAdd)
-        return tl + br == tr + bl;
+        return tl + br == value && tr + bl == value;
     if (op == OpSubtract)
-        return std::abs(tl - br) == std::abs(tr - bl);
+        return std::abs(tl - br) == value && std::abs(tr - bl) == value;
     if (op == OpMultiply)
-        return tl * br == tr * bl;
-    if (op == OpDivide) // tl / br = bl / tr, exactly: the numbers are positive
-        return tl * tr == bl * br;
+        return tl * br == value && tr * bl == value;
+    if (op == OpDivide) // left column over right column, in whole numbers only
+        return tl == value * br && bl == value * tr;
     if (op == OpEven)
         return tl % 2 == 0 && tr % 2 == 0 && bl % 2 == 0 && br % 2 == 0;
     if (op == OpOdd)
@@ -76,9 +80,9 @@ bool CheckSolution(const TGameState& state, const TCellTexts& texts) {
 
     for (std::int32_t r = 0; r < n - 1; ++r) {
         for (std::int32_t c = 0; c < n - 1; ++c) {
-            const std::string& op = state.Operators[r][c].Op;
-            if (!op.empty() &&
-                !Satisfied(op, grid[r][c], grid[r][c + 1], grid[r + 1][c], grid[r + 1][c + 1]))
+            const TOperator& point = state.Operators[r][c];
+            if (!point.Op.empty() && !Satisfied(point.Op, point.Value, grid[r][c], grid[r][c + 1],
+                                                grid[r + 1][c], grid[r + 1][c + 1]))
                 return false;
         }
     }

@@ -27,9 +27,14 @@ std::int32_t DeriveClues(TGameState& state);
 void GeneratePuzzle(TGameState& state);
 
 // True when the Size x Size texts form a Latin square of 1..N that satisfies
-// every circle of Operators.  Reads only Size and the Op texts.  An empty text is
-// an empty cell; any text that is not a plain decimal number (digits only) makes
-// the answer false, and so does a Size outside 4..6.  Never throws.
+// every circle of Operators[0..N-2][0..N-2]: an arithmetic circle when both of its
+// diagonals give its Value ("+" tl + br and tr + bl, "-" |tl - br| and |tr - bl|,
+// "*" tl * br and tr * bl, "÷" tl / br and bl / tr in whole numbers), "e" and "o"
+// when the four numbers are all even or all odd; an empty Op imposes nothing.
+// Reads only Size, Op and Value, never Solution, and writes nothing.  An empty
+// text is an empty cell; any text that is not a plain decimal number (digits
+// only) makes the answer false, and so do a Size outside 4..6 and an Op this game
+// never writes.  Never throws.
 bool CheckSolution(const TGameState& state, const TCellTexts& texts);
 
 } // namespace diagora

@@ -28,7 +28,7 @@ struct TGameState {
     std::int32_t SelCol = -1;
     // [row][column]; only the top-left Size x Size block belongs to the puzzle.
     std::array<std::array<std::int32_t, 6>, 6> Solution{};
-    TOperators Operators{};
+    TOperators Operators;
 };
 
 // The texts of the cells as the window shows them, [row][column].  Only the

@@ -10,6 +10,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     xvfb xauth x11-apps libx11-dev
     qt6-base-private-dev at-spi2-core dbus-daemon python3-pyatspi
+    valgrind clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <map>
+#include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +25,8 @@ TGameState BoardWithoutCircles(const Rows& rows) {
     return state;
 }
 
-// One circle at one point of a board filled with a Latin square.  Its Value is
-// never what the circle's own numbers give, since the check must not read it.
+// One circle at one point of a board filled with a Latin square: satisfied only
+// when both of its diagonals give the number it shows.
 struct OneCircle {
     const char* name;
     Rows rows;
@@ -31,6 +35,10 @@ struct OneCircle {
     std::int32_t value;
     bool solved;
 };
+
+void PrintTo(const OneCircle& p, std::ostream* os) {
+    *os << p.name << ": \"" << p.op << "\" " << p.value << " at " << p.r << "," << p.c;
+}
 
 class CheckOneCircle : public ::testing::TestWithParam<OneCircle> {};
 
@@ -41,41 +49,67 @@ TEST_P(CheckOneCircle, Verdict) {
     EXPECT_EQ(diagora::CheckSolution(state, TextsOf(p.rows)), p.solved);
 }
 
+constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Smallest = std::numeric_limits<std::int32_t>::min();
+
 const Rows Minus4 = {"1234", "4321", "2143", "3412"};
 const Rows Odd4 = {"1324", "3142", "2413", "4231"};
 const Rows Times6 = {"132456", "261345", "314562", "425613", "546231", "653124"};
 const Rows Divide6 = {"261345", "342156", "123564", "415623", "536412", "654231"};
 const Rows DivideReversed6 = {"461235", "324156", "132564", "215643", "546312", "653421"};
+const Rows DivideTwo6 = {"431256", "623145", "142563", "215634", "356412", "564321"};
 const Rows Even6 = {"241356", "623145", "132564", "354612", "465231", "516423"};
 const Rows Odd6 = {"132456", "513264", "241635", "326541", "465123", "654312"};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CheckOneCircle,
     ::testing::Values(
-        // tl 1, tr 2, bl 3, br 4: both sums are 5, whatever number the circle shows.
-        OneCircle{"PlusShowingSeven", Square4, 0, 0, diagora::OpAdd, 7, true},
-        OneCircle{"PlusUnequalSums", Square4, 0, 1, diagora::OpAdd, 5, false},
+        // tl 1, tr 2, bl 3, br 4: both sums are 5, so only a 5 is satisfied.
+        OneCircle{"PlusShowingTheSum", Square4, 0, 0, diagora::OpAdd, 5, true},
+        OneCircle{"PlusShowingAnotherNumber", Square4, 0, 0, diagora::OpAdd, 7, false},
+        // tl 2, tr 3, bl 4, br 1: sums 3 and 7; one diagonal alone is not enough.
+        OneCircle{"PlusFirstDiagonalOnly", Square4, 0, 1, diagora::OpAdd, 3, false},
+        OneCircle{"PlusSecondDiagonalOnly", Square4, 0, 1, diagora::OpAdd, 7, false},
         // tl 1, tr 2, bl 4, br 3: both differences are 2.
-        OneCircle{"MinusEqualDifferences", Minus4, 0, 0, diagora::OpSubtract, 9, true},
+        OneCircle{"MinusShowingTheDifference", Minus4, 0, 0, diagora::OpSubtract, 2, true},
+        OneCircle{"MinusShowingAnotherNumber", Minus4, 0, 0, diagora::OpSubtract, 1, false},
+        OneCircle{"MinusNegative", Minus4, 0, 0, diagora::OpSubtract, -2, false},
         OneCircle{"MinusUnequalDifferences", Square4, 0, 0, diagora::OpSubtract, 3, false},
-        OneCircle{"TimesEqualProducts", Times6, 0, 0, diagora::OpMultiply, 1, true},
+        // tl 1, tr 3, bl 3, br 1: both differences are 0.
+        OneCircle{"MinusZeroOverEqualDiagonals", Odd4, 0, 0, diagora::OpSubtract, 0, true},
+        OneCircle{"MinusThreeOverEqualDiagonals", Odd4, 0, 0, diagora::OpSubtract, 3, false},
+        // tl 1, tr 3, bl 2, br 6: both products are 6.
+        OneCircle{"TimesShowingTheProduct", Times6, 0, 0, diagora::OpMultiply, 6, true},
+        OneCircle{"TimesShowingAnotherNumber", Times6, 0, 0, diagora::OpMultiply, 1, false},
         OneCircle{"TimesUnequalProducts", Square4, 0, 0, diagora::OpMultiply, 4, false},
-        // tl 2, tr 6, bl 3, br 4: 2 / 4 = 3 / 6.
-        OneCircle{"DivideHalves", Divide6, 0, 0, diagora::OpDivide, 2, true},
+        OneCircle{"TimesMostNegative", Times6, 0, 0, diagora::OpMultiply, Smallest, false},
+        // tl 4, tr 3, bl 6, br 2: 4 / 2 = 6 / 3 = 2.
+        OneCircle{"DivideShowingTheQuotient", DivideTwo6, 0, 0, diagora::OpDivide, 2, true},
+        OneCircle{"DivideShowingAnotherNumber", DivideTwo6, 0, 0, diagora::OpDivide, 3, false},
+        OneCircle{"DivideLargest", DivideTwo6, 0, 0, diagora::OpDivide, Largest, false},
+        // tl 2, tr 6, bl 3, br 4: both quotients are one half, which no circle shows;
+        // 0 is what whole-number division would make of them.
+        OneCircle{"DivideHalvesShowingTwo", Divide6, 0, 0, diagora::OpDivide, 2, false},
+        OneCircle{"DivideHalvesShowingZero", Divide6, 0, 0, diagora::OpDivide, 0, false},
         // tl 4, tr 6, bl 3, br 2: 4 / 2 against 3 / 6, although both pairs are in ratio 2.
         OneCircle{"DivideWrongWayRound", DivideReversed6, 0, 0, diagora::OpDivide, 2, false},
-        OneCircle{"DivideEqualDiagonals", Odd4, 0, 0, diagora::OpDivide, 5, true},
-        OneCircle{"EvenAllEven", Even6, 0, 0, diagora::OpEven, 0, true},   // 2 4 6 2
+        // tl 1, tr 3, bl 3, br 1: both quotients are 1.
+        OneCircle{"DivideEqualDiagonals", Odd4, 0, 0, diagora::OpDivide, 1, true},
+        OneCircle{"DivideEqualDiagonalsShowingThree", Odd4, 0, 0, diagora::OpDivide, 3, false},
+        // "e" and "o" carry no number: whatever Value holds is not read.
+        OneCircle{"EvenAllEven", Even6, 0, 0, diagora::OpEven, 9, true},   // 2 4 6 2
         OneCircle{"EvenOneOdd", Even6, 1, 4, diagora::OpEven, 0, false},   // 4 5 6 4
-        OneCircle{"OddAllOdd", Odd6, 0, 0, diagora::OpOdd, 0, true},       // 1 3 5 1
+        OneCircle{"OddAllOdd", Odd6, 0, 0, diagora::OpOdd, -7, true},      // 1 3 5 1
         OneCircle{"OddOneEven", Odd6, 2, 4, diagora::OpOdd, 0, false},     // 3 5 4 1
         OneCircle{"OddAllOddOrder4", Odd4, 0, 0, diagora::OpOdd, 0, true}, // 1 3 3 1
-        OneCircle{"NoCircle", Square4, 1, 1, "", 0, true}),
+        OneCircle{"NoCircle", Square4, 1, 1, "", 8, true},
+        OneCircle{"UnknownOperator", Square4, 1, 1, "/", 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every circle alone at every point of many Latin squares: satisfied exactly
-// when the rules say so.  Covers every local arrangement of order 4, and many of
-// orders 5 and 6.
+// Every circle alone, showing every number its diagonals could give and the ones
+// round them, over the four numbers round a point of many Latin squares (each
+// arrangement once): satisfied exactly when the rules say so.  Covers every
+// arrangement of order 4, and many of orders 5 and 6.
 TEST(CheckSolution, EachCircleAloneAgreesWithTheRules) {
     std::vector<TGameState> boards;
     for (const Grid& g : AllLatinSquares(4)) {
@@ -87,25 +121,33 @@ TEST(CheckSolution, EachCircleAloneAgreesWithTheRules) {
         boards.emplace_back().Size = 5;
         diagora::GenerateLatinSquare(boards.back());
     }
-    for (const Rows* rows : {&Times6, &Divide6, &DivideReversed6, &Even6, &Odd6})
+    for (const Rows* rows : {&Times6, &Divide6, &DivideReversed6, &DivideTwo6, &Even6, &Odd6})
         SetSquare(boards.emplace_back(), *rows);
 
     const std::string ops[] = {diagora::OpAdd,    diagora::OpSubtract, diagora::OpMultiply,
                                diagora::OpDivide, diagora::OpEven,     diagora::OpOdd};
+    constexpr std::int32_t lowest = -1, highest = 37;    // 6 x 6 is the largest result
     std::map<std::string, std::pair<int, int>> verdicts; // op: (satisfied, not satisfied)
+    std::set<std::array<int, 5>> seen;                   // order, tl, tr, bl, br
     for (TGameState& state : boards) {
         const auto& g = state.Solution;
         ClearOps(state);
         const TCellTexts texts = TextsOf(state);
         for (int r = 0; r < state.Size - 1; ++r) {
             for (int c = 0; c < state.Size - 1; ++c) {
+                if (!seen.insert({state.Size, g[r][c], g[r][c + 1], g[r + 1][c], g[r + 1][c + 1]})
+                         .second)
+                    continue;
                 for (const std::string& op : ops) {
-                    state.Operators[r][c].Op = op;
-                    const bool holds =
-                        CircleHolds(op, g[r][c], g[r][c + 1], g[r + 1][c], g[r + 1][c + 1]);
-                    ASSERT_EQ(diagora::CheckSolution(state, texts), holds)
-                        << "\"" << op << "\" at " << r << "," << c << " of order " << state.Size;
-                    ++(holds ? verdicts[op].first : verdicts[op].second);
+                    for (std::int32_t value = lowest; value <= highest; ++value) {
+                        state.Operators[r][c] = {op, value};
+                        const bool holds = CircleHolds(state.Operators[r][c], g[r][c], g[r][c + 1],
+                                                       g[r + 1][c], g[r + 1][c + 1]);
+                        ASSERT_EQ(diagora::CheckSolution(state, texts), holds)
+                            << "\"" << op << "\" " << value << " at " << r << "," << c
+                            << " of order " << state.Size;
+                        ++(holds ? verdicts[op].first : verdicts[op].second);
+                    }
                 }
                 state.Operators[r][c].Op.clear();
             }
@@ -123,6 +165,10 @@ struct NotLatin {
     const char* name;
     Rows rows;
 };
+
+void PrintTo(const NotLatin& p, std::ostream* os) {
+    *os << p.name;
+}
 
 class CheckNotLatin : public ::testing::TestWithParam<NotLatin> {};
 
@@ -149,6 +195,10 @@ struct CellText {
     const char* name;
     std::string text;
 };
+
+void PrintTo(const CellText& p, std::ostream* os) {
+    *os << p.name;
+}
 
 class CheckCellText : public ::testing::TestWithParam<CellText> {};
 
@@ -204,7 +254,7 @@ TEST(CheckSolution, AcceptsExactlyTheSquaresThatSatisfyEveryCircle) {
             bool holds = true;
             for (int r = 0; r < 3; ++r)
                 for (int c = 0; c < 3; ++c)
-                    holds = holds && CircleHolds(state.Operators[r][c].Op, g[r][c], g[r][c + 1],
+                    holds = holds && CircleHolds(state.Operators[r][c], g[r][c], g[r][c + 1],
                                                  g[r + 1][c], g[r + 1][c + 1]);
             TGameState filled = state;
             filled.Solution = g;

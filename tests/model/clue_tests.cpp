@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ struct WorkedPoint {
     std::string caption;
 };
 
+void PrintTo(const WorkedPoint& p, std::ostream* os) {
+    *os << "tl " << p.tl << ", tr " << p.tr << ", bl " << p.bl << ", br " << p.br << ": \""
+        << p.caption << "\"";
+}
+
 class DeriveCluesPoint : public ::testing::TestWithParam<WorkedPoint> {};
 
 TEST_P(DeriveCluesPoint, GetsTheFirstCircleThatHolds) {
@@ -104,6 +110,12 @@ struct WholeSquare {
     std::vector<std::string> captions; // row by row over [0..2][0..2]
     int k;
 };
+
+void PrintTo(const WholeSquare& w, std::ostream* os) {
+    for (const std::string& row : w.rows)
+        *os << row << ' ';
+    *os << "with " << w.k << " circles";
+}
 
 class DeriveCluesSquare : public ::testing::TestWithParam<WholeSquare> {};
 

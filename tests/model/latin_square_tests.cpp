@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <unordered_map>
 
 namespace diagora_test {
@@ -15,6 +16,10 @@ struct SquareRun {
     int size;
     int squares; // 6 x 6 squares are dear under the sanitizers
 };
+
+void PrintTo(const SquareRun& p, std::ostream* os) {
+    *os << p.squares << " squares of order " << p.size;
+}
 
 class LatinSquare : public ::testing::TestWithParam<SquareRun> {};
 

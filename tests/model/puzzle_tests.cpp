@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -33,6 +34,10 @@ struct PuzzleRun {
     int size, level;
     int puzzles; // 6 x 6 puzzles are dear under the sanitizers
 };
+
+void PrintTo(const PuzzleRun& p, std::ostream* os) {
+    *os << p.puzzles << " puzzles of size " << p.size << ", level " << p.level;
+}
 
 class GeneratedPuzzles : public ::testing::TestWithParam<PuzzleRun> {};
 
@@ -105,12 +110,16 @@ struct SizeChange {
     int from, to;
 };
 
+void PrintTo(const SizeChange& p, std::ostream* os) {
+    *os << "size " << p.from << " then " << p.to;
+}
+
 class SmallerAfterLarger : public ::testing::TestWithParam<SizeChange> {};
 
 // A smaller puzzle writes only its own block of Solution, empties every Op that
 // the larger one used outside its points, and never resets a Value.
 TEST_P(SmallerAfterLarger, LeavesTheRestOfTheStateAlone) {
-    const auto [from, to] = GetParam();
+    const int from = GetParam().from, to = GetParam().to; // plain names: the lambda sees them
     diagora::RandSeed(100u * from + to);
     TGameState state;
     state.LevelOption = 2;

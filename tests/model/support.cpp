@@ -85,15 +85,17 @@ Clue ExpectedClue(int tl, int tr, int bl, int br) {
     return {};
 }
 
-bool CircleHolds(const std::string& op, int tl, int tr, int bl, int br) {
+bool CircleHolds(const diagora::TOperator& circle, int tl, int tr, int bl, int br) {
+    const std::string& op = circle.Op;
+    const long long v = circle.Value;
     if (op == diagora::OpAdd)
-        return tl + br == tr + bl;
+        return tl + br == v && tr + bl == v;
     if (op == diagora::OpSubtract)
-        return std::abs(tl - br) == std::abs(tr - bl);
+        return std::abs(tl - br) == v && std::abs(tr - bl) == v;
     if (op == diagora::OpMultiply)
-        return tl * br == tr * bl;
-    if (op == diagora::OpDivide)
-        return static_cast<double>(tl) / br == static_cast<double>(bl) / tr;
+        return tl * br == v && tr * bl == v;
+    if (op == diagora::OpDivide) // left column over right column, no remainder
+        return tl % br == 0 && bl % tr == 0 && tl / br == v && bl / tr == v;
     if (op == diagora::OpEven)
         return AllEven(tl, tr, bl, br);
     if (op == diagora::OpOdd)

@@ -49,8 +49,10 @@ struct Clue {
 };
 Clue ExpectedClue(int tl, int tr, int bl, int br);
 
-// Whether a circle with operator op is satisfied by the four numbers round it.
-bool CircleHolds(const std::string& op, int tl, int tr, int bl, int br);
+// Whether a circle is satisfied by the four numbers round it: both diagonals give
+// its number ("÷" in whole numbers), or all four are even ("e") or odd ("o").  An
+// empty Op always holds.
+bool CircleHolds(const diagora::TOperator& circle, int tl, int tr, int bl, int br);
 
 // Every Latin square of order n, by backtracking (576 for n = 4).
 std::vector<Grid> AllLatinSquares(int n);

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <random>
 
 #ifndef CONFIGURED_WEBSITE_URL
@@ -256,6 +259,60 @@ private slots:
         QVERIFY(BoardAllWhite(*w));
         QCOMPARE(PlayOf(*w), Play::Closed);
         QCOMPARE(w->State.SelRow, -1);
+    }
+
+    // A 4 x 4 board whose diagonals agree under every circle's operator, but on a
+    // number other than the one some circle shows: "Done" calls it no solution.
+    // The board is the generated solution with its numbers renamed.
+    void diagonalsAgreeingOnAnotherNumber() {
+        Item(*w, "mOptionsSize4")->trigger();
+        using Square = std::array<std::array<int, 4>, 4>;
+        const auto fits = [&](const Square& g) { // agree everywhere, miss somewhere
+            bool missed = false;
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c) {
+                    const diagora::TOperator& point = w->State.Operators[r][c];
+                    const double tl = g[r][c], tr = g[r][c + 1], bl = g[r + 1][c],
+                                 br = g[r + 1][c + 1];
+                    double first = 0, second = 0;
+                    if (point.Op == diagora::OpAdd)
+                        first = tl + br, second = tr + bl;
+                    else if (point.Op == diagora::OpSubtract)
+                        first = std::abs(tl - br), second = std::abs(tr - bl);
+                    else if (point.Op == diagora::OpMultiply)
+                        first = tl * br, second = tr * bl;
+                    else if (point.Op == diagora::OpDivide)
+                        first = tl / br, second = bl / tr;
+                    else if (!point.Op.empty())
+                        return false; // "e" and "o" never appear on 4 x 4 boards
+                    if (first != second)
+                        return false;
+                    missed = missed || (!point.Op.empty() && first != point.Value);
+                }
+            }
+            return missed;
+        };
+        Square board{};
+        bool found = false;
+        for (int puzzle = 0; puzzle < 50 && !found; ++puzzle) {
+            w->mPuzzleNew->trigger();
+            std::array<int, 5> name{0, 1, 2, 3, 4}; // name[k]: what k is written as
+            while (!found && std::next_permutation(name.begin() + 1, name.end())) {
+                for (int r = 0; r < 4; ++r)
+                    for (int c = 0; c < 4; ++c)
+                        board[r][c] = name[w->State.Solution[r][c]];
+                found = fits(board);
+            }
+        }
+        QVERIFY(found);
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                ClickCell(*w, r, c);
+                Click(NumberButton(*w, board[r][c]));
+            }
+        }
+        QCOMPARE(PressDone(*w).text, FailedText);
+        QCOMPARE(PlayOf(*w), Play::Failed);
     }
 
     void doneWhileACellIsSelected() {

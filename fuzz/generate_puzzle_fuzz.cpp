@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fuzzing GeneratePuzzle: any options and any state left behind, and what a puzzle must be.
+#include "fuzz/oracle.h"
+
+namespace {
+
+using namespace fuzzing;
+
+// The circles a puzzle keeps after thinning, by size and level.
+struct Range {
+    int low, high;
+};
+Range ShownCircles(int n, int level) {
+    if (level == 2)
+        return {n, 2 * n - 2};
+    return n == 4 ? Range{2, 3} : Range{3, 5};
+}
+
+} // namespace
+
+// Input: the generator's seed (4 bytes); SizeOption and LevelOption; the stale
+// Size, Level, SelRow and SelCol; the 36 entries of Solution; per point an
+// operator text and a Value.  Numbers are signed bytes, or any 32-bit value
+// after the byte 0x80.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ByteReader in(data, size);
+    const auto seed = static_cast<std::uint32_t>(in.Int32());
+    TGameState state;
+    state.SizeOption = in.Number();
+    state.LevelOption = in.Number();
+    state.Size = in.Number();
+    state.Level = in.Number();
+    state.SelRow = in.Number();
+    state.SelCol = in.Number();
+    for (auto& row : state.Solution)
+        for (auto& cell : row)
+            cell = in.Number();
+    for (auto& row : state.Operators) {
+        for (auto& point : row) {
+            point.Op = in.Op();
+            point.Value = in.Number();
+        }
+    }
+    const TGameState before = state;
+
+    diagora::RandSeed(seed);
+    diagora::GeneratePuzzle(state);
+
+    // Release builds clamp options outside 4..6 and 1..2, and leave them as chosen.
+    const int n = std::clamp(before.SizeOption, 4, 6);
+    const int level = std::clamp(before.LevelOption, 1, 2);
+    Require(state.Size == n && state.Level == level, "Size or Level not the clamped options",
+            state);
+    Require(state.SizeOption == before.SizeOption && state.LevelOption == before.LevelOption,
+            "the options changed", state);
+
+    TCellTexts texts;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            texts[r][c] = r < n && c < n ? std::to_string(state.Solution[r][c]) : "";
+    std::array<std::array<int, 6>, 6> g{};
+    Require(LatinSquare(n, texts, g), "Solution is no Latin square of 1..N", state);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            if (r >= n || c >= n)
+                Require(state.Solution[r][c] == before.Solution[r][c],
+                        "Solution changed outside the board", state);
+
+    int shown = 0;
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const TOperator& point = state.Operators[r][c];
+            if (point.Op.empty())
+                continue;
+            ++shown;
+            Require(r < n - 1 && c < n - 1, "a circle outside the board", state);
+            Require(CircleHolds(point, g[r][c], g[r][c + 1], g[r + 1][c], g[r + 1][c + 1]),
+                    "a circle that Solution does not satisfy", state);
+        }
+    }
+    const Range range = ShownCircles(n, level);
+    Require(shown >= range.low && shown <= range.high, "circle count outside the level's range",
+            state);
+    Require(diagora::CheckSolution(state, texts), "the puzzle's own Solution is not solved", state,
+            &texts);
+    return 0;
+}
