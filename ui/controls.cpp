@@ -3,19 +3,13 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
 QColor ToQColor(TColor color) {
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>(color >> 8 & 0xFF),
                   static_cast<int>(color >> 16 & 0xFF));
-}
-
-void UseSurfaceText(QWidget* control) {
-    QPalette palette = control->palette();
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-        palette.setColor(role, ToQColor(clSurfaceText));
-    control->setPalette(palette);
 }
 
 TShape::TShape(QWidget* parent) : QWidget(parent) {}
@@ -70,6 +64,24 @@ TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void TStaticText::UseSurfaceText() {
+    surfaceText_ = true;
+    update();
+}
+
+void TStaticText::paintEvent(QPaintEvent* event) {
+    if (!surfaceText_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // What QLabel draws for a plain, unframed text, with the fixed colour as the pen.
+    QPainter painter(this);
+    painter.setPen(ToQColor(clSurfaceText));
+    style()->drawItemText(&painter, contentsRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), text(), QPalette::NoRole);
 }
 
 void TStaticText::mousePressEvent(QMouseEvent* event) {

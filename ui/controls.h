@@ -23,11 +23,6 @@ inline constexpr TColor clSelectionText = clWhite;
 
 QColor ToQColor(TColor color);
 
-// Gives Control, which lies on one of the fixed light surfaces, clSurfaceText as
-// its text colour in every colour group (enabled, disabled, inactive).  Every other
-// role of its palette stays as the desktop's palette gives it.
-void UseSurfaceText(QWidget* control);
-
 enum class TShapeType { stRectangle, stCircle };
 
 // A rectangle or circle filling its bounds, with a brush colour that can be read
@@ -60,14 +55,20 @@ class TStaticText : public QLabel {
 public:
     explicit TStaticText(QWidget* parent = nullptr);
 
+    // Draws the text in clSurfaceText from now on, for a text on one of the fixed light
+    // surfaces; the palette stays the desktop's.  Cheaper than a palette of its own.
+    void UseSurfaceText();
+
 signals:
     // A press and release of the left button inside the text.
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool pressed_ = false;
+    bool surfaceText_ = false;
 };

@@ -58,8 +58,8 @@ QPlainTextEdit* MakeMemo(QWidget* parent) {
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFocusPolicy(Qt::ClickFocus); // clickable and selectable, not a tab stop
-    UseSurfaceText(memo);
     QPalette palette = memo->palette();
+    palette.setColor(QPalette::Text, ToQColor(clSurfaceText));
     palette.setColor(QPalette::Base, ToQColor(clCream));
     palette.setColor(QPalette::Highlight, ToQColor(clSelection));
     palette.setColor(QPalette::HighlightedText, ToQColor(clSelectionText));
@@ -192,7 +192,7 @@ void TfDiagora::ReadLayout() {
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c) {
             auto* label = Named<TStaticText>(Client, QStringLiteral("laGrid%1%2").arg(r).arg(c));
-            UseSurfaceText(label);
+            label->UseSurfaceText();
             connect(label, &TStaticText::clicked, this, [this, r, c] {
                 // A memo keeps the arrow keys while it has the focus; a click on
                 // the board gives them back to the board.
@@ -309,7 +309,7 @@ void TfDiagora::FormCreate() {
             CircleLabels[r][c] = label;
             label->resize(Board.CircleTextSize);
             label->setFont(circleFont);
-            UseSurfaceText(label);
+            label->UseSurfaceText();
             label->move(cellCorner + Board.CircleTextOffset);
             label->hide();
         }
