@@ -55,8 +55,10 @@ class TStaticText : public QLabel {
 public:
     explicit TStaticText(QWidget* parent = nullptr);
 
-    // Draws the text in clSurfaceText from now on, for a text on one of the fixed light
-    // surfaces; the palette stays the desktop's.  Cheaper than a palette of its own.
+    // From now on draws the text in clSurfaceText, for a text that lies on one of the
+    // fixed light surfaces.  Leaves the palette (the desktop's), font, caption and
+    // geometry alone; calling it again changes nothing.  A pen rather than a palette
+    // of its own: 61 palettes would add a tenth to the window's construction.
     void UseSurfaceText();
 
 signals:

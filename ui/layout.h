@@ -21,11 +21,13 @@ struct TBoardGeometry {
     QPoint CircleTextOffset; // a circle text's top left corner, from that of its cell (r, c)
     QSize CircleTextSize;    // 17 high: a static text's default height
 
-    // The square of cell (r, c).
+    // The square of cell (r, c).  Reads only the geometry; r and c are not checked,
+    // so values outside 0..5 give squares off the board, as the arithmetic says.
     constexpr QRect CellRect(int r, int c) const {
         return {Origin.x() + Cell * c, Origin.y() + Cell * r, Cell, Cell};
     }
-    // The number text of cell (r, c): the middle of its square, less a band above and below.
+    // The number text of cell (r, c): its square less a band above and below.  Same
+    // reading and checking as CellRect.
     constexpr QRect CellTextRect(int r, int c) const {
         return CellRect(r, c).adjusted(0, LabelBand, 0, -LabelBand);
     }
@@ -79,5 +81,6 @@ struct TControlLayout {
 };
 
 // The controls in their creation order, which is also their stacking order: the
-// cell squares beneath everything else.  Read once, when the window is created.
+// cell squares beneath everything else.  A fixed table: reads and changes nothing,
+// and the window reads it once, while it is created.
 std::span<const TControlLayout> FormControls();
