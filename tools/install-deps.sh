@@ -6,7 +6,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libbenchmark-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation2
     desktop-file-utils appstream dpkg-dev file
     xvfb xauth x11-apps libx11-dev
     qt6-base-private-dev at-spi2-core dbus-daemon python3-pyatspi

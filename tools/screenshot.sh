@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: builds the release preset, starts the game on a virtual X
-# display (Xvfb, no window manager, so the picture is the window without a frame), waits
-# for its window and saves a picture of it.  Run by hand; commit the PNG.
-# Needs xvfb-run (xvfb, xauth) and ImageMagick's import (imagemagick).
+# Takes docs/screenshot.png and docs/screenshot-dark.png: builds the release preset,
+# starts the game on a virtual X display (Xvfb, no window manager, so the picture is the
+# window without a frame), waits for its window and saves a picture of it; once with
+# Qt's own light palette, once with the dark palette that a desktop hands the program
+# through the qt6ct platform theme (its "darker" colour scheme).  Run by hand; commit
+# the PNGs.  Needs xvfb-run (xvfb, xauth), ImageMagick's import (imagemagick) and qt6ct.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [[ ${1:-} != --on-display ]]; then
-    for tool in xvfb-run import; do
+    for tool in xvfb-run import qt6ct; do
         command -v "$tool" >/dev/null || {
-            echo "error: $tool is missing (apt-get install xvfb xauth imagemagick)" >&2
+            echo "error: $tool is missing (apt-get install xvfb xauth imagemagick qt6ct)" >&2
             exit 1
         }
     done
@@ -22,16 +24,34 @@ fi
 
 program=build/release/app/diagora
 helper=build/release/packaging/diagora_xwindow
-out=docs/screenshot.png
 mkdir -p docs
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+mkdir -p "$config/qt6ct"
+cat >"$config/qt6ct/qt6ct.conf" <<EOF
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+EOF
 
-"$program" 2>/dev/null &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$("$helper" wait Diagora 60)
-sleep 1 # let the first paint finish
-import -window "$window" -strip "PNG24:$out"
-"$helper" close "$window"
-wait "$pid"
-trap - EXIT
-echo "$out: $(identify -format '%wx%h' "$out")"
+# shot OUT [VARIABLE=VALUE...]: a picture of the game's window, started with these
+# variables in its environment.
+shot() {
+    local out=$1 pid window
+    shift
+    env -u QT_QPA_PLATFORMTHEME "$@" "$program" 2>/dev/null &
+    pid=$!
+    window=$("$helper" wait Diagora 60) || {
+        kill "$pid" 2>/dev/null || true
+        return 1
+    }
+    sleep 1 # let the first paint finish
+    import -window "$window" -strip "PNG24:$out"
+    "$helper" close "$window"
+    wait "$pid"
+    echo "$out: $(identify -format '%wx%h' "$out")"
+}
+
+shot docs/screenshot.png
+shot docs/screenshot-dark.png XDG_CONFIG_HOME="$config" QT_QPA_PLATFORMTHEME=qt6ct

@@ -3,6 +3,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 QColor ToQColor(TColor color) {
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>(color >> 8 & 0xFF),
@@ -25,16 +28,34 @@ void TShape::SetBrushColor(TColor color) {
 
 void TShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(ToQColor(clBlack), 1, Qt::SolidLine));
-    painter.setBrush(ToQColor(brushColor_));
-    // The outline lies on the outermost pixels, inside the control's bounds.
-    const QRect bounds = rect().adjusted(0, 0, -1, -1);
+    // Logical to device pixels: the scale factor of the display and the offset of
+    // this control in the window's backing store.
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal scale = toDevice.m11();
+    const int outline = std::max(1, qRound(scale));
+
     if (shape_ == TShapeType::stCircle) {
+        // The outline lies on the outermost pixels of the 1x circle, inside the bounds.
+        const qreal half = outline / scale / 2;
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawEllipse(QRectF(bounds).adjusted(0.5, 0.5, -0.5, -0.5));
-    } else {
-        painter.drawRect(bounds);
+        painter.setPen(QPen(ToQColor(clBlack), outline / scale, Qt::SolidLine));
+        painter.setBrush(ToQColor(brushColor_));
+        painter.drawEllipse(
+            QRectF(rect().adjusted(0, 0, -1, -1)).adjusted(half, half, -half, -half));
+        return;
     }
+
+    // The square's edges rounded to device pixels: a neighbour rounds the edge they
+    // share in the same way, so their outlines abut.  The outline lies inside.
+    const QRectF device = toDevice.mapRect(QRectF(rect()));
+    const QRect pixels(QPoint(qRound(device.left()), qRound(device.top())),
+                       QPoint(qRound(device.right()) - 1, qRound(device.bottom()) - 1));
+    const QTransform toLogical = toDevice.inverted();
+    const auto fill = [&](const QRect& devicePixels, TColor color) {
+        painter.fillRect(toLogical.mapRect(QRectF(devicePixels)), ToQColor(color));
+    };
+    fill(pixels, clBlack);
+    fill(pixels.adjusted(outline, outline, -outline, -outline), brushColor_);
 }
 
 TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
@@ -43,6 +64,24 @@ TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void TStaticText::UseSurfaceText() {
+    surfaceText_ = true;
+    update();
+}
+
+void TStaticText::paintEvent(QPaintEvent* event) {
+    if (!surfaceText_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // What QLabel draws for a plain, unframed text, with the fixed colour as the pen.
+    QPainter painter(this);
+    painter.setPen(ToQColor(clSurfaceText));
+    style()->drawItemText(&painter, contentsRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), text(), QPalette::NoRole);
 }
 
 void TStaticText::mousePressEvent(QMouseEvent* event) {

@@ -12,6 +12,14 @@ inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clYellow = 0x00FFFF;
+inline constexpr TColor clCream = 0xF0FBFF; // RGB 255, 251, 240: the memos
+
+// The cells, the circles and the memos keep their light colours on every desktop,
+// so the texts on them are black on every desktop too; selected memo text is white
+// on a blue dark enough for it (6 : 1).
+inline constexpr TColor clSurfaceText = clBlack;
+inline constexpr TColor clSelection = 0xAA641E; // RGB 30, 100, 170
+inline constexpr TColor clSelectionText = clWhite;
 
 QColor ToQColor(TColor color);
 
@@ -19,7 +27,9 @@ enum class TShapeType { stRectangle, stCircle };
 
 // A rectangle or circle filling its bounds, with a brush colour that can be read
 // back and a black solid outline one pixel wide.  It has no handler: a click on it
-// does nothing.
+// does nothing.  On a scaled display the outline is drawn in whole device pixels,
+// as wide as one pixel enlarged (rounded, at least one), so that the outlines of
+// neighbouring squares meet without a gap and every line of the board has one width.
 class TShape : public QWidget {
     Q_OBJECT
 public:
@@ -45,14 +55,22 @@ class TStaticText : public QLabel {
 public:
     explicit TStaticText(QWidget* parent = nullptr);
 
+    // From now on draws the text in clSurfaceText, for a text that lies on one of the
+    // fixed light surfaces.  Leaves the palette (the desktop's), font, caption and
+    // geometry alone; calling it again changes nothing.  A pen rather than a palette
+    // of its own: 61 palettes would add a tenth to the window's construction.
+    void UseSurfaceText();
+
 signals:
     // A press and release of the left button inside the text.
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool pressed_ = false;
+    bool surfaceText_ = false;
 };

@@ -2,6 +2,7 @@
 #include "ui/diagora_u1.h"
 
 #include "ui/accessibility.h"
+#include "ui/layout.h"
 #include "ui/mainicon.h"
 
 #include <QAction>
@@ -26,41 +27,20 @@ TfDiagora* fDiagora = nullptr;
 
 namespace {
 
-// The client area below the menu bar.
-constexpr int ClientWidth = 1078;
-constexpr int ClientHeight = 590;
-constexpr QPoint WindowPlace{248, 56};
-
-constexpr TColor clCream = 0xF0FBFF; // RGB 255, 251, 240
-
-const QStringList RulesLines{
-    "Diagora rules:",
-    "",
-    "1. In each field of the NxN grid, write numbers from 1 to N, so that in each row and each "
-    "column, each number is written exactly once.",
-    "2. On some intersections of the grid lines there is a circle with a number and an operator "
-    "(+, -, *, \u00F7).",
-    "3. The circle number is the result of the operation, if the operator is applied to the "
-    "number pairs of the two corresponding diagonals.",
-    "4. An \"e\" or ab \"o\" instead of the number and operator mean that all numbers in the four "
-    "neighbor cells must be even respectively odd.",
-};
-
-const QStringList HelpLines{
-    "Diagora application help:",
-    "",
-    "Click the field, where you want to place a number, then click a number button to write it "
-    "into the selected field. Use the \"Clear\" button to clear the selected field.",
-    "",
-    "When you have written all your numbers, push the \"Done\" button to check the solution.",
-};
-
-const QString Caption = QStringLiteral("Diagora");
+const QString Caption = QString::fromUtf8(Form.Caption);
 
 QFont PixelFont(const QFont& base, int pixels, bool bold) {
     QFont font = base;
     font.setPixelSize(pixels);
     font.setBold(bold);
+    return font;
+}
+
+// The layout's face when it is installed, else the system's.  Qt settles the
+// choice when the font is first used, from the font list it reads anyway.
+QFont WindowFont() {
+    QFont font = PixelFont(QApplication::font(), Form.FontPixels, false);
+    font.setFamilies({QString::fromUtf8(Form.Face), font.family()});
     return font;
 }
 
@@ -71,12 +51,8 @@ void MessageDlg(QWidget* parent, const QString& title, const QString& text) {
     box.exec();
 }
 
-QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect geometry,
-                         const QStringList& lines) {
+QPlainTextEdit* MakeMemo(QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(name);
-    memo->setGeometry(geometry);
-    memo->setPlainText(lines.join('\n'));
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -84,19 +60,83 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect geometry,
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFocusPolicy(Qt::ClickFocus); // clickable and selectable, not a tab stop
     QPalette palette = memo->palette();
+    palette.setColor(QPalette::Text, ToQColor(clSurfaceText));
     palette.setColor(QPalette::Base, ToQColor(clCream));
+    palette.setColor(QPalette::Highlight, ToQColor(clSelection));
+    palette.setColor(QPalette::HighlightedText, ToQColor(clSelectionText));
     memo->setPalette(palette);
     return memo;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        QRect geometry) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
+QPushButton* MakeButton(QWidget* parent, bool tabStop) {
+    auto* button = new QPushButton(parent);
     button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::StrongFocus);
+    button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     return button;
+}
+
+// One control of the table, with the name, place and caption of its place in a block.
+QWidget* MakeControl(QWidget* parent, const TControlLayout& row, const QString& name,
+                     QRect geometry, const QString& caption) {
+    QWidget* control = nullptr;
+    switch (row.Kind) {
+    case TControlKind::Shape: {
+        auto* shape = new TShape(parent);
+        shape->SetShape(TShapeType::stRectangle);
+        shape->SetBrushColor(clWhite);
+        control = shape;
+        break;
+    }
+    case TControlKind::StaticText: {
+        auto* text = new TStaticText(parent);
+        text->setText(caption);
+        control = text;
+        break;
+    }
+    case TControlKind::Memo: {
+        QPlainTextEdit* memo = MakeMemo(parent);
+        memo->setPlainText(caption);
+        control = memo;
+        break;
+    }
+    case TControlKind::Button: {
+        QPushButton* button = MakeButton(parent, row.TabStop);
+        button->setText(caption);
+        control = button;
+        break;
+    }
+    }
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    if (row.FontPixels != 0)
+        control->setFont(PixelFont(parent->font(), row.FontPixels, row.Bold));
+    if (!row.Visible)
+        control->hide();
+    return control;
+}
+
+// Every control of the table, in its order, with Parent as their parent.
+void ReadControls(QWidget* parent) {
+    for (const TControlLayout& row : FormControls()) {
+        const QString name = QString::fromUtf8(row.Name);
+        const QString caption = row.Caption ? QString::fromUtf8(row.Caption) : QString();
+        for (int r = 0; r < row.Rows; ++r) {
+            for (int c = 0; c < row.Cols; ++c) {
+                const QRect geometry = row.Geometry.translated(row.Step.x() * c, row.Step.y() * r);
+                if (row.Rows > 1)
+                    MakeControl(parent, row, name.arg(r).arg(c), geometry, caption);
+                else if (row.Cols > 1)
+                    MakeControl(parent, row, name.arg(c + 1), geometry,
+                                caption.contains('%') ? caption.arg(c + 1) : caption);
+                else
+                    MakeControl(parent, row, name, geometry, caption);
+            }
+        }
+    }
+}
+
+template <typename Control> Control* Named(const QWidget* parent, const QString& name) {
+    return parent->findChild<Control*>(name, Qt::FindDirectChildrenOnly);
 }
 
 QString CircleCaption(const diagora::TOperator& point) {
@@ -130,7 +170,7 @@ void TfDiagora::ReadLayout() {
     setObjectName("fDiagora");
     setWindowTitle(Caption);
     setWindowIcon(MainIcon());
-    setFont(PixelFont(QApplication::font(), 17, false));
+    setFont(WindowFont());
 
     BuildMenu();
 
@@ -138,33 +178,23 @@ void TfDiagora::ReadLayout() {
     Client->setObjectName("Client");
     setCentralWidget(Client);
 
-    // The cell squares come first: siblings made later are drawn above them.
+    ReadControls(Client);
+
+    StaticText1 = Named<TStaticText>(Client, "StaticText1");
+    edRules = Named<QPlainTextEdit>(Client, "edRules");
+    edHelp = Named<QPlainTextEdit>(Client, "edHelp");
+    btShow = Named<QPushButton>(Client, "btShow");
+    btDone = Named<QPushButton>(Client, "btDone");
+    for (int k = 1; k <= 6; ++k)
+        btNumbers[k - 1] = Named<QPushButton>(Client, QStringLiteral("bt%1").arg(k));
+    btClear = Named<QPushButton>(Client, "btClear");
+    btClearAll = Named<QPushButton>(Client, "btClearAll");
+    stOperator = Named<TStaticText>(Client, "stOperator");
+
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c) {
-            auto* shape = new TShape(Client);
-            shape->setObjectName(QStringLiteral("shGrid%1%2").arg(r).arg(c));
-            shape->setGeometry(8 + 60 * c, 224 + 60 * r, 60, 60);
-            shape->SetShape(TShapeType::stRectangle);
-            shape->SetBrushColor(clWhite);
-        }
-    }
-
-    StaticText1 = new TStaticText(Client);
-    StaticText1->setObjectName("StaticText1");
-    StaticText1->setGeometry(336, 6, 406, 30);
-    StaticText1->setFont(PixelFont(font(), 20, true));
-    StaticText1->setText("Logic game: Diagora.");
-
-    edRules = MakeMemo(Client, "edRules", {8, 51, 1064, 150}, RulesLines);
-
-    const QFont cellFont = PixelFont(font(), 25, true);
-    for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 6; ++c) {
-            auto* label = new TStaticText(Client);
-            label->setObjectName(QStringLiteral("laGrid%1%2").arg(r).arg(c));
-            label->setGeometry(8 + 60 * c, 234 + 60 * r, 60, 40);
-            label->setFont(cellFont);
-            label->setText("1");
+            auto* label = Named<TStaticText>(Client, QStringLiteral("laGrid%1%2").arg(r).arg(c));
+            label->UseSurfaceText();
             connect(label, &TStaticText::clicked, this, [this, r, c] {
                 // A memo keeps the arrow keys while it has the focus; a click on
                 // the board gives them back to the board.
@@ -174,31 +204,12 @@ void TfDiagora::ReadLayout() {
             });
         }
     }
-
-    edHelp = MakeMemo(Client, "edHelp", {400, 224, 672, 176}, HelpLines);
-
-    btShow = MakeButton(Client, "btShow", "Show", {978, 553, 94, 31});
-    btShow->setFocusPolicy(Qt::ClickFocus);
     connect(btShow, &QPushButton::clicked, this, &TfDiagora::btShowClick);
-    btDone = MakeButton(Client, "btDone", "Done", {978, 512, 94, 31});
     connect(btDone, &QPushButton::clicked, this, &TfDiagora::btDoneClick);
-    for (int k = 1; k <= 6; ++k) {
-        QPushButton* button = MakeButton(Client, QStringLiteral("bt%1").arg(k), QString::number(k),
-                                         {400 + 48 * (k - 1), 419, 31, 31});
-        connect(button, &QPushButton::clicked, this, [this, k] { btNumberClick(k); });
-        btNumbers[k - 1] = button;
-    }
-    btClear = MakeButton(Client, "btClear", "Clear", {688, 419, 94, 31});
+    for (int k = 1; k <= 6; ++k)
+        connect(btNumbers[k - 1], &QPushButton::clicked, this, [this, k] { btNumberClick(k); });
     connect(btClear, &QPushButton::clicked, this, &TfDiagora::btClearClick);
-    btClearAll = MakeButton(Client, "btClearAll", "Clear all", {978, 419, 94, 31});
     connect(btClearAll, &QPushButton::clicked, this, &TfDiagora::btClearAllClick);
-
-    stOperator = new TStaticText(Client);
-    stOperator->setObjectName("stOperator");
-    stOperator->setGeometry(400, 560, 50, 24);
-    stOperator->setFont(PixelFont(font(), 15, true));
-    stOperator->setText("Font");
-    stOperator->hide();
 
     // A focused button would take the arrow keys for moving the focus.
     for (QPushButton* button : Client->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
@@ -210,9 +221,9 @@ void TfDiagora::ReadLayout() {
     QWidget::setTabOrder(btNumbers[5], btClear);
     QWidget::setTabOrder(btClear, btClearAll);
 
-    // The client area is 1078 x 590 whatever the menu bar's height.
-    resize(ClientWidth, ClientHeight + mMenu->sizeHint().height());
-    move(WindowPlace);
+    // The client area keeps its size whatever the menu bar's height.
+    resize(Form.ClientSize + QSize(0, mMenu->sizeHint().height()));
+    move(Form.Place);
 }
 
 void TfDiagora::BuildMenu() {
@@ -290,17 +301,18 @@ void TfDiagora::FormCreate() {
             auto* shape = new TShape(Client);
             CircleShapes[r][c] = shape;
             shape->SetShape(TShapeType::stCircle);
-            shape->resize(40, 40);
+            shape->resize(Board.CircleSize, Board.CircleSize);
             shape->SetBrushColor(clYellow);
-            shape->move(cellCorner + QPoint(40, 40));
+            shape->move(cellCorner + Board.CircleOffset);
             shape->hide();
             shape->stackUnder(StaticText1);
 
             auto* label = new TStaticText(Client);
             CircleLabels[r][c] = label;
-            label->resize(36, 17);
+            label->resize(Board.CircleTextSize);
             label->setFont(circleFont);
-            label->move(cellCorner + QPoint(42, 48));
+            label->UseSurfaceText();
+            label->move(cellCorner + Board.CircleTextOffset);
             label->hide();
         }
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a temporary directory and checks what it holds:
 # the program, the desktop entry, the AppStream metadata and the six icons, nothing
-# outside the directories they belong in, and a Depends line with the Qt 6 libraries.
+# outside the directories they belong in, and a Depends line with the Qt 6 libraries and
+# the window's face.
 # Usage: check-package.sh BUILD_DIR/CPackConfig.cmake
 set -euo pipefail
 
@@ -38,7 +39,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ -n $(field Description) ]] || fail "no Description"
 depends=$(field Depends)
 # libqt6widgets6 brings libqt6gui6 (with the X11 platform plugin) and libqt6core6.
-for lib in libqt6widgets6 libstdc++6 libc6; do
+# fonts-liberation2 holds Liberation Sans, the window's face.
+for lib in libqt6widgets6 libstdc++6 libc6 fonts-liberation2; do
     pattern="(^|, )${lib//+/\\+}( |,|$)"
     [[ $depends =~ $pattern ]] || fail "Depends lacks $lib: $depends"
 done

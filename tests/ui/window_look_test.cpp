@@ -1,0 +1,351 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the window looks: text contrast under light, dark and high-contrast palettes,
+// texts whole in the face in use, and the board's lines at the display's scale.
+#include "tests/ui/window_support.h"
+
+#include <QFontInfo>
+#include <QHash>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextCursor>
+
+#include <cmath>
+#include <functional>
+
+using namespace uitest;
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(QColor colour) {
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+           0.0722 * linear(colour.blue());
+}
+
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString Hex(QColor colour) {
+    return colour.name();
+}
+
+// A text on its surface as rendered: the surface is the most frequent colour of the
+// area, the ink the pixel that stands out most from it.
+struct Ink {
+    QColor surface;
+    QColor ink;
+    double contrast = 1;
+
+    QString Describe() const {
+        return QStringLiteral("ink %1 on %2, %3 : 1")
+            .arg(Hex(ink), Hex(surface))
+            .arg(contrast, 0, 'f', 2);
+    }
+};
+
+// Area is in logical pixels of the image's widget; Inside, when given, narrows it
+// to the logical points it accepts.
+Ink InkIn(const QImage& image, QRectF area, const std::function<bool(QPointF)>& inside = {}) {
+    const qreal scale = image.devicePixelRatio();
+    const QRect device = QRectF(area.topLeft() * scale, area.size() * scale).toRect();
+    QHash<QRgb, int> counts;
+    QList<QRgb> pixels;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x) {
+            if (inside && !inside(QPointF(x + 0.5, y + 0.5) / scale))
+                continue;
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000u;
+            ++counts[pixel];
+            pixels.append(pixel);
+        }
+    }
+    Ink result;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            result.surface = QColor(it.key());
+        }
+    }
+    result.ink = result.surface;
+    for (const QRgb pixel : pixels) {
+        const double contrast = Contrast(QColor(pixel), result.surface);
+        if (contrast > result.contrast) {
+            result.contrast = contrast;
+            result.ink = QColor(pixel);
+        }
+    }
+    return result;
+}
+
+QRectF In(const QWidget* child, const QWidget* ancestor, QRect rect) {
+    return QRectF(QRect(child->mapTo(ancestor, rect.topLeft()), rect.size()));
+}
+
+// The palettes that desktops hand a Qt program.  The light one is the platform's own.
+QPalette DarkPalette() {
+    QPalette p(QColor("#31363b"), QColor("#31363b"));
+    p.setColor(QPalette::WindowText, QColor("#eff0f1"));
+    p.setColor(QPalette::Text, QColor("#eff0f1"));
+    p.setColor(QPalette::ButtonText, QColor("#eff0f1"));
+    p.setColor(QPalette::Base, QColor("#232629"));
+    p.setColor(QPalette::AlternateBase, QColor("#31363b"));
+    p.setColor(QPalette::Highlight, QColor("#3daee9"));
+    p.setColor(QPalette::HighlightedText, QColor("#eff0f1"));
+    p.setColor(QPalette::ToolTipBase, QColor("#31363b"));
+    p.setColor(QPalette::ToolTipText, QColor("#eff0f1"));
+    p.setColor(QPalette::PlaceholderText, QColor("#7f8c8d"));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor("#6e7175"));
+    return p;
+}
+
+QPalette HighContrastPalette() {
+    QPalette p(Qt::white, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Base, Qt::black);
+    p.setColor(QPalette::Button, Qt::black);
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::Highlight, QColor("#1aebff"));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor("#3ff23f"));
+    return p;
+}
+
+} // namespace
+
+class WindowLookTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfDiagora> w;
+    QPalette platformPalette;
+
+    QImage Render() {
+        QApplication::processEvents();
+        return w->Client->grab().toImage();
+    }
+
+private slots:
+    void initTestCase() {
+        DropOffscreenSizeHintWarnings();
+        platformPalette = QApplication::palette();
+    }
+    void cleanup() {
+        w.reset();
+        QApplication::setPalette(platformPalette);
+    }
+
+    void contrast_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << platformPalette;
+        QTest::newRow("dark") << DarkPalette();
+        QTest::newRow("high contrast") << HighContrastPalette();
+    }
+
+    // Numbers written, one of them in the selected cell, and a line of a memo selected.
+    void contrast() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        w = SeededWindow(20240611);
+        QVERIFY(w);
+        // A 6 in cell (0, 0), left white, and a 4 in the selected cell (2, 3).
+        const struct {
+            int row, col;
+            TColor surface;
+        } cells[] = {{0, 0, clWhite}, {2, 3, clRed}};
+        ClickCell(*w, 0, 0);
+        Click(NumberButton(*w, 6));
+        ClickCell(*w, 2, 3);
+        Click(NumberButton(*w, 4));
+        QTextCursor line(w->edHelp->document());
+        line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        w->edHelp->setTextCursor(line);
+        const QImage image = Render();
+
+        // The window's own background and title follow the palette.
+        const Ink title = InkIn(image, w->StaticText1->geometry());
+        QCOMPARE(Hex(title.surface), Hex(palette.color(QPalette::Window)));
+        QVERIFY2(Contrast(title.ink, palette.color(QPalette::WindowText)) < 1.2,
+                 qPrintable(title.Describe()));
+
+        // The board: digits on white and on red.
+        for (const auto& cell : cells) {
+            const QRect label = w->GridLabels[cell.row][cell.col]->geometry();
+            const Ink digit = InkIn(image, label.adjusted(8, 2, -8, -2));
+            QCOMPARE(Hex(digit.surface), Hex(ToQColor(cell.surface)));
+            QVERIFY2(digit.contrast >= 4.5, qPrintable(digit.Describe()));
+        }
+
+        // Every circle's caption on its yellow, inside the circle's outline.
+        int circles = 0;
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                if (w->CircleLabels[r][c]->isHidden())
+                    continue;
+                ++circles;
+                const QPointF centre = QRectF(w->CircleShapes[r][c]->geometry()).center();
+                const Ink caption =
+                    InkIn(image, w->CircleLabels[r][c]->geometry(), [centre](QPointF p) {
+                        return std::hypot(p.x() - centre.x(), p.y() - centre.y()) < 17;
+                    });
+                QCOMPARE(Hex(caption.surface), Hex(ToQColor(clYellow)));
+                QVERIFY2(caption.contrast >= 4.5, qPrintable(caption.Describe()));
+            }
+        }
+        QVERIFY(circles > 0);
+
+        // The memos: text on cream, and the selected line.
+        const QRect selected = w->edHelp->cursorRect(QTextCursor(w->edHelp->document()))
+                                   .united(w->edHelp->cursorRect(line));
+        const QRect viewport = w->edHelp->viewport()->rect();
+        const struct {
+            const char* what;
+            QPlainTextEdit* memo;
+            QRect area; // in the memo's viewport
+            TColor surface;
+        } memoTexts[] = {
+            {"rules", w->edRules, w->edRules->viewport()->rect(), clCream},
+            {"help", w->edHelp, viewport.adjusted(0, selected.bottom() + 2, 0, 0), clCream},
+            {"selected help line", w->edHelp, selected.adjusted(2, 1, -2, -1), clSelection},
+        };
+        for (const auto& text : memoTexts) {
+            const Ink ink = InkIn(image, In(text.memo->viewport(), w->Client, text.area));
+            QVERIFY2(Hex(ink.surface) == Hex(ToQColor(text.surface)),
+                     qPrintable(QString(text.what) + ": " + ink.Describe()));
+            QVERIFY2(ink.contrast >= 4.5, qPrintable(QString(text.what) + ": " + ink.Describe()));
+        }
+    }
+
+    // Every line of both memos on view at once, in the face the window uses.
+    void memosShowEveryLine() {
+        w = SeededWindow(7);
+        QVERIFY(w);
+        for (QPlainTextEdit* memo : {w->edRules, w->edHelp}) {
+            const QString face = QFontInfo(memo->font()).family();
+            QTextCursor end(memo->document());
+            end.movePosition(QTextCursor::End);
+            const QRect first = memo->cursorRect(QTextCursor(memo->document()));
+            const QRect last = memo->cursorRect(end);
+            QVERIFY2(first.top() >= 0 && last.bottom() < memo->viewport()->height(),
+                     qPrintable(QStringLiteral("%1 in %2: lines from %3 to %4 of %5")
+                                    .arg(memo->objectName(), face)
+                                    .arg(first.top())
+                                    .arg(last.bottom())
+                                    .arg(memo->viewport()->height())));
+            QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+        }
+    }
+
+    void captionsFit_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("room");
+        QTest::newRow("title") << "StaticText1"
+                               << "Logic game: Diagora." << QSize(406, 30);
+        QTest::newRow("widest circle caption") << "circle"
+                                               << "30/*" << QSize(36, 17);
+        QTest::newRow("circle caption with the division sign")
+            << "circle" << QString("12/") + QChar(0x00F7) << QSize(36, 17);
+        for (const char* digit : {"1", "4", "6"})
+            QTest::addRow("cell digit %s", digit) << "laGrid00" << digit << QSize(60, 40);
+        QTest::newRow("Clear all") << "btClearAll"
+                                   << "Clear all" << QSize(94, 31);
+    }
+
+    void captionsFit() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QSize, room);
+        w = SeededWindow(7);
+        QVERIFY(w);
+        QWidget* widget =
+            control == "circle" ? w->CircleLabels[0][0] : w->Client->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QCOMPARE(widget->size(), room);
+        QRect space = widget->rect();
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = text;
+            space = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        }
+        const QFontMetrics metrics(widget->font());
+        const QSize needed(metrics.horizontalAdvance(text), metrics.height());
+        QVERIFY2(needed.width() <= space.width() && needed.height() <= space.height(),
+                 qPrintable(QStringLiteral("%1 in %2: needs %3 x %4, has %5 x %6")
+                                .arg(text, QFontInfo(widget->font()).family())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(space.width())
+                                .arg(space.height())));
+    }
+
+    // Through the middle of every row and every column of an empty board: seven dark
+    // lines, the outer ones as wide as one pixel enlarged, the inner ones twice that
+    // (two outlines side by side), each at its place and none broken by a gap.
+    void boardLinesWhole() {
+        w = SeededWindow(7);
+        QVERIFY(w);
+        const QImage image = Render();
+        const qreal scale = image.devicePixelRatio();
+        const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 80; };
+
+        int outerWidth = -1;
+        for (const bool across : {true, false}) {
+            for (int k = 0; k < 6; ++k) {
+                // Logical edges of the 6 x 6 board, 8 + 60 i across and 224 + 60 i down.
+                const int middle = qRound(((across ? 224 : 8) + 60 * k + 30) * scale);
+                const int first = across ? 8 : 224;
+                QList<QPair<int, int>> runs; // start, length, in device pixels
+                const int end = qRound((first + 360 + 4) * scale);
+                for (int i = qRound((first - 4) * scale); i < end; ++i) {
+                    const bool on = across ? dark(i, middle) : dark(middle, i);
+                    if (on && (runs.isEmpty() || runs.back().first + runs.back().second != i))
+                        runs.append({i, 1});
+                    else if (on)
+                        ++runs.back().second;
+                }
+                const QString where = QStringLiteral("%1 %2 at scale %3")
+                                          .arg(across ? "row" : "column")
+                                          .arg(k)
+                                          .arg(scale);
+                QVERIFY2(runs.size() == 7,
+                         qPrintable(where + QStringLiteral(": %1 lines").arg(runs.size())));
+                if (outerWidth < 0)
+                    outerWidth = runs.front().second;
+                QVERIFY2(std::abs(outerWidth - scale) <= 0.5,
+                         qPrintable(where + QStringLiteral(": outline %1").arg(outerWidth)));
+                for (int line = 0; line <= 6; ++line) {
+                    const int edge = qRound((first + 60 * line) * scale);
+                    const bool outer = line == 0 || line == 6;
+                    const int width = outer ? outerWidth : 2 * outerWidth;
+                    const int start = line == 0 ? edge : edge - (outer ? width : outerWidth);
+                    QVERIFY2(runs[line] == qMakePair(start, width),
+                             qPrintable(where + QStringLiteral(": line %1 at %2 + %3, not %4 + %5")
+                                                    .arg(line)
+                                                    .arg(runs[line].first)
+                                                    .arg(runs[line].second)
+                                                    .arg(start)
+                                                    .arg(width)));
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(WindowLookTest)
+#include "window_look_test.moc"

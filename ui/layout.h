@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's layout: the form, the board's geometry and the table of its controls.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <span>
+
+// The board, in pixels of the client area.  Cell (r, c) is row r from the top and
+// column c from the left; interior point [r][c] is the corner that cells (r, c),
+// (r, c+1), (r+1, c) and (r+1, c+1) share.
+struct TBoardGeometry {
+    QPoint Origin;           // top left corner of cell (0, 0)
+    int Cell;                // side of a cell square
+    int LabelBand;           // bare band of the square above and below its number text
+    QPoint CircleOffset;     // a circle's top left corner, from that of its cell (r, c)
+    int CircleSize;          // side of the circle's bounds
+    QPoint CircleTextOffset; // a circle text's top left corner, from that of its cell (r, c)
+    QSize CircleTextSize;    // 17 high: a static text's default height
+
+    // The square of cell (r, c).  Reads only the geometry; r and c are not checked,
+    // so values outside 0..5 give squares off the board, as the arithmetic says.
+    constexpr QRect CellRect(int r, int c) const {
+        return {Origin.x() + Cell * c, Origin.y() + Cell * r, Cell, Cell};
+    }
+    // The number text of cell (r, c): its square less a band above and below.  Same
+    // reading and checking as CellRect.
+    constexpr QRect CellTextRect(int r, int c) const {
+        return CellRect(r, c).adjusted(0, LabelBand, 0, -LabelBand);
+    }
+};
+
+inline constexpr TBoardGeometry Board{
+    .Origin = {8, 224},
+    .Cell = 60,
+    .LabelBand = 10,
+    .CircleOffset = {40, 40},
+    .CircleSize = 40,
+    .CircleTextOffset = {42, 48},
+    .CircleTextSize = {36, 17},
+};
+
+// The window itself.
+struct TFormLayout {
+    const char* Caption;
+    QSize ClientSize; // the client area below the menu bar
+    QPoint Place;     // outer top left corner on the screen
+    int FontPixels;   // the window font, regular; every control without a font of its own
+    const char* Face; // the window font's face; where it is missing the system's serves
+};
+
+inline constexpr TFormLayout Form{
+    .Caption = "Diagora",
+    .ClientSize = {1078, 590},
+    .Place = {248, 56},
+    .FontPixels = 17,
+    .Face = "Liberation Sans",
+};
+
+enum class TControlKind { Shape, StaticText, Memo, Button };
+
+// One row of the control table.  A row may stand for a block of Rows x Cols
+// controls, Step apart: the cells are named with their row and column digits from
+// 0 ("shGrid05"), a single row of controls with its number from 1 ("bt1", caption
+// "1") wherever Name or Caption holds "%1".
+struct TControlLayout {
+    const char* Name;
+    TControlKind Kind;
+    QRect Geometry;      // of the first control of a block
+    const char* Caption; // UTF-8; nullptr for none
+    int FontPixels = 0;  // 0: the window font
+    bool Bold = false;
+    bool TabStop = true; // buttons only; the other kinds never take the Tab key
+    bool Visible = true;
+    int Rows = 1;
+    int Cols = 1;
+    QPoint Step{};
+};
+
+// The controls in their creation order, which is also their stacking order: the
+// cell squares beneath everything else.  A fixed table: reads and changes nothing,
+// and the window reads it once, while it is created.
+std::span<const TControlLayout> FormControls();
