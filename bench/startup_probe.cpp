@@ -17,7 +17,6 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -31,36 +30,36 @@ constexpr int WindowWidth = 1078;
 constexpr int WindowHeight = 590 + 25;
 constexpr int WindowFontPixels = 17;
 
-// Prints the moment of the first frame once the watched widget's first paint has
-// been handled, then quits.  The paint of a top-level window is one pass over all its
-// widgets followed by the flush to the screen, all inside one event; the queued call
-// runs once that event is done, so the moment is that of the finished frame.
-class FirstFrameQuit : public QObject {
+// Prints the moment of the first frame and quits.  A window paints its frame, all its
+// widgets and the flush to the screen, inside the one event (the first expose) that
+// reaches it: the moment is taken when the event that brought the first paint has
+// been handled.  The quit is queued behind whatever that frame left to do next (the
+// game's window icon), so that the peak resident size counts it.
+class ProbeApplication : public QApplication {
 public:
-    using QObject::QObject;
+    using QApplication::QApplication;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                    std::printf("%lld\n", static_cast<long long>(
-                                              std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                  now)
-                                                  .count()));
-                    std::fflush(stdout);
-                    QCoreApplication::quit();
-                },
-                Qt::QueuedConnection);
+    bool notify(QObject* receiver, QEvent* event) override {
+        ++depth_;
+        if (event->type() == QEvent::Paint)
+            painted_ = true;
+        const bool result = QApplication::notify(receiver, event);
+        if (--depth_ == 0 && painted_ && !stamped_) {
+            stamped_ = true;
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("%lld\n",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
         }
-        return QObject::eventFilter(watched, event);
+        return result;
     }
 
 private:
-    bool seen_ = false;
+    int depth_ = 0;
+    bool painted_ = false;
+    bool stamped_ = false;
 };
 
 // The fair baseline's controls, placed roughly where the game has its text and buttons.
@@ -97,13 +96,11 @@ int main(int argc, char* argv[]) {
         return Usage();
 
     int qtArgc = 1; // the mode is ours, not Qt's
-    QApplication application(qtArgc, argv);
-    FirstFrameQuit quitter;
+    ProbeApplication application(qtArgc, argv);
 
     if (game) {
         InitApplication();
         TfDiagora window;
-        window.centralWidget()->installEventFilter(&quitter);
         window.show();
         return QApplication::exec();
     }
@@ -118,7 +115,6 @@ int main(int argc, char* argv[]) {
         AddTextAndButtons(client);
     }
     window.resize(WindowWidth, WindowHeight);
-    client->installEventFilter(&quitter);
     window.show();
     return QApplication::exec();
 }

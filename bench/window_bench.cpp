@@ -326,8 +326,8 @@ void PrintStartupSummary() {
     std::printf("  %-34s %9s %11s\n", "", "frame", "peak RSS");
     std::printf("  %-34s %6.1f ms %7.1f MiB\n", "empty Qt main window", f[ProbeEmpty],
                 m[ProbeEmpty]);
-    std::printf("  %-34s %6.1f ms %7.1f MiB\n", "fair baseline (text and buttons)",
-                f[ProbeFair], m[ProbeFair]);
+    std::printf("  %-34s %6.1f ms %7.1f MiB\n", "fair baseline (text and buttons)", f[ProbeFair],
+                m[ProbeFair]);
     std::printf("  %-34s %6.1f ms %7.1f MiB\n", "Diagora", f[ProbeGame], m[ProbeGame]);
     for (const ProbeMode base : {ProbeEmpty, ProbeFair}) {
         std::printf("  Diagora against %-18s %6.2f x  %+6.1f MiB (%.2f x)\n",

@@ -1,12 +1,9 @@
 // The game window: fixed layout, board construction, presentation and play.
 #include "ui/diagora_u1.h"
 
-#include "ui/mainicon.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -127,7 +124,6 @@ TfDiagora::~TfDiagora() {
 void TfDiagora::ReadLayout() {
     setObjectName("fDiagora");
     setWindowTitle(Caption);
-    setWindowIcon(MainIcon());
     setFont(PixelFont(QApplication::font(), 17, false));
 
     BuildMenu();
