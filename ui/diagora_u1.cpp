@@ -17,6 +17,9 @@
 #ifndef DIAGORA_WEBSITE_URL
 #error "DIAGORA_WEBSITE_URL must be set by the build"
 #endif
+#ifndef DIAGORA_VERSION
+#error "DIAGORA_VERSION must be set by the build"
+#endif
 
 TfDiagora* fDiagora = nullptr;
 
@@ -407,7 +410,7 @@ void TfDiagora::mHelpAboutClick() {
         "Fill the grid fields with numbers from 1 to N, in a way, that all diagonal operations "
         "are fulfilled.",
         "",
-        "Version 1.0, \u00A9 2026 the Diagora developers, released December 2026.",
+        "Version " DIAGORA_VERSION ", \u00A9 2026 the Diagora developers, released December 2026.",
         "See also: Source and copyright.",
     };
     MessageDlg(this, "About \"Diagora\"", lines.join("\r\n"));
