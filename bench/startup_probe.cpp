@@ -1,6 +1,7 @@
 // Start-up probe: starts a Qt application, shows one window and exits as soon as the
-// window's first frame has been painted, printing the steady clock's reading (in
-// nanoseconds) at that moment.  window_bench runs it as a child process.
+// window's first frame has been painted, printing the steady clock's readings (in
+// nanoseconds) at its first paint and when the frame is finished.  window_bench runs it
+// as a child process.
 //
 //   diagora_startup_probe empty   QApplication and an empty QMainWindow of the game's size
 //   diagora_startup_probe fair    the same window with a label, a plain-text box and six
@@ -20,6 +21,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -30,26 +32,32 @@ constexpr int WindowWidth = 1078;
 constexpr int WindowHeight = 590 + 25;
 constexpr int WindowFontPixels = 17;
 
-// Prints the moment of the first frame and quits.  A window paints its frame, all its
-// widgets and the flush to the screen, inside the one event (the first expose) that
-// reaches it: the moment is taken when the event that brought the first paint has
-// been handled.  The quit is queued behind whatever that frame left to do next (the
-// game's window icon), so that the peak resident size counts it.
+std::int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Prints two moments, on the steady clock in nanoseconds, and quits: the first paint,
+// when the window starts painting its first frame, and the finished frame.  A window
+// paints its frame, all its widgets and the flush to the screen, inside the one event
+// (the first expose) that reaches it, so the frame is finished when the event that
+// brought the first paint has been handled.  The quit is queued behind whatever that
+// frame left to do next (the game's window icon), so that the peak resident size
+// counts it.
 class ProbeApplication : public QApplication {
 public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
         ++depth_;
-        if (event->type() == QEvent::Paint)
-            painted_ = true;
+        if (event->type() == QEvent::Paint && firstPaint_ == 0)
+            firstPaint_ = NowNs();
         const bool result = QApplication::notify(receiver, event);
-        if (--depth_ == 0 && painted_ && !stamped_) {
+        if (--depth_ == 0 && firstPaint_ != 0 && !stamped_) {
             stamped_ = true;
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::printf("%lld\n",
-                        static_cast<long long>(
-                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::printf("%lld %lld\n", static_cast<long long>(firstPaint_),
+                        static_cast<long long>(NowNs()));
             std::fflush(stdout);
             QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
         }
@@ -58,7 +66,7 @@ public:
 
 private:
     int depth_ = 0;
-    bool painted_ = false;
+    std::int64_t firstPaint_ = 0;
     bool stamped_ = false;
 };
 

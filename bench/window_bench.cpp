@@ -176,6 +176,7 @@ BENCHMARK(BM_PuzzleNew6Level2NoPaint)
 // differences of peak resident memory are printed after all benchmarks, with the
 // targets against the fair baseline.
 struct ChildRun {
+    double firstPaintMs = 0; // fork to the first paint event of the window
     double firstFrameMs = 0; // fork to the finished first frame
     double maxRssMiB = 0;
     bool ok = false;
@@ -251,8 +252,11 @@ ChildRun RunProbe(const std::string& probe, const char* mode) {
     close(out[0]);
     if (!waited || got <= 0)
         return run;
-    run.firstFrameMs =
-        Millis(Clock::time_point(std::chrono::nanoseconds(std::atoll(text))) - start);
+    long long paintNs = 0, frameNs = 0;
+    if (std::sscanf(text, "%lld %lld", &paintNs, &frameNs) != 2)
+        return run;
+    run.firstPaintMs = Millis(Clock::time_point(std::chrono::nanoseconds(paintNs)) - start);
+    run.firstFrameMs = Millis(Clock::time_point(std::chrono::nanoseconds(frameNs)) - start);
     run.maxRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
@@ -266,6 +270,7 @@ double Median(std::vector<double> v) {
 
 // Medians per probe mode, kept for the summary that main() prints.
 struct StartupMedians {
+    std::array<double, ProbeModes> paintMs{};
     std::array<double, ProbeModes> frameMs{};
     std::array<double, ProbeModes> rssMiB{};
     bool measured = false;
@@ -281,7 +286,7 @@ void BM_StartupToFirstFrame(benchmark::State& st) {
             return;
         }
     }
-    std::array<std::vector<double>, ProbeModes> frameMs, rssMiB;
+    std::array<std::vector<double>, ProbeModes> paintMs, frameMs, rssMiB;
     int round = 0;
     for (auto _ : st) {
         double took = 0;
@@ -292,6 +297,7 @@ void BM_StartupToFirstFrame(benchmark::State& st) {
                 st.SkipWithError("a probe run failed");
                 return;
             }
+            paintMs[mode].push_back(run.firstPaintMs);
             frameMs[mode].push_back(run.firstFrameMs);
             rssMiB[mode].push_back(run.maxRssMiB);
             took += run.firstFrameMs;
@@ -300,6 +306,7 @@ void BM_StartupToFirstFrame(benchmark::State& st) {
         ++round;
     }
     for (int mode = 0; mode < ProbeModes; ++mode) {
+        startup.paintMs[mode] = Median(paintMs[mode]);
         startup.frameMs[mode] = Median(frameMs[mode]);
         startup.rssMiB[mode] = Median(rssMiB[mode]);
     }
@@ -308,6 +315,7 @@ void BM_StartupToFirstFrame(benchmark::State& st) {
     st.counters["fair_frame_ms"] = startup.frameMs[ProbeFair];
     st.counters["game_frame_ms"] = startup.frameMs[ProbeGame];
     st.counters["frame_x_fair"] = startup.frameMs[ProbeGame] / startup.frameMs[ProbeFair];
+    st.counters["paint_x_fair"] = startup.paintMs[ProbeGame] / startup.paintMs[ProbeFair];
     st.counters["rss_over_fair_MiB"] = startup.rssMiB[ProbeGame] - startup.rssMiB[ProbeFair];
 }
 BENCHMARK(BM_StartupToFirstFrame)
@@ -319,27 +327,30 @@ BENCHMARK(BM_StartupToFirstFrame)
 void PrintStartupSummary() {
     if (!startup.measured)
         return;
+    const auto& p = startup.paintMs;
     const auto& f = startup.frameMs;
     const auto& m = startup.rssMiB;
-    std::printf("\nStart-up to the first frame on %s, medians of %d rounds:\n",
+    std::printf("\nStart-up on %s, medians of %d rounds, from launch to the first paint and\n"
+                "to the finished first frame:\n",
                 probePlatform.c_str(), StartupRounds);
-    std::printf("  %-34s %9s %11s\n", "", "frame", "peak RSS");
-    std::printf("  %-34s %6.1f ms %7.1f MiB\n", "empty Qt main window", f[ProbeEmpty],
-                m[ProbeEmpty]);
-    std::printf("  %-34s %6.1f ms %7.1f MiB\n", "fair baseline (text and buttons)", f[ProbeFair],
-                m[ProbeFair]);
-    std::printf("  %-34s %6.1f ms %7.1f MiB\n", "Diagora", f[ProbeGame], m[ProbeGame]);
+    std::printf("  %-34s %11s %11s %11s\n", "", "first paint", "frame", "peak RSS");
+    const std::array<const char*, ProbeModes> names{"empty Qt main window",
+                                                    "fair baseline (text and buttons)", "Diagora"};
+    for (int mode = 0; mode < ProbeModes; ++mode)
+        std::printf("  %-34s %8.1f ms %8.1f ms %7.1f MiB\n", names[mode], p[mode], f[mode],
+                    m[mode]);
     for (const ProbeMode base : {ProbeEmpty, ProbeFair}) {
-        std::printf("  Diagora against %-18s %6.2f x  %+6.1f MiB (%.2f x)\n",
+        std::printf("  Diagora against %-18s %8.2f x  %8.2f x  %+6.1f MiB (%.2f x)\n",
                     base == ProbeFair ? "the fair baseline" : "the empty window",
-                    f[ProbeGame] / f[base], m[ProbeGame] - m[base], m[ProbeGame] / m[base]);
+                    p[ProbeGame] / p[base], f[ProbeGame] / f[base], m[ProbeGame] - m[base],
+                    m[ProbeGame] / m[base]);
     }
-    const bool frameMet = f[ProbeGame] <= FrameRatioTarget * f[ProbeFair];
-    const bool rssMet = m[ProbeGame] - m[ProbeFair] <= RssOverTargetMiB;
-    std::printf("  targets against the fair baseline: frame <= %.2f x (%s), "
-                "peak RSS <= +%.1f MiB (%s)\n",
-                FrameRatioTarget, frameMet ? "met" : "MISSED", RssOverTargetMiB,
-                rssMet ? "met" : "MISSED");
+    const auto met = [](bool ok) { return ok ? "met" : "MISSED"; };
+    std::printf("  targets against the fair baseline: first frame <= %.2f x (%s; first paint "
+                "%s), peak RSS <= +%.1f MiB (%s)\n",
+                FrameRatioTarget, met(f[ProbeGame] <= FrameRatioTarget * f[ProbeFair]),
+                met(p[ProbeGame] <= FrameRatioTarget * p[ProbeFair]), RssOverTargetMiB,
+                met(m[ProbeGame] - m[ProbeFair] <= RssOverTargetMiB));
 }
 
 } // namespace
