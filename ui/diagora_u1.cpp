@@ -266,16 +266,21 @@ void TfDiagora::BuildMenu() {
 }
 
 void TfDiagora::FormCreate() {
-    const auto cell = [this](int r, int c, const char* prefix) {
-        return Client->findChild<QWidget*>(QStringLiteral("%1%2%3").arg(prefix).arg(r).arg(c),
-                                           Qt::FindDirectChildrenOnly);
-    };
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c)
-            GridShapes[r][c] = static_cast<TShape*>(cell(r, c, "shGrid"));
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c)
-            GridLabels[r][c] = static_cast<TStaticText*>(cell(r, c, "laGrid"));
+    // Each cell square and number text by the row and column digits that end its
+    // name, in one pass over the client area's children.
+    for (QObject* child : Client->children()) {
+        const QString name = child->objectName();
+        if (name.size() != 8)
+            continue;
+        const int r = name[6].digitValue();
+        const int c = name[7].digitValue();
+        if (r < 0 || r > 5 || c < 0 || c > 5)
+            continue;
+        if (name.startsWith(QLatin1StringView("shGrid")))
+            GridShapes[r][c] = static_cast<TShape*>(child);
+        else if (name.startsWith(QLatin1StringView("laGrid")))
+            GridLabels[r][c] = static_cast<TStaticText*>(child);
+    }
 
     // Circles sit above the cell squares and below every text, button and memo.
     QFont circleFont = font();
