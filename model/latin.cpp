@@ -1,4 +1,4 @@
-// Uniformly random Latin squares of order 4 to 6, from reduced squares drawn by rejection.
+// Uniformly random Latin squares of order 4 to 6 by rejection of whole attempts.
 #include "model/rules.h"
 
 #include "model/random.h"
@@ -37,107 +37,91 @@ template <std::size_t N> struct RowTable {
     }
 };
 
-template <std::size_t N> inline constexpr RowTable<N> Rows{};
+constexpr RowTable<4> Rows4;
+constexpr RowTable<5> Rows5;
+constexpr RowTable<6> Rows6;
 
 constexpr std::array<std::int32_t, 7> RowSum{0, 0, 0, 0, 10, 15, 21};
 
-// The second row of a reduced square (first row and first column 1, 2, ..., N):
-// starts with 2 and leaves no number in its own column.
-template <std::size_t N> constexpr bool IsSecondRow(const std::array<std::int8_t, N>& row) {
-    if (row[0] != 2)
-        return false;
-    for (std::size_t c = 0; c < N; ++c)
-        if (row[c] == static_cast<std::int8_t>(c + 1))
-            return false;
-    return true;
-}
-
-// The table indices of every such row (3, 11 and 53 of them for N = 4, 5, 6).
-template <std::size_t N> constexpr auto SecondRowIndices() {
-    constexpr std::size_t count = [] {
-        std::size_t k = 0;
-        for (const auto& row : Rows<N>.values)
-            k += IsSecondRow<N>(row) ? 1 : 0;
-        return k;
-    }();
-    std::array<std::uint32_t, count> indices{};
+// How many row arrangements one 32-bit draw can carry: the largest k with
+// (N!)^k below 2^31, and never more than the N - 1 rows an attempt draws.
+template <std::size_t N> constexpr std::size_t RowsPerDraw() {
     std::size_t k = 0;
-    for (std::size_t i = 0; i < Factorial(N); ++i)
-        if (IsSecondRow<N>(Rows<N>.values[i]))
-            indices[k++] = static_cast<std::uint32_t>(i);
-    return indices;
-}
-template <std::size_t N> inline constexpr auto SecondRows = SecondRowIndices<N>();
-
-constexpr std::uint32_t Power(std::uint32_t base, std::size_t exponent) {
-    std::uint32_t result = 1;
-    for (std::size_t k = 0; k < exponent; ++k)
-        result *= base;
-    return result;
+    std::uint64_t span = 1;
+    while (k < N - 1 && span * Factorial(N) < (std::uint64_t{1} << 31)) {
+        span *= Factorial(N);
+        ++k;
+    }
+    return k;
 }
 
-// One square, in two steps.
-//
-// Every Latin square L of order N is, in exactly one way, a reduced square R (first
-// row and first column 1, 2, ..., N) whose rows 1 to N - 1 are put in another order
-// and whose numbers are then renamed: L(i, j) = relabel(R(order(i), j)), with order
-// fixing row 0.  L's first row tells relabel, relabel and L's first column tell
-// order, and these give R back.  So a uniformly drawn reduced square, renaming and
-// order together give every Latin square with the same chance.
-//
-// The reduced square is drawn by rejection of whole attempts.  An attempt takes its
-// second row uniformly among the rows that fit under the first (they start with 2
-// and keep no number in its own column; each is compatible with the first row), and
-// each further row r up to N - 2 uniformly among the (N - 1)! arrangements that start
-// with r + 1, all from one generator call as digits of one uniform number; it is
-// kept when no column repeats a number.  Every kept attempt is one reduced Latin
-// rectangle of N - 1 rows, each with the same chance, and it has exactly one
-// completion, the row of numbers missing from each column.  For N = 6 about one
-// attempt in 9,700 is kept.
-template <std::size_t N> void FillSquare(TGameState& state) {
-    constexpr const RowTable<N>& table = Rows<N>;
-    constexpr const auto& second = SecondRows<N>;
-    constexpr auto secondCount = static_cast<std::uint32_t>(second.size());
-    constexpr auto block = static_cast<std::uint32_t>(Factorial(N - 1));
+template <std::size_t Rows, std::size_t N> constexpr std::uint32_t SpanOf() {
+    std::uint64_t span = 1;
+    for (std::size_t k = 0; k < Rows; ++k)
+        span *= Factorial(N);
+    return static_cast<std::uint32_t>(span);
+}
+
+// Draws the arrangements of rows First .. First + Rows - 1 from one uniform
+// number below (N!)^Rows, read as Rows independent uniform digits in base N!,
+// and adds them to the column masks in used.  False when any of them repeats a
+// number in a column.  The rows are all drawn before they are judged, so the
+// common case, a clash, costs one generator call and one well-predicted branch.
+template <std::size_t First, std::size_t Rows, std::size_t N>
+bool DrawRows(const RowTable<N>& table, std::array<std::uint32_t, N - 1>& drawn,
+              std::uint64_t& used) {
     constexpr auto count = static_cast<std::uint32_t>(Factorial(N));
-    static_assert(std::uint64_t{secondCount} * Power(block, N - 3) < (std::uint64_t{1} << 31));
+    std::uint32_t pool = RandomBelow<SpanOf<Rows, N>()>();
+    std::uint64_t clash = 0;
+    for (std::size_t r = First; r < First + Rows; ++r) {
+        drawn[r] = pool % count;
+        pool /= count;
+        const std::uint64_t mask = table.masks[drawn[r]];
+        clash |= used & mask;
+        used |= mask;
+    }
+    return clash == 0;
+}
 
-    // Rows 0 .. N - 2 of the reduced square, as table indices; index 0 is 1, 2, ..., N,
-    // and the arrangements that start with r + 1 are the r-th block of the table.
+// One square: attempts of N - 1 rows until no column repeats a number.
+//
+// An attempt of the textbook method places 1, 2, ..., N of a row each into a
+// uniformly drawn empty cell of that row, which makes the row's arrangement one
+// uniformly random permutation, drawn independently of every other row; a clash
+// with the rows above neither steers nor stops those draws, it only spoils the
+// attempt.  Here each row is that permutation drawn in one step (several rows
+// share one generator call, as digits of one uniform number), and an attempt is
+// given up as soon as a group of rows shows a clash: the rows it would still have
+// drawn are never seen by anyone, since the attempt is thrown away whole.  So
+// every attempt succeeds with the same probability, and a successful attempt
+// yields each Latin rectangle of N - 1 rows with the same chance (1/N!)^(N-1).
+// Each rectangle has exactly one completion, the row of numbers missing from each
+// column, so every Latin square of order N is equally likely, as before.
+template <std::size_t N> void FillSquare(const RowTable<N>& table, TGameState& state) {
+    constexpr std::size_t head = RowsPerDraw<N>();
+    constexpr std::size_t tail = N - 1 - head;
     std::array<std::uint32_t, N - 1> drawn{};
     for (;;) {
-        std::uint32_t pool = RandomBelow<secondCount * Power(block, N - 3)>();
-        drawn[1] = second[pool % secondCount];
-        pool /= secondCount;
-        std::uint64_t used = table.masks[0] | table.masks[drawn[1]];
-        std::uint64_t clash = 0;
-        for (std::size_t r = 2; r < N - 1; ++r) {
-            drawn[r] = static_cast<std::uint32_t>(r) * block + pool % block;
-            pool /= block;
-            const std::uint64_t mask = table.masks[drawn[r]];
-            clash |= used & mask;
-            used |= mask;
+        std::uint64_t used = 0;
+        if (!DrawRows<0, head>(table, drawn, used))
+            continue;
+        if constexpr (tail > 0) {
+            static_assert(tail <= RowsPerDraw<N>());
+            if (!DrawRows<head, tail>(table, drawn, used))
+                continue;
         }
-        if (clash == 0)
-            break;
+        break;
     }
 
-    // The renaming, any arrangement; the order of rows 1 .. N - 1, an arrangement
-    // that starts with 1 (the table's first block).
-    const std::uint32_t pick = RandomBelow<count * block>();
-    const auto& relabel = table.values[pick % count];
-    const auto& order = table.values[pick / count];
     for (std::size_t c = 0; c < N; ++c) {
-        std::array<std::int32_t, N> column{};
         std::int32_t sum = 0;
         for (std::size_t r = 0; r < N - 1; ++r) {
-            column[r] = table.values[drawn[r]][c];
-            sum += column[r];
+            const std::int32_t v = table.values[drawn[r]][c];
+            state.Solution[r][c] = v;
+            sum += v;
         }
         // The one number of 1..N that the rows above lack in this column.
-        column[N - 1] = RowSum[N] - sum;
-        for (std::size_t i = 0; i < N; ++i)
-            state.Solution[i][c] = relabel[static_cast<std::size_t>(column[order[i] - 1] - 1)];
+        state.Solution[N - 1][c] = RowSum[N] - sum;
     }
 }
 
@@ -151,13 +135,13 @@ void GenerateLatinSquare(TGameState& state) {
 
     switch (std::clamp(state.Size, 4, 6)) {
     case 4:
-        FillSquare<4>(state);
+        FillSquare(Rows4, state);
         break;
     case 5:
-        FillSquare<5>(state);
+        FillSquare(Rows5, state);
         break;
     default:
-        FillSquare<6>(state);
+        FillSquare(Rows6, state);
         break;
     }
 }

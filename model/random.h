@@ -10,8 +10,8 @@ namespace detail {
 
 // xoshiro128++ (Blackman and Vigna): 128 bits of state, period 2^128 - 1, and
 // output that passes the usual statistical batteries.  A 6 x 6 square takes some
-// 9,700 attempts, each one draw, so the draw must cost a handful of instructions; a
-// Mersenne Twister costs three to four times as much here.
+// 238,000 attempts, each about one draw, so the draw must cost a handful of
+// instructions; a Mersenne Twister costs three to four times as much here.
 class Xoshiro128pp {
 public:
     using result_type = std::uint32_t;

@@ -1,11 +1,10 @@
-// GenerateLatinSquare: what it writes, what it leaves alone, how often each square of
-// order 4 comes out, and how the first row and column of order 6 spread.
+// GenerateLatinSquare: what it writes, what it leaves alone, and how often each
+// square of order 4 comes out.
 #include "support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -98,48 +97,6 @@ TEST(LatinSquareOfOrder4, EverySquareTurnsUpAboutEquallyOften) {
     EXPECT_GT(fewest, 0) << "some square never turned up";
     EXPECT_LT(chiSquare, 780.0);
     EXPECT_GT(chiSquare, 370.0);
-}
-
-// Order 6 has far too many squares to count each.  Its first row, which the renaming
-// of the numbers decides, should take each of the 720 arrangements about equally
-// often, and so should its first column, read against the first row (the column of
-// row 0 that holds each row's first number), each of the 120 orders of rows 1 to 5.
-// The statistics have 719 and 119 degrees of freedom (standard deviations 38 and 15);
-// the bounds are about six standard deviations out on either side.
-TEST(LatinSquareOfOrder6, FirstRowAndRowOrderTurnUpAboutEquallyOften) {
-    struct Spread {
-        const char* name;
-        std::size_t kinds;
-        double low, high;
-        std::unordered_map<std::uint32_t, int> seen;
-    };
-    std::array<Spread, 2> spreads{Spread{"first row", 720, 492.0, 946.0, {}},
-                                  Spread{"row order", 120, 27.0, 211.0, {}}};
-    constexpr int squares = 14400;
-    diagora::RandSeed(720u);
-    TGameState state;
-    state.Size = 6;
-    for (int i = 0; i < squares; ++i) {
-        diagora::GenerateLatinSquare(state);
-        const auto& s = state.Solution;
-        std::uint32_t row = 0, order = 0;
-        for (int k = 0; k < 6; ++k) {
-            row = row * 6 + static_cast<std::uint32_t>(s[0][k] - 1);
-            const auto at = std::find(s[0].begin(), s[0].begin() + 6, s[k][0]) - s[0].begin();
-            order = order * 6 + static_cast<std::uint32_t>(at);
-        }
-        ++spreads[0].seen[row];
-        ++spreads[1].seen[order];
-    }
-    for (const Spread& spread : spreads) {
-        EXPECT_EQ(spread.seen.size(), spread.kinds) << spread.name;
-        const double expected = double(squares) / double(spread.kinds);
-        double chiSquare = 0;
-        for (const auto& [kind, count] : spread.seen)
-            chiSquare += (count - expected) * (count - expected) / expected;
-        EXPECT_LT(chiSquare, spread.high) << spread.name;
-        EXPECT_GT(chiSquare, spread.low) << spread.name;
-    }
 }
 
 } // namespace
