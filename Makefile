@@ -2,7 +2,7 @@
 PRESET ?= release
 BUILD  := build/$(PRESET)
 
-.PHONY: all deps configure build test run bench soak package clean valgrind fuzz clang-test
+.PHONY: all deps configure build game test run bench soak package clean valgrind fuzz clang-test
 
 all: build
 
@@ -20,7 +20,11 @@ build: configure
 test: build
 	ctest --preset $(PRESET)
 
-run: build
+# The game alone, without the tests and benchmarks.
+game: configure
+	cmake --build --preset $(PRESET) --target diagora
+
+run: game
 	@if [ ! -x $(BUILD)/app/diagora ]; then \
 	    echo "error: the game executable was not built ($(BUILD)/app/diagora)" >&2; exit 1; fi
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
@@ -28,9 +32,11 @@ run: build
 	         "start it from a desktop session, or try: xvfb-run make run" >&2; exit 1; fi
 	$(BUILD)/app/diagora
 
+# The window benchmarks run on a virtual X display of their own, so that start-up is
+# measured on X11, where the window icon and the window's properties cost their share.
 bench: build
 	$(BUILD)/bench/diagora_bench
-	$(BUILD)/bench/diagora_window_bench
+	xvfb-run -a -s "-screen 0 1400x900x24 -nolisten tcp" $(BUILD)/bench/diagora_window_bench
 	$(BUILD)/bench/diagora_soak
 
 # Puzzle > New 10,000 times in one window; fails when the resident memory grows by 1 MiB.

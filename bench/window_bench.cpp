@@ -1,6 +1,6 @@
 // Benchmarks of the game window: Puzzle > New with its repaint, the construction of
 // the window with its first puzzle, and the whole process from start to first frame
-// against an empty Qt window (through diagora_startup_probe).
+// against two baselines (through diagora_startup_probe).
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
 
@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -168,15 +169,26 @@ BENCHMARK(BM_PuzzleNew6Level2NoPaint)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The whole process, from fork to exit after the first frame, of the probe in each
-// mode; each iteration runs one of each.  Reports the medians, their ratio game/empty
-// and the peak resident set of each child.
+// Whole processes of the probe, from fork to the first frame, in each of its modes:
+// the game against an empty Qt window and against the fair baseline, a window with
+// text and buttons that pays for the same font set-up.  Each round runs the three in
+// turn, starting with a different one each time; the medians, the ratios and the
+// differences of peak resident memory are printed after all benchmarks, with the
+// targets against the fair baseline.
 struct ChildRun {
-    double ms = 0;           // fork to exit
-    double firstFrameMs = 0; // fork to the first paint
+    double firstPaintMs = 0; // fork to the first paint event of the window
+    double firstFrameMs = 0; // fork to the finished first frame
     double maxRssMiB = 0;
     bool ok = false;
 };
+
+enum ProbeMode { ProbeEmpty, ProbeFair, ProbeGame, ProbeModes };
+constexpr std::array<const char*, ProbeModes> ProbeModeNames{"empty", "fair", "game"};
+constexpr int StartupRounds = 30;
+
+// Targets of the game against the fair baseline.
+constexpr double FrameRatioTarget = 1.15;
+constexpr double RssOverTargetMiB = 1.5;
 
 std::string ProbePath() {
     std::error_code error;
@@ -184,13 +196,24 @@ std::string ProbePath() {
     return (self.parent_path() / "diagora_startup_probe").string();
 }
 
-// The probe's environment: this process's, on the offscreen platform.
+// The platform the probes run on: the caller's choice if any, else X11 when there is
+// a display (the window icon, for one, costs only there), else offscreen.  Read
+// before main() picks offscreen for this process.
+std::string ProbePlatform() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        return "xcb";
+    return "offscreen";
+}
+const std::string probePlatform = ProbePlatform();
+
 std::vector<std::string> ProbeEnvironment() {
     std::vector<std::string> env;
     for (char** entry = environ; *entry != nullptr; ++entry)
         if (std::strncmp(*entry, "QT_QPA_PLATFORM=", 16) != 0)
             env.emplace_back(*entry);
-    env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("QT_QPA_PLATFORM=" + probePlatform);
     return env;
 }
 
@@ -224,15 +247,16 @@ ChildRun RunProbe(const std::string& probe, const char* mode) {
     int status = 0;
     rusage usage{};
     const bool waited = wait4(pid, &status, 0, &usage) == pid;
-    const Clock::time_point end = Clock::now();
     char text[64] = {};
     const ssize_t got = read(out[0], text, sizeof text - 1);
     close(out[0]);
     if (!waited || got <= 0)
         return run;
-    run.ms = Millis(end - start);
-    run.firstFrameMs =
-        Millis(Clock::time_point(std::chrono::nanoseconds(std::atoll(text))) - start);
+    long long paintNs = 0, frameNs = 0;
+    if (std::sscanf(text, "%lld %lld", &paintNs, &frameNs) != 2)
+        return run;
+    run.firstPaintMs = Millis(Clock::time_point(std::chrono::nanoseconds(paintNs)) - start);
+    run.firstFrameMs = Millis(Clock::time_point(std::chrono::nanoseconds(frameNs)) - start);
     run.maxRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
@@ -244,44 +268,90 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Medians per probe mode, kept for the summary that main() prints.
+struct StartupMedians {
+    std::array<double, ProbeModes> paintMs{};
+    std::array<double, ProbeModes> frameMs{};
+    std::array<double, ProbeModes> rssMiB{};
+    bool measured = false;
+};
+StartupMedians startup;
+
 void BM_StartupToFirstFrame(benchmark::State& st) {
     const std::string probe = ProbePath();
-    // One untimed pair first, so that both modes find the file and font caches warm.
-    if (!RunProbe(probe, "empty").ok || !RunProbe(probe, "game").ok) {
-        st.SkipWithError(("cannot run " + probe).c_str());
-        return;
-    }
-    std::vector<double> emptyMs, gameMs, emptyFrame, gameFrame, emptyRss, gameRss;
-    for (auto _ : st) {
-        const ChildRun empty = RunProbe(probe, "empty");
-        const ChildRun game = RunProbe(probe, "game");
-        if (!empty.ok || !game.ok) {
-            st.SkipWithError("a probe run failed");
+    // One untimed round first, so that every mode finds the file and font caches warm.
+    for (const char* mode : ProbeModeNames) {
+        if (!RunProbe(probe, mode).ok) {
+            st.SkipWithError(("cannot run " + probe + " " + mode).c_str());
             return;
         }
-        emptyMs.push_back(empty.ms);
-        gameMs.push_back(game.ms);
-        emptyFrame.push_back(empty.firstFrameMs);
-        gameFrame.push_back(game.firstFrameMs);
-        emptyRss.push_back(empty.maxRssMiB);
-        gameRss.push_back(game.maxRssMiB);
-        st.SetIterationTime((empty.ms + game.ms) / 1000.0);
     }
-    const double emptyMedian = Median(emptyMs);
-    const double gameMedian = Median(gameMs);
-    st.counters["empty_ms"] = emptyMedian;
-    st.counters["game_ms"] = gameMedian;
-    st.counters["ratio"] = gameMedian / emptyMedian;
-    // Up to the first paint only: the empty window has drawn no text by then, while
-    // Qt sets up the font database for it on the way out, so this ratio is the harsher.
-    st.counters["empty_frame_ms"] = Median(emptyFrame);
-    st.counters["game_frame_ms"] = Median(gameFrame);
-    st.counters["frame_ratio"] = Median(gameFrame) / Median(emptyFrame);
-    st.counters["empty_rss_MiB"] = Median(emptyRss);
-    st.counters["game_rss_MiB"] = Median(gameRss);
-    st.counters["game_rss_max_MiB"] = *std::max_element(gameRss.begin(), gameRss.end());
+    std::array<std::vector<double>, ProbeModes> paintMs, frameMs, rssMiB;
+    int round = 0;
+    for (auto _ : st) {
+        double took = 0;
+        for (int k = 0; k < ProbeModes; ++k) {
+            const int mode = (round + k) % ProbeModes;
+            const ChildRun run = RunProbe(probe, ProbeModeNames[mode]);
+            if (!run.ok) {
+                st.SkipWithError("a probe run failed");
+                return;
+            }
+            paintMs[mode].push_back(run.firstPaintMs);
+            frameMs[mode].push_back(run.firstFrameMs);
+            rssMiB[mode].push_back(run.maxRssMiB);
+            took += run.firstFrameMs;
+        }
+        st.SetIterationTime(took / 1000.0);
+        ++round;
+    }
+    for (int mode = 0; mode < ProbeModes; ++mode) {
+        startup.paintMs[mode] = Median(paintMs[mode]);
+        startup.frameMs[mode] = Median(frameMs[mode]);
+        startup.rssMiB[mode] = Median(rssMiB[mode]);
+    }
+    startup.measured = true;
+    st.SetLabel(probePlatform);
+    st.counters["fair_frame_ms"] = startup.frameMs[ProbeFair];
+    st.counters["game_frame_ms"] = startup.frameMs[ProbeGame];
+    st.counters["frame_x_fair"] = startup.frameMs[ProbeGame] / startup.frameMs[ProbeFair];
+    st.counters["paint_x_fair"] = startup.paintMs[ProbeGame] / startup.paintMs[ProbeFair];
+    st.counters["rss_over_fair_MiB"] = startup.rssMiB[ProbeGame] - startup.rssMiB[ProbeFair];
 }
-BENCHMARK(BM_StartupToFirstFrame)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstFrame)
+    ->Iterations(StartupRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The start-up table: both baselines, the game, and the game against each of them.
+void PrintStartupSummary() {
+    if (!startup.measured)
+        return;
+    const auto& p = startup.paintMs;
+    const auto& f = startup.frameMs;
+    const auto& m = startup.rssMiB;
+    std::printf("\nStart-up on %s, medians of %d rounds, from launch to the first paint and\n"
+                "to the finished first frame:\n",
+                probePlatform.c_str(), StartupRounds);
+    std::printf("  %-34s %11s %11s %11s\n", "", "first paint", "frame", "peak RSS");
+    const std::array<const char*, ProbeModes> names{"empty Qt main window",
+                                                    "fair baseline (text and buttons)", "Diagora"};
+    for (int mode = 0; mode < ProbeModes; ++mode)
+        std::printf("  %-34s %8.1f ms %8.1f ms %7.1f MiB\n", names[mode], p[mode], f[mode],
+                    m[mode]);
+    for (const ProbeMode base : {ProbeEmpty, ProbeFair}) {
+        std::printf("  Diagora against %-18s %8.2f x  %8.2f x  %+6.1f MiB (%.2f x)\n",
+                    base == ProbeFair ? "the fair baseline" : "the empty window",
+                    p[ProbeGame] / p[base], f[ProbeGame] / f[base], m[ProbeGame] - m[base],
+                    m[ProbeGame] / m[base]);
+    }
+    const auto met = [](bool ok) { return ok ? "met" : "MISSED"; };
+    std::printf("  targets against the fair baseline: first frame <= %.2f x (%s; first paint "
+                "%s), peak RSS <= +%.1f MiB (%s)\n",
+                FrameRatioTarget, met(f[ProbeGame] <= FrameRatioTarget * f[ProbeFair]),
+                met(p[ProbeGame] <= FrameRatioTarget * p[ProbeFair]), RssOverTargetMiB,
+                met(m[ProbeGame] - m[ProbeFair] <= RssOverTargetMiB));
+}
 
 } // namespace
 
@@ -297,6 +367,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    PrintStartupSummary();
     benchmark::Shutdown();
     return 0;
 }

@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file python3
     xvfb xauth x11-apps libx11-dev
     qt6-base-private-dev at-spi2-core dbus-daemon python3-pyatspi
     valgrind clang-14 libclang-rt-14-dev llvm-14

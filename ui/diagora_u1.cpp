@@ -3,12 +3,10 @@
 
 #include "ui/accessibility.h"
 #include "ui/layout.h"
-#include "ui/mainicon.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +19,9 @@
 
 #ifndef DIAGORA_WEBSITE_URL
 #error "DIAGORA_WEBSITE_URL must be set by the build"
+#endif
+#ifndef DIAGORA_VERSION
+#error "DIAGORA_VERSION must be set by the build"
 #endif
 
 TfDiagora* fDiagora = nullptr;
@@ -169,7 +170,6 @@ TfDiagora::~TfDiagora() {
 void TfDiagora::ReadLayout() {
     setObjectName("fDiagora");
     setWindowTitle(Caption);
-    setWindowIcon(MainIcon());
     setFont(WindowFont());
 
     BuildMenu();
@@ -280,16 +280,21 @@ void TfDiagora::BuildMenu() {
 }
 
 void TfDiagora::FormCreate() {
-    const auto cell = [this](int r, int c, const char* prefix) {
-        return Client->findChild<QWidget*>(QStringLiteral("%1%2%3").arg(prefix).arg(r).arg(c),
-                                           Qt::FindDirectChildrenOnly);
-    };
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c)
-            GridShapes[r][c] = static_cast<TShape*>(cell(r, c, "shGrid"));
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c)
-            GridLabels[r][c] = static_cast<TStaticText*>(cell(r, c, "laGrid"));
+    // Each cell square and number text by the row and column digits that end its
+    // name, in one pass over the client area's children.
+    for (QObject* child : Client->children()) {
+        const QString name = child->objectName();
+        if (name.size() != 8)
+            continue;
+        const int r = name[6].digitValue();
+        const int c = name[7].digitValue();
+        if (r < 0 || r > 5 || c < 0 || c > 5)
+            continue;
+        if (name.startsWith(QLatin1StringView("shGrid")))
+            GridShapes[r][c] = static_cast<TShape*>(child);
+        else if (name.startsWith(QLatin1StringView("laGrid")))
+            GridLabels[r][c] = static_cast<TStaticText*>(child);
+    }
 
     // Circles sit above the cell squares and below every text, button and memo.
     QFont circleFont = font();
@@ -426,7 +431,7 @@ void TfDiagora::mHelpAboutClick() {
         "Fill the grid fields with numbers from 1 to N, in a way, that all diagonal operations "
         "are fulfilled.",
         "",
-        "Version 1.0, \u00A9 2026 the Diagora developers, released December 2026.",
+        "Version " DIAGORA_VERSION ", \u00A9 2026 the Diagora developers, released December 2026.",
         "See also: Source and copyright.",
     };
     MessageDlg(this, "About \"Diagora\"", lines.join("\r\n"));

@@ -3,10 +3,11 @@
 
 #include <QIcon>
 
-// The application icon in its six sizes, 16 to 256 pixels.  The pictures are read
-// only when a size is first asked for: a platform that never draws the icon never
-// pays for decoding it.
+// The application icon, drawn from its six sizes, 16 to 256 pixels: a picture is
+// read only when a size is first asked for, and any size asked for is drawn from the
+// next larger picture.  It offers the windowing system the sizes up to 64 pixels.
 QIcon MainIcon();
 
-// Names the application and gives it its icon; call once after the QApplication exists.
+// Names the application; once the first frame of a window has been painted, gives it
+// MainIcon() as its window icon.  Call once after the QApplication exists.
 void InitApplication();

@@ -492,7 +492,7 @@ private slots:
         QCOMPARE(lines[1], QString("Fill the grid fields with numbers from 1 to N, in a way, that "
                                    "all diagonal operations are fulfilled."));
         QCOMPARE(lines[2], QString());
-        QVERIFY2(lines[3].contains(QRegularExpression("(^|\\D)1\\.0(\\D|$)")),
+        QVERIFY2(lines[3].startsWith(QStringLiteral("Version " CONFIGURED_VERSION ", ")),
                  qPrintable(lines[3]));
         QCOMPARE(lines[4], QString("See also: Source and copyright."));
         for (const QString& line : lines)
