@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Diagora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin front door: dependencies, then CMake presets do the real work.
 PRESET ?= release
 BUILD  := build/$(PRESET)

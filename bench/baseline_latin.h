@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The textbook way to draw a random Latin square, kept as a yardstick for the
 // game's own generator: rows 0..N-2 are filled cell by cell, each number going
 // into a uniformly drawn empty cell of its row (std::mt19937 with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the puzzle model: the Latin square generator against the textbook
 // method, whole puzzles of every size and level (with the spread of single
 // calls), and the clue derivation and the check.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probe: starts a Qt application, shows one window and exits as soon as the
 // window's first frame has been painted, printing the steady clock's readings (in
 // nanoseconds) at its first paint and when the frame is finished.  window_bench runs it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the game window: Puzzle > New with its repaint, the construction of
 // the window with its first puzzle, and the whole process from start to first frame
 // against two baselines (through diagora_startup_probe).

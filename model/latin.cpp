@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uniformly random Latin squares of order 4 to 6 by rejection of whole attempts.
 #include "model/rules.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clue circles of a Latin square, and whole puzzles: acceptance and thinning.
 #include "model/rules.h"
 

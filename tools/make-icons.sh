@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Diagora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the application icon from its SVG drawings in ui/icons/ to the PNGs beside
 # them: diagora-256.png, -128 and -64 from diagora.svg; -48, -32 and -16 from their own
 # pixel-fitted drawings.  Run by hand after changing a drawing, and commit the PNGs; the

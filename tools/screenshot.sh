@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Diagora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes docs/screenshot.png and docs/screenshot-dark.png: builds the release preset,
 # starts the game on a virtual X display (Xvfb, no window manager, so the picture is the
 # window without a frame), waits for its window and saves a picture of it; once with

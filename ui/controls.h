@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own small controls: a shape (cell square or clue circle) and a static text.
 #pragma once
 

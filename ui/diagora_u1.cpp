@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window: fixed layout, board construction, presentation and play.
 #include "ui/diagora_u1.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window: its fixed layout, the board, and the handlers of every control.
 #pragma once
 

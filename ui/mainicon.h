@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon "MAINICON", and the set-up that the executable gives the application.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Diagora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, starts the installed game on a virtual X
 # display (Xvfb, the xcb platform plugin), waits for its window "Diagora", closes that
 # window as a window manager's close button would, and expects the program to end with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Diagora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game on Qt's offscreen platform and expects it to be still running after
 # two seconds: start-up, the first puzzle and the first paint did not crash it.
 # Usage: check-offscreen-start.sh PROGRAM

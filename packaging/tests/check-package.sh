@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Diagora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into a temporary directory and checks what it holds:
 # the program, the desktop entry, the AppStream metadata, the six icons and the
 # copyright file, nothing outside the directories they belong in, a Depends line with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small X11 tool for the window checks and the screenshot script.
 //
 //   diagora_xwindow wait TITLE SECONDS   waits until a window titled TITLE is mapped and

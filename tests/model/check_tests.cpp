@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CheckSolution: the verdicts on the player's cell texts.
 #include "support.h"
 

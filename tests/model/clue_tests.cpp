@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DeriveClues: which circle each point gets, and what it leaves untouched.
 #include "support.h"
 

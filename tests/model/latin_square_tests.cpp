@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GenerateLatinSquare: what it writes, what it leaves alone, and how often each
 // square of order 4 comes out.
 #include "support.h"

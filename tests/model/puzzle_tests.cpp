@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GeneratePuzzle: properties of many generated puzzles of every size and level,
 // and what a smaller puzzle leaves of a larger one.
 #include "support.h"

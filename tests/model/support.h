@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the model tests: boards written from rows of digits, and
 // the game's rules written out once more, plainly, as an oracle.
 #pragma once

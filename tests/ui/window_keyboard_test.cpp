@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the keyboard: digits, Delete, Backspace and arrows on the board,
 // wherever the focus is, and the keys that buttons and memos keep for themselves.
 #include "tests/ui/window_support.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window as it is built: frame, controls, circles, stacking, menus, tab
 // order, and the board that each new puzzle puts on view.
 #include "tests/ui/window_support.h"

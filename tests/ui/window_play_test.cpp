@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing the game through the window's own controls: selection and entry, Done,
 // Show and Clear all, the play states, the menus and their boxes, and a long
 // random run of player events checked against the rules after every one.

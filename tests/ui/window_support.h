@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the window tests: the closer of modal message boxes, the
 // player's clicks and a snapshot of everything the player can see of the game.
 #pragma once
