@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon, decoded on first use, and the set-up of the application.
-// gives the application.
 #include "ui/mainicon.h"
 
 #include <QApplication>
