@@ -9,6 +9,8 @@
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
 
+#include "paint_counter.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -38,20 +40,6 @@ long ResidentKiB() {
             return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
 }
-
-// Counts the paint events of every widget of the application.
-class PaintCounter : public QObject {
-public:
-    using QObject::QObject;
-    long long paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // One size and level, as the Options menu chooses them.
 struct SizeLevel {

@@ -6,6 +6,8 @@
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
 
+#include "paint_counter.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -51,20 +53,6 @@ void ReportSpread(benchmark::State& st, std::vector<double> ms) {
     st.counters["p99_ms"] = Percentile(ms, 99);
     st.counters["max_ms"] = ms.back();
 }
-
-// Counts the paint events that reach the window's client area and its children.
-class PaintCounter : public QObject {
-public:
-    using QObject::QObject;
-    long long paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void WatchPaints(QWidget* client, PaintCounter& counter) {
     client->installEventFilter(&counter);

@@ -106,11 +106,6 @@ class WindowAccessibilityTest : public QObject {
 
     std::unique_ptr<TfDiagora> w;
 
-    void NewPuzzleOfSize(int size) {
-        w->findChild<QAction*>(QStringLiteral("mOptionsSize%1").arg(size))->trigger();
-        w->mPuzzleNew->trigger();
-    }
-
 private slots:
     void initTestCase() {
         DropOffscreenSizeHintWarnings();
@@ -183,7 +178,7 @@ private slots:
             for (QAccessibleInterface* child : Children(Board(*w)))
                 shownBefore.insert(child->object());
             Log().clear();
-            NewPuzzleOfSize(size);
+            NewPuzzleOfSize(*w, size);
         }
         const int n = w->State.Size;
 
@@ -329,7 +324,7 @@ private slots:
             else if (event == "N")
                 w->mPuzzleNew->trigger();
             else if (event == "N4")
-                NewPuzzleOfSize(4);
+                NewPuzzleOfSize(*w, 4);
             else
                 QFAIL(qPrintable("unknown event " + event));
 

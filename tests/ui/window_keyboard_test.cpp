@@ -25,11 +25,6 @@ class WindowKeyboardTest : public QObject {
 
     std::unique_ptr<TfDiagora> w;
 
-    void NewPuzzleOfSize(int size) {
-        w->findChild<QAction*>(QStringLiteral("mOptionsSize%1").arg(size))->trigger();
-        w->mPuzzleNew->trigger();
-    }
-
 private slots:
     void initTestCase() { DropOffscreenSizeHintWarnings(); }
     void init() {
@@ -99,7 +94,7 @@ private slots:
         QFETCH(QString, red);
         QFETCH(QString, board);
         if (size != 6)
-            NewPuzzleOfSize(size);
+            NewPuzzleOfSize(*w, size);
         if (focus == "none") {
             if (QWidget* focused = QApplication::focusWidget())
                 focused->clearFocus();

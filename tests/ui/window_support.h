@@ -117,6 +117,12 @@ inline std::unique_ptr<TfDiagora> SeededWindow(std::uint32_t seed) {
     return window;
 }
 
+// Options > Puzzle size > "Size x Size", then Puzzle > New, as the player chooses them.
+inline void NewPuzzleOfSize(TfDiagora& window, int size) {
+    window.findChild<QAction*>(QStringLiteral("mOptionsSize%1").arg(size))->trigger();
+    window.mPuzzleNew->trigger();
+}
+
 // The player's actions.
 inline void ClickCell(TfDiagora& w, int r, int c) {
     QTest::mouseClick(w.GridLabels[r][c], Qt::LeftButton);
