@@ -18,12 +18,19 @@ constexpr std::size_t Factorial(std::size_t n) {
     return n <= 1 ? 1 : n * Factorial(n - 1);
 }
 
-// Every arrangement of 1..N over the N columns of a row, with a mask that has
-// bit (v - 1) of byte c set where column c holds v.  Two rows clash in a column
-// exactly when their masks share a bit, so a whole row is tested with one AND.
-template <std::size_t N> struct RowTable {
-    std::array<std::array<std::int8_t, N>, Factorial(N)> values{};
-    std::array<std::uint64_t, Factorial(N)> masks{};
+// How many arrangements of 1..n differ from 1, 2, ..., n in every column.
+constexpr std::size_t Derangements(std::size_t n) {
+    return n == 0 ? 1 : n == 1 ? 0 : (n - 1) * (Derangements(n - 1) + Derangements(n - 2));
+}
+
+// The arrangements of 1..N over the N columns of a row (all of them, or only those
+// that differ from 1, 2, ..., N in every column), each with a mask that has bit
+// (v - 1) of byte c set where column c holds v.  Two rows clash in a column exactly
+// when their masks share a bit, so a whole row is tested with one AND.
+template <std::size_t N, bool Deranged> struct RowTable {
+    static constexpr std::size_t Count = Deranged ? Derangements(N) : Factorial(N);
+    std::array<std::array<std::int8_t, N>, Count> values{};
+    std::array<std::uint64_t, Count> masks{};
 
     constexpr RowTable() {
         std::array<std::int8_t, N> row{};
@@ -31,6 +38,11 @@ template <std::size_t N> struct RowTable {
             row[c] = static_cast<std::int8_t>(c + 1);
         std::size_t i = 0;
         do {
+            bool fixedPoint = false;
+            for (std::size_t c = 0; c < N; ++c)
+                fixedPoint = fixedPoint || row[c] == static_cast<std::int8_t>(c + 1);
+            if (Deranged && fixedPoint)
+                continue;
             values[i] = row;
             for (std::size_t c = 0; c < N; ++c)
                 masks[i] |= std::uint64_t{1} << (8 * c + static_cast<std::size_t>(row[c] - 1));
@@ -39,88 +51,125 @@ template <std::size_t N> struct RowTable {
     }
 };
 
-constexpr RowTable<4> Rows4;
-constexpr RowTable<5> Rows5;
-constexpr RowTable<6> Rows6;
+template <std::size_t N> constexpr RowTable<N, false> AllRows;
+template <std::size_t N> constexpr RowTable<N, true> DerangedRows;
+
+// The mask of the row 1, 2, ..., N.
+template <std::size_t N> constexpr std::uint64_t IdentityMask() {
+    std::uint64_t mask = 0;
+    for (std::size_t c = 0; c < N; ++c)
+        mask |= std::uint64_t{1} << (9 * c);
+    return mask;
+}
 
 constexpr std::array<std::int32_t, 7> RowSum{0, 0, 0, 0, 10, 15, 21};
 
-// How many row arrangements one 32-bit draw can carry: the largest k with
-// (N!)^k below 2^31, and never more than the N - 1 rows an attempt draws.
-template <std::size_t N> constexpr std::size_t RowsPerDraw() {
-    std::size_t k = 0;
-    std::uint64_t span = 1;
-    while (k < N - 1 && span * Factorial(N) < (std::uint64_t{1} << 31)) {
+// How many rows, from row 1 on, one 32-bit draw can carry: row 1 is one of the
+// deranged arrangements and every later row one of all N!, and the product of those
+// counts stays below 2^31.  Never more than the N - 2 rows that an attempt draws.
+template <std::size_t N> constexpr std::size_t HeadRows() {
+    std::size_t k = 1;
+    std::uint64_t span = Derangements(N);
+    while (k < N - 2 && span * Factorial(N) < (std::uint64_t{1} << 31)) {
         span *= Factorial(N);
         ++k;
     }
     return k;
 }
 
-template <std::size_t Rows, std::size_t N> constexpr std::uint32_t SpanOf() {
-    std::uint64_t span = 1;
-    for (std::size_t k = 0; k < Rows; ++k)
+template <std::size_t N> constexpr std::uint32_t Span(bool withRow1, std::size_t rows) {
+    std::uint64_t span = withRow1 ? Derangements(N) : 1;
+    for (std::size_t k = withRow1 ? 1 : 0; k < rows; ++k)
         span *= Factorial(N);
     return static_cast<std::uint32_t>(span);
 }
 
-// Draws the arrangements of rows First .. First + Rows - 1 from one uniform
-// number below (N!)^Rows, read as Rows independent uniform digits in base N!,
-// and adds them to the column masks in used.  False when any of them repeats a
-// number in a column.  The rows are all drawn before they are judged, so the
-// common case, a clash, costs one generator call and one well-predicted branch.
-template <std::size_t First, std::size_t Rows, std::size_t N>
-bool DrawRows(const RowTable<N>& table, std::array<std::uint32_t, N - 1>& drawn,
-              std::uint64_t& used) {
-    constexpr auto count = static_cast<std::uint32_t>(Factorial(N));
-    std::uint32_t pool = RandomBelow<SpanOf<Rows, N>()>();
+// Draws the arrangements of rows First .. First + Rows - 1 from one uniform number
+// below the product of their counts, read as independent uniform digits (row 1 in
+// base Derangements(N), every later row in base N!), and adds them to the column
+// masks in used.  False when any of them repeats a number in a column.  The rows are
+// all drawn before they are judged, so the common case, a clash, costs one generator
+// call and one well-predicted branch.  drawn[r] is an index into DerangedRows for
+// row 1 and into AllRows for the rows after it.
+template <std::size_t N, std::size_t First, std::size_t Rows>
+bool DrawRows(std::array<std::uint32_t, N - 1>& drawn, std::uint64_t& used) {
+    std::uint32_t pool = RandomBelow<Span<N>(First == 1, Rows)>();
     std::uint64_t clash = 0;
     for (std::size_t r = First; r < First + Rows; ++r) {
-        drawn[r] = pool % count;
-        pool /= count;
-        const std::uint64_t mask = table.masks[drawn[r]];
+        std::uint64_t mask = 0;
+        if (r == 1) {
+            constexpr auto count = static_cast<std::uint32_t>(Derangements(N));
+            drawn[r] = pool % count;
+            pool /= count;
+            mask = DerangedRows<N>.masks[drawn[r]];
+        } else {
+            constexpr auto count = static_cast<std::uint32_t>(Factorial(N));
+            drawn[r] = pool % count;
+            pool /= count;
+            mask = AllRows<N>.masks[drawn[r]];
+        }
         clash |= used & mask;
         used |= mask;
     }
     return clash == 0;
 }
 
-// One square: attempts of N - 1 rows until no column repeats a number.
+// One square: attempts of rows 1 .. N - 2 until no column repeats a number, then the
+// numbers renamed by one random arrangement, and the last row computed.
 //
 // An attempt of the textbook method places 1, 2, ..., N of a row each into a
 // uniformly drawn empty cell of that row, which makes the row's arrangement one
-// uniformly random permutation, drawn independently of every other row; a clash
-// with the rows above neither steers nor stops those draws, it only spoils the
-// attempt.  Here each row is that permutation drawn in one step (several rows
-// share one generator call, as digits of one uniform number), and an attempt is
-// given up as soon as a group of rows shows a clash: the rows it would still have
-// drawn are never seen by anyone, since the attempt is thrown away whole.  So
-// every attempt succeeds with the same probability, and a successful attempt
-// yields each Latin rectangle of N - 1 rows with the same chance (1/N!)^(N-1).
-// Each rectangle has exactly one completion, the row of numbers missing from each
-// column, so every Latin square of order N is equally likely, as before.
-template <std::size_t N> void FillSquare(const RowTable<N>& table, TGameState& state) {
-    constexpr std::size_t head = RowsPerDraw<N>();
-    constexpr std::size_t tail = N - 1 - head;
+// uniformly random permutation, drawn independently of every other row; a clash with
+// the rows above neither steers nor stops those draws, it only spoils the attempt.
+// The attempts that succeed give every Latin rectangle of N - 1 rows with the same
+// chance, and each rectangle has exactly one completion, the row of numbers missing
+// from each column, so every Latin square of order N is equally likely.  Here the
+// same rectangles come out, each as likely as every other, from fewer attempts:
+//
+// - Each row is its permutation drawn in one step (several rows share one generator
+//   call, as digits of one uniform number), and an attempt is given up as soon as a
+//   group of rows shows a clash: the rows it would still have drawn are never seen,
+//   since the attempt is thrown away whole.
+// - Row 0 is 1, 2, ..., N in every attempt, and the accepted rectangle's numbers are
+//   renamed at the end by one uniformly random arrangement s (number v becomes
+//   s[v - 1]).  Renaming maps the rectangles whose row 0 is 1, 2, ..., N one to one
+//   onto those whose row 0 is s, so each rectangle with row 0 equal to s comes out
+//   with chance 1/N! times that of its one preimage, the same for all of them.  Row 0
+//   can never clash, so fixing it drops no attempt that could have succeeded.
+// - Row 1 is drawn only among the Derangements(N) rows that differ from row 0 in
+//   every column.  The textbook attempt throws away every other row 1 at once, and
+//   given row 0 each of those Derangements(N) rows was equally likely; drawing among
+//   them only is the textbook method with the attempts that fail at row 1 skipped.
+//   (This holds for row 1 only: how many rows fit below rows 0 and 1 depends on
+//   them, so later rows are drawn from all N! and rejected.)
+//
+// For N = 6 that is about 87,600 attempts a square on average, against some 238,000.
+template <std::size_t N> void FillSquare(TGameState& state) {
+    constexpr std::size_t head = HeadRows<N>();
+    constexpr std::size_t tail = N - 2 - head;
+    static_assert(Span<N>(false, tail) < (std::uint64_t{1} << 31));
     std::array<std::uint32_t, N - 1> drawn{};
     for (;;) {
-        std::uint64_t used = 0;
-        if (!DrawRows<0, head>(table, drawn, used))
+        std::uint64_t used = IdentityMask<N>();
+        if (!DrawRows<N, 1, head>(drawn, used))
             continue;
         if constexpr (tail > 0) {
-            static_assert(tail <= RowsPerDraw<N>());
-            if (!DrawRows<head, tail>(table, drawn, used))
+            if (!DrawRows<N, 1 + head, tail>(drawn, used))
                 continue;
         }
         break;
     }
 
+    const auto& rename = AllRows<N>.values[RandomBelow<Factorial(N)>()];
     for (std::size_t c = 0; c < N; ++c) {
         std::int32_t sum = 0;
         for (std::size_t r = 0; r < N - 1; ++r) {
-            const std::int32_t v = table.values[drawn[r]][c];
-            state.Solution[r][c] = v;
-            sum += v;
+            const std::int32_t v = r == 0   ? static_cast<std::int32_t>(c + 1)
+                                   : r == 1 ? DerangedRows<N>.values[drawn[r]][c]
+                                            : AllRows<N>.values[drawn[r]][c];
+            const std::int32_t renamed = rename[static_cast<std::size_t>(v - 1)];
+            state.Solution[r][c] = renamed;
+            sum += renamed;
         }
         // The one number of 1..N that the rows above lack in this column.
         state.Solution[N - 1][c] = RowSum[N] - sum;
@@ -137,13 +186,13 @@ void GenerateLatinSquare(TGameState& state) {
 
     switch (std::clamp(state.Size, 4, 6)) {
     case 4:
-        FillSquare(Rows4, state);
+        FillSquare<4>(state);
         break;
     case 5:
-        FillSquare(Rows5, state);
+        FillSquare<5>(state);
         break;
     default:
-        FillSquare(Rows6, state);
+        FillSquare<6>(state);
         break;
     }
 }
