@@ -51,16 +51,9 @@ template <std::size_t N, bool Deranged> struct RowTable {
     }
 };
 
+// In order from 1, 2, ..., N, the first of AllRows, to N, ..., 2, 1.
 template <std::size_t N> constexpr RowTable<N, false> AllRows;
 template <std::size_t N> constexpr RowTable<N, true> DerangedRows;
-
-// The mask of the row 1, 2, ..., N.
-template <std::size_t N> constexpr std::uint64_t IdentityMask() {
-    std::uint64_t mask = 0;
-    for (std::size_t c = 0; c < N; ++c)
-        mask |= std::uint64_t{1} << (9 * c);
-    return mask;
-}
 
 constexpr std::array<std::int32_t, 7> RowSum{0, 0, 0, 0, 10, 15, 21};
 
@@ -90,7 +83,7 @@ template <std::size_t N> constexpr std::uint32_t Span(bool withRow1, std::size_t
 // masks in used.  False when any of them repeats a number in a column.  The rows are
 // all drawn before they are judged, so the common case, a clash, costs one generator
 // call and one well-predicted branch.  drawn[r] is an index into DerangedRows for
-// row 1 and into AllRows for the rows after it.
+// row 1 and into AllRows for every other row.
 template <std::size_t N, std::size_t First, std::size_t Rows>
 bool DrawRows(std::array<std::uint32_t, N - 1>& drawn, std::uint64_t& used) {
     std::uint32_t pool = RandomBelow<Span<N>(First == 1, Rows)>();
@@ -148,9 +141,9 @@ template <std::size_t N> void FillSquare(TGameState& state) {
     constexpr std::size_t head = HeadRows<N>();
     constexpr std::size_t tail = N - 2 - head;
     static_assert(Span<N>(false, tail) < (std::uint64_t{1} << 31));
-    std::array<std::uint32_t, N - 1> drawn{};
+    std::array<std::uint32_t, N - 1> drawn{}; // drawn[0] stays 0: 1, 2, ..., N
     for (;;) {
-        std::uint64_t used = IdentityMask<N>();
+        std::uint64_t used = AllRows<N>.masks[0];
         if (!DrawRows<N, 1, head>(drawn, used))
             continue;
         if constexpr (tail > 0) {
@@ -164,9 +157,8 @@ template <std::size_t N> void FillSquare(TGameState& state) {
     for (std::size_t c = 0; c < N; ++c) {
         std::int32_t sum = 0;
         for (std::size_t r = 0; r < N - 1; ++r) {
-            const std::int32_t v = r == 0   ? static_cast<std::int32_t>(c + 1)
-                                   : r == 1 ? DerangedRows<N>.values[drawn[r]][c]
-                                            : AllRows<N>.values[drawn[r]][c];
+            const std::int32_t v =
+                r == 1 ? DerangedRows<N>.values[drawn[r]][c] : AllRows<N>.values[drawn[r]][c];
             const std::int32_t renamed = rename[static_cast<std::size_t>(v - 1)];
             state.Solution[r][c] = renamed;
             sum += renamed;
