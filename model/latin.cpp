@@ -57,24 +57,22 @@ template <std::size_t N> constexpr RowTable<N, true> DerangedRows;
 
 constexpr std::array<std::int32_t, 7> RowSum{0, 0, 0, 0, 10, 15, 21};
 
-// How many rows, from row 1 on, one 32-bit draw can carry: row 1 is one of the
-// deranged arrangements and every later row one of all N!, and the product of those
-// counts stays below 2^31.  Never more than the N - 2 rows that an attempt draws.
-template <std::size_t N> constexpr std::size_t HeadRows() {
-    std::size_t k = 1;
-    std::uint64_t span = Derangements(N);
-    while (k < N - 2 && span * Factorial(N) < (std::uint64_t{1} << 31)) {
-        span *= Factorial(N);
-        ++k;
-    }
-    return k;
-}
-
-template <std::size_t N> constexpr std::uint32_t Span(bool withRow1, std::size_t rows) {
+// How many outcomes one draw of `rows` rows has.  With withRow1 the first of them is
+// row 1, one of the deranged arrangements; every other row is one of all N!.
+template <std::size_t N> constexpr std::uint64_t Span(bool withRow1, std::size_t rows) {
     std::uint64_t span = withRow1 ? Derangements(N) : 1;
     for (std::size_t k = withRow1 ? 1 : 0; k < rows; ++k)
         span *= Factorial(N);
-    return static_cast<std::uint32_t>(span);
+    return span;
+}
+
+// How many rows, from row 1 on, one 32-bit draw can carry: the most whose span stays
+// below 2^31, and never more than the N - 2 rows that an attempt draws.
+template <std::size_t N> constexpr std::size_t HeadRows() {
+    std::size_t k = 1;
+    while (k < N - 2 && Span<N>(true, k + 1) < (std::uint64_t{1} << 31))
+        ++k;
+    return k;
 }
 
 // Draws the arrangements of rows First .. First + Rows - 1 from one uniform number
@@ -86,21 +84,14 @@ template <std::size_t N> constexpr std::uint32_t Span(bool withRow1, std::size_t
 // row 1 and into AllRows for every other row.
 template <std::size_t N, std::size_t First, std::size_t Rows>
 bool DrawRows(std::array<std::uint32_t, N - 1>& drawn, std::uint64_t& used) {
-    std::uint32_t pool = RandomBelow<Span<N>(First == 1, Rows)>();
+    std::uint32_t pool = RandomBelow<static_cast<std::uint32_t>(Span<N>(First == 1, Rows))>();
     std::uint64_t clash = 0;
     for (std::size_t r = First; r < First + Rows; ++r) {
-        std::uint64_t mask = 0;
-        if (r == 1) {
-            constexpr auto count = static_cast<std::uint32_t>(Derangements(N));
-            drawn[r] = pool % count;
-            pool /= count;
-            mask = DerangedRows<N>.masks[drawn[r]];
-        } else {
-            constexpr auto count = static_cast<std::uint32_t>(Factorial(N));
-            drawn[r] = pool % count;
-            pool /= count;
-            mask = AllRows<N>.masks[drawn[r]];
-        }
+        const auto count = static_cast<std::uint32_t>(r == 1 ? Derangements(N) : Factorial(N));
+        drawn[r] = pool % count;
+        pool /= count;
+        const std::uint64_t mask =
+            r == 1 ? DerangedRows<N>.masks[drawn[r]] : AllRows<N>.masks[drawn[r]];
         clash |= used & mask;
         used |= mask;
     }
