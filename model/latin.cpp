@@ -85,9 +85,11 @@ template <std::size_t N> constexpr std::size_t HeadRows() {
 template <std::size_t N, std::size_t First, std::size_t Rows>
 bool DrawRows(std::array<std::uint32_t, N - 1>& drawn, std::uint64_t& used) {
     std::uint32_t pool = RandomBelow<static_cast<std::uint32_t>(Span<N>(First == 1, Rows))>();
+    constexpr auto deranged = static_cast<std::uint32_t>(Derangements(N));
+    constexpr auto all = static_cast<std::uint32_t>(Factorial(N));
     std::uint64_t clash = 0;
     for (std::size_t r = First; r < First + Rows; ++r) {
-        const auto count = static_cast<std::uint32_t>(r == 1 ? Derangements(N) : Factorial(N));
+        const std::uint32_t count = r == 1 ? deranged : all;
         drawn[r] = pool % count;
         pool /= count;
         const std::uint64_t mask =
