@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -160,6 +161,7 @@ TfDiagora::TfDiagora(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     fDiagora = this;
     InstallAccessibility();
+    ConnectAccessibilityBusAhead();
     ReadLayout();
     FormCreate();
 }
@@ -173,6 +175,8 @@ void TfDiagora::ReadLayout() {
     setObjectName("fDiagora");
     setWindowTitle(Caption);
     setFont(WindowFont());
+    // The face is loaded here, before the first caption waits for the session bus.
+    (void)fontMetrics().height();
 
     BuildMenu();
 
