@@ -198,6 +198,18 @@ std::string ProbePlatform() {
 }
 const std::string probePlatform = ProbePlatform();
 
+// Where the probes find the session bus that Qt's accessibility bridge connects to
+// before the first frame.  Without one on X11, libdbus launches one for each program
+// (dbus-launch), a wait of some milliseconds in every probe; a desktop session has
+// its own bus.
+std::string SessionBus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return "the session's own (DBUS_SESSION_BUS_ADDRESS)";
+    if (probePlatform == "xcb")
+        return "none, so libdbus launches one for each program";
+    return "none";
+}
+
 std::vector<std::string> ProbeEnvironment() {
     std::vector<std::string> env;
     for (char** entry = environ; *entry != nullptr; ++entry)
@@ -321,8 +333,8 @@ void PrintStartupSummary() {
     const auto& f = startup.frameMs;
     const auto& m = startup.rssMiB;
     std::printf("\nStart-up on %s, medians of %d rounds, from launch to the first paint and\n"
-                "to the finished first frame:\n",
-                probePlatform.c_str(), StartupRounds);
+                "to the finished first frame; session bus: %s:\n",
+                probePlatform.c_str(), StartupRounds, SessionBus().c_str());
     std::printf("  %-34s %11s %11s %11s\n", "", "first paint", "frame", "peak RSS");
     const std::array<const char*, ProbeModes> names{"empty Qt main window",
                                                     "fair baseline (text and buttons)", "Diagora"};
