@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
@@ -40,11 +41,16 @@ QFont PixelFont(const QFont& base, int pixels, bool bold) {
     return font;
 }
 
-// The layout's face when it is installed, else the system's.  Qt settles the
-// choice when the font is first used, from the font list it reads anyway.
+// The layout's face when it is installed, else the system's.  One family, not the
+// face with the system's behind it: for a font with a list of families Qt asks
+// fontconfig for the face's fallbacks as soon as it loads it, a sort of every
+// installed font, where one family has them sought only for a character it lacks.
 QFont WindowFont() {
     QFont font = PixelFont(QApplication::font(), Form.FontPixels, false);
-    font.setFamilies({QString::fromUtf8(Form.Face), font.family()});
+    const QString face = QString::fromUtf8(Form.Face);
+    // (hasFamily() would first run the face's name through fontconfig's substitutions.)
+    if (QFontDatabase::families().contains(face))
+        font.setFamily(face);
     return font;
 }
 
