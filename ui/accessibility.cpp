@@ -8,10 +8,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QDBusConnection>
 #include <QMenuBar>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <array>
 
@@ -362,17 +360,8 @@ void InstallAccessibility() {
     (void)installed;
 }
 
-void ConnectAccessibilityBusAhead() {
-    static const bool started = [] {
-        const QString platform = QGuiApplication::platformName();
-        if (!platform.startsWith(QLatin1StringView("xcb")) &&
-            !platform.startsWith(QLatin1StringView("wayland")))
-            return false;
-        // The application waits for the global pool's tasks before it ends.
-        QThreadPool::globalInstance()->start([] { (void)QDBusConnection::sessionBus(); });
-        return true;
-    }();
-    (void)started;
+void ConnectAccessibility() {
+    (void)QAccessible::isActive();
 }
 
 QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected) {

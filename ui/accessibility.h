@@ -17,15 +17,13 @@ class TfDiagora;
 // is cached with a plain interface; later calls do nothing.
 void InstallAccessibility();
 
-// Starts connecting to the session bus on a pool thread, on the platforms whose
-// accessibility bridge uses it (X11 and Wayland), and returns at once.  The bridge
-// connects, blocking, on the first accessibility event, which the first caption of
-// the window sends; where no session bus runs yet, libdbus first launches one and
-// that wait is milliseconds long.  Called before the window loads its font, it lets
-// the two overlap.  Reads the platform's name and writes nothing of the game's; a
-// failed connection leaves the bridge to fail as it would have.  Call it once a
-// QApplication exists; a second call does nothing.
-void ConnectAccessibilityBusAhead();
+// Creates the platform's accessibility bridge now rather than at the first
+// accessibility event, and returns when it is connected.  On X11 and Wayland the
+// bridge asks the session bus, blocking, whether a screen reader runs: a few round
+// trips, or, where no bus runs yet, the milliseconds that libdbus takes to launch
+// one.  Reads and writes nothing of the game's; on other platforms it does nothing.
+// Call it once a QApplication exists.
+void ConnectAccessibility();
 
 // Brings what a screen reader is told in line with the board as it stands: the
 // accessible names of the cells and circles, the board's name and its children,

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
+#include <QThreadPool>
 #include <QUrl>
 
 #ifndef DIAGORA_WEBSITE_URL
@@ -167,7 +167,11 @@ TfDiagora::TfDiagora(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     fDiagora = this;
     InstallAccessibility();
-    ConnectAccessibilityBusAhead();
+    // The first two waits of the window overlap: the list of installed fonts, read
+    // on a pool thread (the application waits for the pool before it ends), and the
+    // accessibility bridge's questions to the session bus, asked here.
+    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+    ConnectAccessibility();
     ReadLayout();
     FormCreate();
 }
@@ -181,8 +185,6 @@ void TfDiagora::ReadLayout() {
     setObjectName("fDiagora");
     setWindowTitle(Caption);
     setFont(WindowFont());
-    // The face is loaded here, before the first caption waits for the session bus.
-    (void)fontMetrics().height();
 
     BuildMenu();
 
