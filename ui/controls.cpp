@@ -78,7 +78,10 @@ void TStaticText::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    // What QLabel draws for a plain, unframed text, with the fixed colour as the pen.
+    // What QLabel draws for a plain, unframed text, with the fixed colour as the pen;
+    // an empty cell draws nothing.
+    if (text().isEmpty())
+        return;
     QPainter painter(this);
     painter.setPen(ToQColor(clSurfaceText));
     style()->drawItemText(&painter, contentsRect(),
