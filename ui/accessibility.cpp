@@ -360,6 +360,12 @@ void InstallAccessibility() {
     (void)installed;
 }
 
+bool AccessibilityUsesSessionBus() {
+    const QString platform = QGuiApplication::platformName();
+    return platform.startsWith(QLatin1StringView("xcb")) ||
+           platform.startsWith(QLatin1StringView("wayland"));
+}
+
 void ConnectAccessibility() {
     (void)QAccessible::isActive();
 }

@@ -17,12 +17,16 @@ class TfDiagora;
 // is cached with a plain interface; later calls do nothing.
 void InstallAccessibility();
 
+// True on the platforms whose accessibility bridge talks to the session bus (X11 and
+// Wayland).  Reads only the platform's name.
+bool AccessibilityUsesSessionBus();
+
 // Creates the platform's accessibility bridge now rather than at the first
-// accessibility event, and returns when it is connected.  On X11 and Wayland the
-// bridge asks the session bus, blocking, whether a screen reader runs: a few round
-// trips, or, where no bus runs yet, the milliseconds that libdbus takes to launch
-// one.  Reads and writes nothing of the game's; on other platforms it does nothing.
-// Call it once a QApplication exists.
+// accessibility event, and returns when it is connected.  Where the bridge uses the
+// session bus it asks it, blocking, whether a screen reader runs: a few round trips,
+// or, where no bus runs yet, the milliseconds that libdbus takes to launch one.
+// Reads and writes nothing of the game's; elsewhere it does nothing.  Call it once a
+// QApplication exists.
 void ConnectAccessibility();
 
 // Brings what a screen reader is told in line with the board as it stands: the

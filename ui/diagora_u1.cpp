@@ -167,10 +167,11 @@ TfDiagora::TfDiagora(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     fDiagora = this;
     InstallAccessibility();
-    // The first two waits of the window overlap: the list of installed fonts, read
-    // on a pool thread (the application waits for the pool before it ends), and the
-    // accessibility bridge's questions to the session bus, asked here.
-    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+    // The first two waits of the window overlap where the accessibility bridge asks
+    // the session bus: the list of installed fonts is read on a pool thread (the
+    // application waits for the pool before it ends) while the bridge asks, here.
+    if (AccessibilityUsesSessionBus())
+        QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
     ConnectAccessibility();
     ReadLayout();
     FormCreate();
