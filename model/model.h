@@ -5,4 +5,5 @@
 
 #include "model/random.h"
 #include "model/rules.h"
+#include "model/session.h"
 #include "model/state.h"

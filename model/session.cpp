@@ -1,0 +1,296 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's board and its history: every operation and the change it reports.
+#include "model/session.h"
+
+#include "model/rules.h"
+
+#include <string>
+#include <utility>
+
+namespace diagora {
+
+// Takes a picture of the session when an operation starts and, when it ends,
+// reports the difference as the operation's change and records the cells whose
+// entries changed as a step of the history.  Every operation works on the session
+// directly and leaves the bookkeeping to this one place.
+class TSession::TRecorder {
+public:
+    TRecorder(TSession& session, TAction action)
+        : session_(session), cells_(session.cells_), red_(session.red_) {
+        change_.Action = action;
+        change_.SelRowBefore = session.State.SelRow;
+        change_.SelColBefore = session.State.SelCol;
+        change_.PhaseBefore = session.phase_;
+        change_.NoteModeBefore = session.noteMode_;
+    }
+
+    // The cells whose number or notes changed, as a step of the history.
+    TStep Step() const {
+        TStep step;
+        for (std::int32_t r = 0; r < 6; ++r)
+            for (std::int32_t c = 0; c < 6; ++c)
+                if (cells_[r][c] != session_.cells_[r][c])
+                    step.Entries.push_back({r, c, cells_[r][c], session_.cells_[r][c]});
+        return step;
+    }
+
+    // The change since the picture.  An operation that always tells (a new puzzle,
+    // "Done") keeps its action; any other that changed nothing reports None.
+    TChange Finish(bool historyChanged = false, bool always = false) {
+        for (std::int32_t r = 0; r < 6; ++r) {
+            for (std::int32_t c = 0; c < 6; ++c) {
+                const TCell& now = session_.cells_[r][c];
+                const bool redNow = session_.red_[r][c];
+                if (now != cells_[r][c] || redNow != red_[r][c])
+                    change_.Cells.push_back({r, c, cells_[r][c], now, red_[r][c], redNow});
+            }
+        }
+        change_.HistoryChanged = historyChanged;
+        const bool same = change_.Cells.empty() && change_.SelRowBefore == session_.State.SelRow &&
+                          change_.SelColBefore == session_.State.SelCol &&
+                          change_.PhaseBefore == session_.phase_ &&
+                          change_.NoteModeBefore == session_.noteMode_ && !historyChanged;
+        if (same && !always)
+            change_.Action = TAction::None;
+        return std::move(change_);
+    }
+
+private:
+    TSession& session_;
+    const TCells cells_;
+    const std::array<std::array<bool, 6>, 6> red_;
+    TChange change_;
+};
+
+namespace {
+
+bool OnBoard(const TGameState& state, std::int32_t row, std::int32_t col) {
+    return row >= 0 && row < state.Size && col >= 0 && col < state.Size;
+}
+
+bool HasSelection(const TGameState& state) {
+    return state.SelRow != -1 && state.SelCol != -1;
+}
+
+} // namespace
+
+bool TSession::CanUndo() const {
+    return phase_ == TPhase::Playing && done_ > 0;
+}
+
+bool TSession::CanRedo() const {
+    return phase_ == TPhase::Playing && done_ < history_.size();
+}
+
+TCellTexts TSession::Texts() const {
+    TCellTexts texts;
+    for (std::int32_t r = 0; r < 6; ++r)
+        for (std::int32_t c = 0; c < 6; ++c)
+            if (cells_[r][c].Number != 0)
+                texts[r][c] = std::to_string(cells_[r][c].Number);
+    return texts;
+}
+
+TChange TSession::NewPuzzle() {
+    TRecorder recorder(*this, TAction::NewPuzzle);
+    GeneratePuzzle(State);
+    for (std::int32_t r = 0; r < State.Size; ++r) {
+        for (std::int32_t c = 0; c < State.Size; ++c) {
+            cells_[r][c] = TCell{};
+            red_[r][c] = false;
+        }
+    }
+    State.SelRow = -1;
+    State.SelCol = -1;
+    phase_ = TPhase::Playing;
+    history_.clear();
+    done_ = 0;
+    return recorder.Finish(true, true);
+}
+
+TChange TSession::SelectCell(std::int32_t Row, std::int32_t Col) {
+    TRecorder recorder(*this, TAction::Select);
+    if (phase_ != TPhase::Playing || !OnBoard(State, Row, Col))
+        return recorder.Finish();
+    // The clicked cell's mark, not the stored selection, decides a deselect; during
+    // play the two agree.
+    if (red_[Row][Col]) {
+        red_[Row][Col] = false;
+        State.SelRow = -1;
+        State.SelCol = -1;
+        return recorder.Finish();
+    }
+    if (HasSelection(State))
+        red_[State.SelRow][State.SelCol] = false;
+    red_[Row][Col] = true;
+    State.SelRow = Row;
+    State.SelCol = Col;
+    return recorder.Finish();
+}
+
+TChange TSession::MoveSelection(std::int32_t dRow, std::int32_t dCol) {
+    if (!HasSelection(State))
+        return SelectCell(0, 0);
+    const std::int32_t row = State.SelRow + dRow;
+    const std::int32_t col = State.SelCol + dCol;
+    if (!OnBoard(State, row, col))
+        return TRecorder(*this, TAction::Select).Finish();
+    return SelectCell(row, col);
+}
+
+void TSession::Record(TStep step) {
+    if (step.Entries.empty())
+        return;
+    history_.resize(done_);
+    history_.push_back(std::move(step));
+    done_ = history_.size();
+}
+
+TChange TSession::WriteNumber(std::int32_t Number) {
+    TRecorder recorder(*this, TAction::Write);
+    if (phase_ != TPhase::Playing || !HasSelection(State) || Number < 0 || Number > 6)
+        return recorder.Finish();
+    const std::int32_t row = State.SelRow, col = State.SelCol;
+    cells_[row][col].Number = Number;
+    // What every player does by hand next: the number leaves the notes of its
+    // row and column.
+    if (Number != 0) {
+        for (std::int32_t k = 0; k < State.Size; ++k) {
+            if (k != col)
+                cells_[row][k].Notes &= static_cast<TNotes>(~NoteBit(Number));
+            if (k != row)
+                cells_[k][col].Notes &= static_cast<TNotes>(~NoteBit(Number));
+        }
+    }
+    TStep step = recorder.Step();
+    step.UndoRow = step.RedoRow = row;
+    step.UndoCol = step.RedoCol = col;
+    const bool recorded = !step.Entries.empty();
+    Record(std::move(step));
+    return recorder.Finish(recorded);
+}
+
+TChange TSession::ToggleNote(std::int32_t Number) {
+    TRecorder recorder(*this, TAction::Note);
+    if (phase_ != TPhase::Playing || !HasSelection(State) || Number < 1 || Number > State.Size)
+        return recorder.Finish();
+    TCell& cell = cells_[State.SelRow][State.SelCol];
+    if (cell.Number != 0)
+        return recorder.Finish();
+    cell.Notes ^= NoteBit(Number);
+    TStep step = recorder.Step();
+    step.UndoRow = step.RedoRow = State.SelRow;
+    step.UndoCol = step.RedoCol = State.SelCol;
+    Record(std::move(step));
+    return recorder.Finish(true);
+}
+
+TChange TSession::Enter(std::int32_t Number) {
+    if (!noteMode_)
+        return WriteNumber(Number);
+    if (Number != 0)
+        return ToggleNote(Number);
+    TRecorder recorder(*this, TAction::Note);
+    if (phase_ != TPhase::Playing || !HasSelection(State))
+        return recorder.Finish();
+    cells_[State.SelRow][State.SelCol] = TCell{};
+    TStep step = recorder.Step();
+    step.UndoRow = step.RedoRow = State.SelRow;
+    step.UndoCol = step.RedoCol = State.SelCol;
+    const bool recorded = !step.Entries.empty();
+    Record(std::move(step));
+    return recorder.Finish(recorded);
+}
+
+TChange TSession::SetNoteMode(bool On) {
+    TRecorder recorder(*this, TAction::NoteMode);
+    noteMode_ = On;
+    return recorder.Finish();
+}
+
+TChange TSession::ClearAll() {
+    TRecorder recorder(*this, TAction::ClearAll);
+    if (phase_ != TPhase::Playing)
+        return recorder.Finish();
+    const std::int32_t selRow = State.SelRow, selCol = State.SelCol;
+    for (std::int32_t r = 0; r < State.Size; ++r) {
+        for (std::int32_t c = 0; c < State.Size; ++c) {
+            cells_[r][c] = TCell{};
+            red_[r][c] = false;
+        }
+    }
+    State.SelRow = -1;
+    State.SelCol = -1;
+    TStep step = recorder.Step();
+    const bool recorded = !step.Entries.empty();
+    if (recorded) {
+        // Taking it back returns to the cell that was selected, or to the first
+        // cell that it emptied; doing it again leaves no cell selected, as it did.
+        step.UndoRow = selRow != -1 ? selRow : step.Entries.front().Row;
+        step.UndoCol = selRow != -1 ? selCol : step.Entries.front().Col;
+    }
+    Record(std::move(step));
+    return recorder.Finish(recorded);
+}
+
+TChange TSession::Done(const TCellTexts& Texts) {
+    TRecorder recorder(*this, TAction::Done);
+    if (phase_ != TPhase::Playing)
+        return recorder.Finish();
+    State.SelRow = -1;
+    State.SelCol = -1;
+    const bool solved = CheckSolution(State, Texts);
+    for (std::int32_t r = 0; r < State.Size; ++r)
+        for (std::int32_t c = 0; c < State.Size; ++c)
+            cells_[r][c].Notes = 0;
+    phase_ = solved ? TPhase::Solved : TPhase::Failed;
+    history_.clear();
+    done_ = 0;
+    return recorder.Finish(true, true);
+}
+
+TChange TSession::Show() {
+    TRecorder recorder(*this, TAction::Show);
+    if (phase_ != TPhase::Failed)
+        return recorder.Finish();
+    for (std::int32_t r = 0; r < State.Size; ++r) {
+        for (std::int32_t c = 0; c < State.Size; ++c) {
+            cells_[r][c] = TCell{State.Solution[r][c], 0};
+            red_[r][c] = false;
+        }
+    }
+    phase_ = TPhase::Revealed;
+    return recorder.Finish(false, true);
+}
+
+TChange TSession::Replay(const TStep& step, bool forward, TAction action) {
+    TRecorder recorder(*this, action);
+    for (const TStep::TEntry& entry : step.Entries)
+        cells_[entry.Row][entry.Col] = forward ? entry.After : entry.Before;
+    const std::int32_t row = forward ? step.RedoRow : step.UndoRow;
+    const std::int32_t col = forward ? step.RedoCol : step.UndoCol;
+    if (HasSelection(State))
+        red_[State.SelRow][State.SelCol] = false;
+    State.SelRow = row;
+    State.SelCol = row == -1 ? -1 : col;
+    if (row != -1)
+        red_[row][col] = true;
+    return recorder.Finish(true, true);
+}
+
+TChange TSession::Undo() {
+    if (!CanUndo())
+        return TRecorder(*this, TAction::Undo).Finish();
+    --done_;
+    return Replay(history_[done_], false, TAction::Undo);
+}
+
+TChange TSession::Redo() {
+    if (!CanRedo())
+        return TRecorder(*this, TAction::Redo).Finish();
+    ++done_;
+    return Replay(history_[done_ - 1], true, TAction::Redo);
+}
+
+} // namespace diagora

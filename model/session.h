@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's side of a puzzle: numbers and notes, selection, play phase and history.
+#pragma once
+
+#include "model/state.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace diagora {
+
+// The four states of a puzzle on the board.  Only Playing takes input; Puzzle > New
+// leads from each of them back to Playing.
+enum class TPhase {
+    Playing,  // "Done" can be pressed
+    Solved,   // "Done" judged the numbers a solution
+    Failed,   // "Done" judged them no solution; "Show" can be pressed
+    Revealed, // "Show" wrote the generated solution
+};
+
+// Notes of a cell: bit v - 1 is set for the note v, v in 1..6.
+using TNotes = std::uint8_t;
+
+inline constexpr TNotes NoteBit(std::int32_t Number) {
+    return static_cast<TNotes>(1u << (Number - 1));
+}
+
+// What the player has put into one cell: a number (0 for none) and notes.  A
+// number hides the notes without removing them.
+struct TCell {
+    std::int32_t Number = 0;
+    TNotes Notes = 0;
+    friend bool operator==(const TCell&, const TCell&) = default;
+};
+
+using TCells = std::array<std::array<TCell, 6>, 6>;
+
+// One cell before and after an operation, with its red mark (the brush colour of
+// its square: the selected cell during play, and a cell that stays red after "Done").
+struct TCellChange {
+    std::int32_t Row = 0;
+    std::int32_t Col = 0;
+    TCell Before;
+    TCell After;
+    bool RedBefore = false;
+    bool RedAfter = false;
+};
+
+// What an operation did.
+enum class TAction {
+    None,      // nothing changed
+    NewPuzzle, // a new puzzle replaced the board
+    Select,    // the selection or a red mark changed, nothing else
+    Write,     // a number was written into or cleared from the selected cell
+    Note,      // the notes of the selected cell changed
+    NoteMode,  // number entry switched between numbers and notes
+    ClearAll,  // every number and note of the board was emptied
+    Done,      // the numbers were judged; Phase() tells the verdict
+    Show,      // the generated solution was written into the cells
+    Undo,      // a step of the history was taken back
+    Redo,      // a step taken back was done again
+};
+
+// What an operation changed, for whoever shows the board: every cell whose entry
+// or red mark changed, each once and in reading order, and the selection, phase
+// and mode as they were before.  Their values after it are the session's own.
+struct TChange {
+    TAction Action = TAction::None;
+    std::vector<TCellChange> Cells;
+    std::int32_t SelRowBefore = -1;
+    std::int32_t SelColBefore = -1;
+    TPhase PhaseBefore = TPhase::Playing;
+    bool NoteModeBefore = false;
+    bool HistoryChanged = false; // CanUndo() or CanRedo() may have changed
+};
+
+// The game as one player plays it: the state record (options, the puzzle, the
+// selection) and what the player has entered, with the history of the board for
+// undo and redo.  Every operation returns what it changed; an operation that does
+// not apply (input outside Playing, no cell selected, a number outside 1..6)
+// changes nothing and returns a change whose Action is None.  Cells outside the
+// Size x Size board keep what they held until a larger puzzle shows them again.
+class TSession {
+public:
+    // The options, the puzzle on the board and the selection (SelRow, SelCol).
+    TGameState State;
+
+    TPhase Phase() const { return phase_; }
+    const TCell& Cell(std::int32_t Row, std::int32_t Col) const { return cells_[Row][Col]; }
+    bool Red(std::int32_t Row, std::int32_t Col) const { return red_[Row][Col]; }
+    // True while the number buttons and digit keys toggle notes.
+    bool NoteMode() const { return noteMode_; }
+    // True when Undo() or Redo() would change the board: only during play.
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // The cells' numbers as the board shows them: "1" to "6", or the empty text.
+    TCellTexts Texts() const;
+
+    // Puzzle > New: GeneratePuzzle from the options, the Size x Size cells emptied
+    // of numbers and notes and unmarked, no selection, Playing, an empty history.
+    // The note mode stays as it was.
+    TChange NewPuzzle();
+
+    // A click on cell (Row, Col), during play only: the red cell is deselected,
+    // any other becomes the selected red one.  Row and Col outside 0..5 change
+    // nothing.
+    TChange SelectCell(std::int32_t Row, std::int32_t Col);
+
+    // An arrow key: selects the neighbouring cell (dRow, dCol) as a click on it
+    // would; with nothing selected, the top left cell; at the board's edge nothing.
+    TChange MoveSelection(std::int32_t dRow, std::int32_t dCol);
+
+    // Writes Number (1 to 6, whatever the size) into the selected cell, or clears
+    // it for 0; the cell's notes stay beneath the number.  A written number also
+    // leaves the notes of the other cells of its row and column.  One step of the
+    // history; rewriting what stands there changes nothing.
+    TChange WriteNumber(std::int32_t Number);
+
+    // Toggles the note Number (1..Size) of the selected cell while it holds no
+    // number.  One step of the history.
+    TChange ToggleNote(std::int32_t Number);
+
+    // A number button, digit key, "Clear" (0) or Delete: WriteNumber, or in note
+    // mode ToggleNote, where 0 empties the cell of its number and notes at once.
+    TChange Enter(std::int32_t Number);
+
+    // Switches number entry between numbers and notes, in any phase.
+    TChange SetNoteMode(bool On);
+
+    // "Clear all" during play: every cell of the board unmarked and emptied of its
+    // number and notes, no selection.  One step of the history when a number or
+    // note went.
+    TChange ClearAll();
+
+    // "Done" during play: no selection (a red cell stays red), the texts judged by
+    // CheckSolution, the notes gone, Solved or Failed.  Texts are the cells as the
+    // window shows them.
+    TChange Done(const TCellTexts& Texts);
+
+    // "Show" after a failed "Done": the generated solution in every cell of the
+    // board, every cell unmarked, Revealed.
+    TChange Show();
+
+    // Takes back the last step of the history, or does the last step taken back
+    // again, during play; the selection moves to the cell that changed (none after
+    // a redone "Clear all").
+    TChange Undo();
+    TChange Redo();
+
+private:
+    // One step of the history: the cells it changed, and the cell to select after
+    // it is taken back or done again (-1 for none).
+    struct TStep {
+        struct TEntry {
+            std::int32_t Row, Col;
+            TCell Before, After;
+        };
+        std::vector<TEntry> Entries;
+        std::int32_t UndoRow = -1, UndoCol = -1;
+        std::int32_t RedoRow = -1, RedoCol = -1;
+    };
+
+    class TRecorder;
+
+    TChange Replay(const TStep& step, bool forward, TAction action);
+    void Record(TStep step);
+
+    TCells cells_{};
+    std::array<std::array<bool, 6>, 6> red_{};
+    TPhase phase_ = TPhase::Playing;
+    bool noteMode_ = false;
+    std::vector<TStep> history_;
+    std::size_t done_ = 0; // steps of history_ in effect; the rest can be redone
+};
+
+} // namespace diagora

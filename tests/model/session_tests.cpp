@@ -1,0 +1,303 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's session: scripts of moves against the board, selection, phase and
+// history they must leave, the changes the operations report, and a long random run.
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace diagora_test {
+namespace {
+
+using diagora::TAction;
+using diagora::TChange;
+using diagora::TPhase;
+using diagora::TSession;
+
+const char* PhaseName(TPhase phase) {
+    switch (phase) {
+    case TPhase::Playing:
+        return "playing";
+    case TPhase::Solved:
+        return "solved";
+    case TPhase::Failed:
+        return "failed";
+    case TPhase::Revealed:
+        return "revealed";
+    }
+    return "?";
+}
+
+// The board as rows joined by '|': per cell its number, its notes in brackets, or
+// '.' for neither ("5(13)": a 5 over the notes 1 and 3); '*' marks a red cell.
+std::string Picture(const TSession& s) {
+    std::string picture;
+    for (int r = 0; r < s.State.Size; ++r) {
+        if (r > 0)
+            picture += '|';
+        for (int c = 0; c < s.State.Size; ++c) {
+            const diagora::TCell& cell = s.Cell(r, c);
+            if (cell.Number != 0)
+                picture += static_cast<char>('0' + cell.Number);
+            else if (cell.Notes == 0)
+                picture += '.';
+            if (cell.Notes != 0) {
+                picture += '(';
+                for (int v = 1; v <= 6; ++v)
+                    if (cell.Notes & diagora::NoteBit(v))
+                        picture += static_cast<char>('0' + v);
+                picture += ')';
+            }
+            if (s.Red(r, c))
+                picture += '*';
+        }
+    }
+    return picture;
+}
+
+std::string Selection(const TSession& s) {
+    if (s.State.SelRow == -1)
+        return "-";
+    return std::to_string(s.State.SelRow) + std::to_string(s.State.SelCol);
+}
+
+// A 4 x 4 puzzle of level 1, the same one on every run.
+TSession Fresh() {
+    TSession s;
+    s.State.SizeOption = 4;
+    diagora::RandSeed(4242);
+    s.NewPuzzle();
+    return s;
+}
+
+// Plays one move of a script:
+//   cRC  click cell (r, c)     L R U D  arrow keys       0..6  number button ("0": Clear)
+//   nK   Ctrl + digit K        M  the note mode on/off   A     Clear all
+//   Done "Done" with the board's own texts               Show  "Show"
+//   Sol  the generated solution, cell by cell            z y   undo, redo
+//   New  Puzzle > New (with the same options)
+TChange Play(TSession& s, const std::string& move) {
+    if (move.size() == 3 && move[0] == 'c')
+        return s.SelectCell(move[1] - '0', move[2] - '0');
+    if (move.size() == 1 && move[0] >= '0' && move[0] <= '6')
+        return s.Enter(move[0] - '0');
+    if (move.size() == 2 && move[0] == 'n')
+        return s.ToggleNote(move[1] - '0');
+    if (move == "L" || move == "R" || move == "U" || move == "D")
+        return s.MoveSelection(move == "U"   ? -1
+                               : move == "D" ? 1
+                                             : 0,
+                               move == "L"   ? -1
+                               : move == "R" ? 1
+                                             : 0);
+    if (move == "M")
+        return s.SetNoteMode(!s.NoteMode());
+    if (move == "A")
+        return s.ClearAll();
+    if (move == "Done")
+        return s.Done(s.Texts());
+    if (move == "Show")
+        return s.Show();
+    if (move == "z")
+        return s.Undo();
+    if (move == "y")
+        return s.Redo();
+    if (move == "New")
+        return s.NewPuzzle();
+    if (move == "Sol") {
+        TChange last;
+        for (int r = 0; r < s.State.Size; ++r) {
+            for (int c = 0; c < s.State.Size; ++c) {
+                if (!s.Red(r, c))
+                    s.SelectCell(r, c);
+                last = s.WriteNumber(s.State.Solution[r][c]);
+            }
+        }
+        return last;
+    }
+    ADD_FAILURE() << "unknown move " << move;
+    return {};
+}
+
+struct Script {
+    const char* name;
+    const char* moves;
+    const char* board; // Picture() afterwards
+    const char* selection;
+    TPhase phase;
+    bool canUndo, canRedo;
+};
+
+void PrintTo(const Script& s, std::ostream* os) {
+    *os << s.name << ": " << s.moves;
+}
+
+class Scripts : public ::testing::TestWithParam<Script> {};
+
+TEST_P(Scripts, LeaveTheBoardSelectionAndPhase) {
+    const Script& p = GetParam();
+    TSession s = Fresh();
+    std::istringstream moves(p.moves);
+    for (std::string move; moves >> move;)
+        Play(s, move);
+    EXPECT_EQ(Picture(s), p.board);
+    EXPECT_EQ(Selection(s), p.selection);
+    EXPECT_EQ(PhaseName(s.Phase()), std::string(PhaseName(p.phase)));
+    EXPECT_EQ(s.CanUndo(), p.canUndo);
+    EXPECT_EQ(s.CanRedo(), p.canRedo);
+}
+
+constexpr TPhase Playing = TPhase::Playing;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Scripts,
+    ::testing::Values(
+        // Selection, as a click and as the arrow keys.
+        Script{"Select", "c12", "....|...*.|....|....", "12", Playing, false, false},
+        Script{"SelectTwiceDeselects", "c12 c12", "....|....|....|....", "-", Playing, false,
+               false},
+        Script{"SelectAnother", "c12 c30", "....|....|....|.*...", "30", Playing, false, false},
+        Script{"FirstArrowTopLeft", "D", ".*...|....|....|....", "00", Playing, false, false},
+        Script{"ArrowsStopAtTheEdge", "c03 R U D", "....|....*|....|....", "13", Playing, false,
+               false},
+        Script{"NoCellOutsideTheBoard", "c45", "....|....|....|....", "-", Playing, false, false},
+        // Numbers: any of 1..6, also above the size; Clear; nothing without a selection.
+        Script{"WriteOverwrite", "c00 3 5", "5*...|....|....|....", "00", Playing, true, false},
+        Script{"SixOnFourByFour", "c00 6", "6*...|....|....|....", "00", Playing, true, false},
+        Script{"ClearTheCell", "c00 3 0", ".*...|....|....|....", "00", Playing, true, false},
+        Script{"NoSelectionNoWrite", "3 c00 c00 4", "....|....|....|....", "-", Playing, false,
+               false},
+        // Notes: toggled, hidden under a number and back when it is cleared; none
+        // above the size and none in a filled cell.
+        Script{"Notes", "c11 n1 n3 n1", "....|.(3)*..|....|....", "11", Playing, true, false},
+        Script{"NotesUnderANumber", "c11 n1 n3 2 n4", "....|.2(13)*..|....|....", "11", Playing,
+               true, false},
+        Script{"NotesBack", "c11 n1 n3 2 0", "....|.(13)*..|....|....", "11", Playing, true, false},
+        Script{"NoNoteAboveTheSize", "c11 n5 n6", "....|..*..|....|....", "11", Playing, false,
+               false},
+        Script{"NoteModeButtons", "c11 M 1 2 1 M 4", "....|.4(2)*..|....|....", "11", Playing, true,
+               false},
+        Script{"NoteModeClearEmptiesTheCell", "c11 3 M 0", "....|..*..|....|....", "11", Playing,
+               true, false},
+        Script{"NoteModeClearOnNotes", "c11 n2 n4 M 0 M", "....|..*..|....|....", "11", Playing,
+               true, false},
+        // A written number leaves the notes of its row and column, and only those.
+        Script{"NumberLeavesRowAndColumnNotes", "c01 n2 n3 c10 n2 n3 c22 n2 c13 n2 n3 c11 2",
+               ".(3)..|(3)2*.(3)|..(2).|....", "11", Playing, true, false},
+        Script{"UndoWritesTheNotesBack", "c01 n2 n3 c10 n2 n3 c22 n2 c13 n2 n3 c11 2 c33 z",
+               ".(23)..|(23).*.(23)|..(2).|....", "11", Playing, true, true},
+        // Clear all: numbers and notes, no selection; undone as one step.
+        Script{"ClearAll", "c00 1 c11 n2 A", "....|....|....|....", "-", Playing, true, false},
+        Script{"ClearAllUndone", "c00 1 c11 n2 A z", "1...|.(2)*..|....|....", "11", Playing, true,
+               true},
+        Script{"ClearAllUndoneWithoutSelection", "c00 1 c11 n2 c11 A z", "1*...|.(2)..|....|....",
+               "00", Playing, true, true},
+        Script{"ClearAllRedone", "c00 1 c11 n2 A z y", "....|....|....|....", "-", Playing, true,
+               false},
+        Script{"ClearAllOfAnEmptyBoardIsNoStep", "c00 A", "....|....|....|....", "-", Playing,
+               false, false},
+        // Undo and redo move the selection to the cell that changed.
+        Script{"UndoSelectsTheCell", "c00 1 c33 2 c21 z", "1...|....|....|....*", "33", Playing,
+               true, true},
+        Script{"UndoTwiceRedoOnce", "c00 1 c33 2 z z y", "1*...|....|....|....", "00", Playing,
+               true, true},
+        Script{"NewStepDropsTheRedo", "c00 1 c33 2 z c12 3", "1...|..3*.|....|....", "12", Playing,
+               true, false},
+        Script{"RewritingIsNoStep", "c00 1 1 1 z", ".*...|....|....|....", "00", Playing, false,
+               true},
+        Script{"UndoWithNothingToUndo", "c00 z y", ".*...|....|....|....", "00", Playing, false,
+               false},
+        // Done and Show: the board closes, notes go, a red cell stays red.
+        Script{"DoneOnAnEmptyBoard", "c21 n1 Done", "....|....|..*..|....", "-", TPhase::Failed,
+               false, false},
+        Script{"InputAfterDone", "c21 Done c00 5 n1 A z", "....|....|..*..|....", "-",
+               TPhase::Failed, false, false},
+        Script{"ShowAfterFailed", "c21 3 Done Show", "1234|4312|2143|3421", "-", TPhase::Revealed,
+               false, false},
+        Script{"SolvedAndClosed", "Sol Done Show", "1234|4312|2143|3421*", "-", TPhase::Solved,
+               false, false},
+        Script{"NewAfterShow", "c00 1 Done Show New c00 n2", "(2)*...|....|....|....", "00",
+               Playing, true, false}));
+
+// The changes the operations report: the cells, in reading order, each once.
+TEST(SessionChange, NamesEveryChangedCellOnce) {
+    TSession s = Fresh();
+    const TChange select = s.SelectCell(1, 1);
+    EXPECT_EQ(select.Action, TAction::Select);
+    ASSERT_EQ(select.Cells.size(), 1u);
+    EXPECT_TRUE(!select.Cells[0].RedBefore && select.Cells[0].RedAfter);
+    EXPECT_EQ(select.SelRowBefore, -1);
+
+    s.SelectCell(0, 1);
+    s.ToggleNote(2);
+    s.SelectCell(1, 1);
+    const TChange write = s.WriteNumber(2);
+    EXPECT_EQ(write.Action, TAction::Write);
+    EXPECT_TRUE(write.HistoryChanged);
+    // The note 2 leaves cell (0, 1) in the same column, then (1, 1) gets the 2.
+    ASSERT_EQ(write.Cells.size(), 2u);
+    EXPECT_EQ(write.Cells[0].Row * 10 + write.Cells[0].Col, 1);
+    EXPECT_EQ(write.Cells[0].After.Notes, 0);
+    EXPECT_EQ(write.Cells[1].After.Number, 2);
+
+    // A move that does not apply reports nothing.
+    EXPECT_EQ(s.ToggleNote(5).Action, TAction::None);
+    EXPECT_EQ(s.MoveSelection(-1, 0).Action, TAction::Select);
+    EXPECT_EQ(s.MoveSelection(-1, 0).Action, TAction::None);
+    EXPECT_EQ(s.SetNoteMode(false).Action, TAction::None);
+
+    const TChange undo = s.Undo();
+    EXPECT_EQ(undo.Action, TAction::Undo);
+    EXPECT_EQ(undo.SelRowBefore, 0);
+    EXPECT_EQ(s.State.SelRow, 1);
+    EXPECT_EQ(s.Cell(0, 1).Notes, diagora::NoteBit(2));
+
+    const TChange fresh = s.NewPuzzle();
+    EXPECT_EQ(fresh.Action, TAction::NewPuzzle);
+    EXPECT_FALSE(s.CanUndo());
+}
+
+// Random play: during play the red cell is the selection; taking back every step
+// leaves the board as the puzzle began, and doing them all again as it was.
+TEST(SessionHistory, UndoAllAndRedoAllOverRandomPlay) {
+    TSession s = Fresh();
+    std::mt19937 random(7);
+    const std::vector<std::string> moves{"c00", "c12", "c33", "c21", "L", "R", "U",
+                                         "D",   "0",   "1",   "3",   "4", "6", "n1",
+                                         "n2",  "n4",  "M",   "A",   "z", "z", "y"};
+    const std::string empty = Picture(Fresh());
+    for (int round = 0; round < 40; ++round) {
+        for (int i = 0; i < 60; ++i)
+            Play(s, moves[random() % moves.size()]);
+        int reds = 0;
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                reds += s.Red(r, c) ? 1 : 0;
+        ASSERT_EQ(reds, s.State.SelRow == -1 ? 0 : 1);
+        if (s.State.SelRow != -1) {
+            ASSERT_TRUE(s.Red(s.State.SelRow, s.State.SelCol));
+        }
+
+        const std::string now = Picture(s);
+        const auto withoutMarks = [](std::string picture) {
+            std::erase(picture, '*');
+            return picture;
+        };
+        int steps = 0;
+        for (; s.CanUndo(); ++steps)
+            s.Undo();
+        ASSERT_EQ(withoutMarks(Picture(s)), empty) << "round " << round;
+        for (int k = 0; k < steps; ++k)
+            ASSERT_EQ(s.Redo().Action, TAction::Redo);
+        ASSERT_EQ(withoutMarks(Picture(s)), withoutMarks(now)) << "round " << round;
+    }
+}
+
+} // namespace
+} // namespace diagora_test
