@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Diagora: starts the application, shows the one game window and runs until it closes.
+#include "ui/accessibility.h"
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     InitApplication();
+    OverlapStartUpWaits(); // the font list read while the accessibility bridge connects
 
     TfDiagora window; // sets fDiagora and builds the first puzzle before it is shown
     window.show();

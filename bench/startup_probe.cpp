@@ -10,6 +10,7 @@
 //                                 buttons in the game's 17 px font: it pays for the same
 //                                 font and text set-up as the game
 //   diagora_startup_probe game    the game, set up exactly as app/main.cpp does it
+#include "ui/accessibility.h"
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
 
@@ -110,6 +111,7 @@ int main(int argc, char* argv[]) {
 
     if (game) {
         InitApplication();
+        OverlapStartUpWaits();
         TfDiagora window;
         window.show();
         return QApplication::exec();

@@ -23,6 +23,8 @@ public:
         change_.SelColBefore = session.State.SelCol;
         change_.PhaseBefore = session.phase_;
         change_.NoteModeBefore = session.noteMode_;
+        change_.SizeBefore = session.State.Size;
+        change_.CirclesBefore = CircleMask(session.State);
     }
 
     // The cells whose number or notes changed, as a step of the history.
@@ -74,6 +76,15 @@ bool HasSelection(const TGameState& state) {
 }
 
 } // namespace
+
+std::uint32_t CircleMask(const TGameState& State) {
+    std::uint32_t mask = 0;
+    for (std::int32_t r = 0; r + 1 < State.Size && r < 5; ++r)
+        for (std::int32_t c = 0; c + 1 < State.Size && c < 5; ++c)
+            if (!State.Operators[r][c].Op.empty())
+                mask |= 1u << (5 * r + c);
+    return mask;
+}
 
 bool TSession::CanUndo() const {
     return phase_ == TPhase::Playing && done_ > 0;

@@ -75,7 +75,14 @@ struct TChange {
     TPhase PhaseBefore = TPhase::Playing;
     bool NoteModeBefore = false;
     bool HistoryChanged = false; // CanUndo() or CanRedo() may have changed
+    // The puzzle before: its size and its circles, bit 5 * r + c for point [r][c].
+    std::int32_t SizeBefore = 0;
+    std::uint32_t CirclesBefore = 0;
 };
+
+// The points of State that show a circle, bit 5 * r + c for point [r][c] of the
+// Size x Size board.  Reads only Size and the Op texts.
+std::uint32_t CircleMask(const TGameState& State);
 
 // The game as one player plays it: the state record (options, the puzzle, the
 // selection) and what the player has entered, with the history of the board for

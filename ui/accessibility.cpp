@@ -3,15 +3,18 @@
 // Accessible interfaces of the board, its cells and circles, and the events a reader needs.
 #include "ui/accessibility.h"
 
-#include "ui/diagora_u1.h"
+#include "ui/controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QPointer>
+#include <QThreadPool>
 
-#include <array>
+#include <bit>
+#include <utility>
 
 namespace {
 
@@ -19,6 +22,7 @@ constexpr int GridSize = 6;   // cells per row and column of the largest board
 constexpr int PointsSize = 5; // interior points per row and column of the largest board
 
 const QString MenuBarName = QStringLiteral("Main menu");
+const QString ClientName = QStringLiteral("Client");
 
 // The words a reader says for a circle's operator; an empty word for no circle.
 QString OperatorWords(const std::string& op) {
@@ -37,63 +41,12 @@ QString OperatorWords(const std::string& op) {
     return {};
 }
 
-// What a static text of the window is on the board.
+// What a control of the window is on the board.
 struct BoardPlace {
     enum Kind { None, Cell, Circle } kind = None;
     int row = -1;
     int col = -1;
 };
-
-TfDiagora* WindowOf(const QWidget* widget) {
-    return widget ? qobject_cast<TfDiagora*>(widget->window()) : nullptr;
-}
-
-BoardPlace PlaceOf(const TfDiagora& w, const QWidget* text) {
-    for (int r = 0; r < GridSize; ++r)
-        for (int c = 0; c < GridSize; ++c)
-            if (w.GridLabels[r][c] == text)
-                return {BoardPlace::Cell, r, c};
-    for (int r = 0; r < PointsSize; ++r)
-        for (int c = 0; c < PointsSize; ++c)
-            if (w.CircleLabels[r][c] == text)
-                return {BoardPlace::Circle, r, c};
-    return {};
-}
-
-bool Shown(const QWidget* widget) {
-    return widget && !widget->isHidden();
-}
-
-bool IsRed(const TfDiagora& w, int r, int c) {
-    return w.GridShapes[r][c] && w.GridShapes[r][c]->BrushColor() == clRed;
-}
-
-// The board as a reader walks it: the shown cells row by row, each row followed by
-// the shown circles on the grid line below it.
-QList<TStaticText*> BoardMembers(const TfDiagora& w) {
-    QList<TStaticText*> members;
-    for (int r = 0; r < GridSize; ++r) {
-        for (int c = 0; c < GridSize; ++c)
-            if (Shown(w.GridLabels[r][c]))
-                members.append(w.GridLabels[r][c]);
-        for (int c = 0; r < PointsSize && c < PointsSize; ++c)
-            if (Shown(w.CircleLabels[r][c]))
-                members.append(w.CircleLabels[r][c]);
-    }
-    return members;
-}
-
-int ShownCircles(const TfDiagora& w) {
-    int circles = 0;
-    for (const auto& row : w.CircleLabels)
-        for (const TStaticText* label : row)
-            circles += Shown(label) ? 1 : 0;
-    return circles;
-}
-
-QString CellName(const TfDiagora& w, int r, int c) {
-    return CellAccessibleName(r, c, w.GridLabels[r][c]->text(), IsRed(w, r, c));
-}
 
 void Send(QAccessibleEvent&& event) {
     QAccessible::updateAccessibility(&event);
@@ -106,47 +59,80 @@ void SendSelectedChanged(QObject* object) {
 }
 
 // The board has no widget of its own: this object, a child of the window, stands
-// for it, owns its interface (the accessibility cache deletes it with this object)
-// and remembers what the reader was last told.
+// for it, owns its interface (the accessibility cache deletes it with this object),
+// and holds what the board is made of: the session it shows and its controls.
 class BoardAnchor : public QObject {
     Q_OBJECT
 public:
-    explicit BoardAnchor(TfDiagora& window);
+    BoardAnchor(QWidget& window, const diagora::TSession& session, TBoardControls controls);
 
-    TfDiagora* Window() const { return qobject_cast<TfDiagora*>(parent()); }
+    const diagora::TSession& session;
+    const TBoardControls controls;
+    QPointer<QWidget> focusCell; // the cell that last got the reader's focus
 
-    QPointer<TStaticText> focusCell; // the cell that last got the reader's focus
-    std::int32_t selRow = -1;
-    std::int32_t selCol = -1;
-    std::array<std::array<bool, GridSize>, GridSize> red{};
-    QList<TStaticText*> members;
-    QString name;
+    BoardPlace PlaceOf(const QObject* object) const {
+        for (int r = 0; r < GridSize; ++r)
+            for (int c = 0; c < GridSize; ++c)
+                if (controls.Cells[r][c] == object)
+                    return {BoardPlace::Cell, r, c};
+        for (int r = 0; r < PointsSize; ++r)
+            for (int c = 0; c < PointsSize; ++c)
+                if (controls.Circles[r][c] == object)
+                    return {BoardPlace::Circle, r, c};
+        return {};
+    }
+
+    // The board as a reader walks it: the cells of the puzzle row by row, each row
+    // followed by the circles on the grid line below it.
+    QList<QWidget*> Members() const { return MembersOf(session.State.Size, Circles()); }
+    QList<QWidget*> MembersOf(std::int32_t size, std::uint32_t circles) const {
+        QList<QWidget*> members;
+        for (int r = 0; r < size; ++r) {
+            for (int c = 0; c < size; ++c)
+                members.append(controls.Cells[r][c]);
+            for (int c = 0; r < PointsSize && c < PointsSize; ++c)
+                if (circles >> (5 * r + c) & 1u)
+                    members.append(controls.Circles[r][c]);
+        }
+        return members;
+    }
+    std::uint32_t Circles() const { return diagora::CircleMask(session.State); }
+
+    QString CellName(int r, int c) const {
+        const diagora::TCell& cell = session.Cell(r, c);
+        return CellAccessibleName(r, c, cell.Number == 0 ? QString() : QString::number(cell.Number),
+                                  session.Red(r, c), cell.Notes);
+    }
+    QString CircleName(int r, int c) const {
+        return CircleAccessibleName(r, c, session.State.Operators[r][c]);
+    }
 };
 
-BoardAnchor* AnchorOf(const TfDiagora& w) {
-    return w.findChild<BoardAnchor*>(QString(), Qt::FindDirectChildrenOnly);
+BoardAnchor* AnchorOf(const QWidget* widget) {
+    const QWidget* window = widget ? widget->window() : nullptr;
+    return window ? window->findChild<BoardAnchor*>(QString(), Qt::FindDirectChildrenOnly)
+                  : nullptr;
 }
 
-// The board: a group of the shown cells and circles, named with its size and the
-// number of circles.
+// The board: a group of the cells and circles of the puzzle, named with its size
+// and the number of circles.
 class BoardInterface : public QAccessibleInterface {
 public:
     explicit BoardInterface(BoardAnchor* anchor) : anchor_(anchor) {}
 
-    bool isValid() const override { return anchor_ && anchor_->Window(); }
+    bool isValid() const override { return anchor_; }
     QObject* object() const override { return anchor_; }
     QWindow* window() const override {
-        TfDiagora* w = Window();
+        QWidget* w = Window();
         return w ? w->windowHandle() : nullptr;
     }
 
     QAccessibleInterface* parent() const override {
-        TfDiagora* w = Window();
-        return w ? QAccessible::queryAccessibleInterface(w->Client) : nullptr;
+        return anchor_ ? QAccessible::queryAccessibleInterface(anchor_->controls.Client) : nullptr;
     }
     int childCount() const override { return Members().size(); }
     QAccessibleInterface* child(int index) const override {
-        const QList<TStaticText*> members = Members();
+        const QList<QWidget*> members = Members();
         if (index < 0 || index >= members.size())
             return nullptr;
         return QAccessible::queryAccessibleInterface(members[index]);
@@ -154,10 +140,10 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (!child)
             return -1;
-        return Members().indexOf(qobject_cast<TStaticText*>(child->object()));
+        return Members().indexOf(qobject_cast<QWidget*>(child->object()));
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (TStaticText* member : Members()) {
+        for (QWidget* member : Members()) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(member);
             if (iface && iface->rect().contains(x, y))
                 return iface;
@@ -171,12 +157,12 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        TfDiagora* w = Window();
-        if (!w)
+        if (!anchor_)
             return {};
         switch (t) {
         case QAccessible::Name:
-            return BoardAccessibleName(w->State.Size, ShownCircles(*w));
+            return BoardAccessibleName(anchor_->session.State.Size,
+                                       std::popcount(anchor_->Circles()));
         case QAccessible::Description:
             return QStringLiteral("Arrow keys move the red selection, the number keys write "
                                   "into the selected cell, Delete clears it.");
@@ -186,39 +172,39 @@ public:
     }
     void setText(QAccessible::Text, const QString&) override {}
 
-    // The squares of the shown cells.
+    // The squares of the board's cells.
     QRect rect() const override {
-        TfDiagora* w = Window();
-        if (!w || !w->Client)
+        if (!anchor_ || !anchor_->controls.Client)
             return {};
         QRect bounds;
-        for (const auto& row : w->GridShapes)
-            for (const TShape* shape : row)
-                if (Shown(shape))
-                    bounds |= shape->geometry();
-        return bounds.isNull() ? QRect()
-                               : QRect(w->Client->mapToGlobal(bounds.topLeft()), bounds.size());
+        const std::int32_t n = anchor_->session.State.Size;
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                bounds |= anchor_->controls.Squares[r][c]->geometry();
+        return bounds.isNull()
+                   ? QRect()
+                   : QRect(anchor_->controls.Client->mapToGlobal(bounds.topLeft()), bounds.size());
     }
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     QAccessible::State state() const override {
         QAccessible::State s;
-        TfDiagora* w = Window();
+        QWidget* w = Window();
         s.invisible = !w || !w->isVisible();
         s.offscreen = s.invisible;
         return s;
     }
 
 private:
-    TfDiagora* Window() const { return anchor_ ? anchor_->Window() : nullptr; }
-    QList<TStaticText*> Members() const {
-        TfDiagora* w = Window();
-        return w ? BoardMembers(*w) : QList<TStaticText*>{};
+    QWidget* Window() const {
+        return anchor_ ? qobject_cast<QWidget*>(anchor_->parent()) : nullptr;
     }
+    QList<QWidget*> Members() const { return anchor_ ? anchor_->Members() : QList<QWidget*>{}; }
 
     QPointer<BoardAnchor> anchor_;
 };
 
-BoardAnchor::BoardAnchor(TfDiagora& window) : QObject(&window) {
+BoardAnchor::BoardAnchor(QWidget& window, const diagora::TSession& session, TBoardControls controls)
+    : QObject(&window), session(session), controls(std::move(controls)) {
     QAccessible::registerAccessibleInterface(new BoardInterface(this));
     // The keyboard focus moving to a control takes the reader's focus off the cell.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -227,14 +213,14 @@ BoardAnchor::BoardAnchor(TfDiagora& window) : QObject(&window) {
     });
 }
 
-QAccessibleInterface* BoardInterfaceOf(const TfDiagora& w) {
-    BoardAnchor* anchor = AnchorOf(w);
+QAccessibleInterface* BoardInterfaceOf(BoardAnchor* anchor) {
     return anchor ? QAccessible::queryAccessibleInterface(anchor) : nullptr;
 }
 
-// A static text of the window.  A cell speaks its place, its number and whether it
-// is the red one, and can be pressed like a click; a circle speaks its place and
-// meaning.  Both belong to the board.  Any other text is named by its caption.
+// A static text of the window.  A cell speaks its place, its number or notes and
+// whether it is the red one, and can be pressed like a click; a circle speaks its
+// place and meaning.  Both belong to the board.  Any other text is named by its
+// caption.
 class TextInterface : public QAccessibleWidget {
 public:
     explicit TextInterface(TStaticText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
@@ -247,12 +233,10 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const BoardPlace place = Place();
-        TfDiagora* w = WindowOf(widget());
         if (place.kind == BoardPlace::Cell)
-            return CellName(*w, place.row, place.col);
+            return AnchorOf(widget())->CellName(place.row, place.col);
         if (place.kind == BoardPlace::Circle)
-            return CircleAccessibleName(place.row, place.col,
-                                        w->State.Operators[place.row][place.col]);
+            return AnchorOf(widget())->CircleName(place.row, place.col);
         const QString name = widget()->accessibleName();
         return name.isEmpty() ? static_cast<const QLabel*>(widget())->text() : name;
     }
@@ -262,20 +246,18 @@ public:
         const BoardPlace place = Place();
         if (place.kind != BoardPlace::Cell)
             return s;
-        TfDiagora* w = WindowOf(widget());
-        const BoardAnchor* anchor = AnchorOf(*w);
+        const BoardAnchor* anchor = AnchorOf(widget());
         s.selectable = true;
-        s.selected = IsRed(*w, place.row, place.col);
+        s.selected = anchor->session.Red(place.row, place.col);
         s.focusable = true;
-        s.focused = anchor && anchor->focusCell == widget() && w->isActiveWindow();
+        s.focused = anchor->focusCell == widget() && widget()->window()->isActiveWindow();
         return s;
     }
 
     QAccessibleInterface* parent() const override {
         // Also while hidden, so that a reader is told that it left the board.
-        TfDiagora* w = WindowOf(widget());
         if (Place().kind != BoardPlace::None)
-            if (QAccessibleInterface* board = BoardInterfaceOf(*w))
+            if (QAccessibleInterface* board = BoardInterfaceOf(AnchorOf(widget())))
                 return board;
         return QAccessibleWidget::parent();
     }
@@ -287,16 +269,18 @@ public:
     }
     void doAction(const QString& action) override {
         const BoardPlace place = Place();
-        if (place.kind == BoardPlace::Cell && action == pressAction())
-            WindowOf(widget())->laGridClick(place.row, place.col);
-        else
+        if (place.kind == BoardPlace::Cell && action == pressAction()) {
+            if (const BoardAnchor* anchor = AnchorOf(widget()); anchor && anchor->controls.Press)
+                anchor->controls.Press(place.row, place.col);
+        } else {
             QAccessibleWidget::doAction(action);
+        }
     }
 
 private:
     BoardPlace Place() const {
-        const TfDiagora* w = WindowOf(widget());
-        return w ? PlaceOf(*w, widget()) : BoardPlace{};
+        const BoardAnchor* anchor = AnchorOf(widget());
+        return anchor ? anchor->PlaceOf(widget()) : BoardPlace{};
     }
 };
 
@@ -318,20 +302,20 @@ public:
 private:
     QList<QAccessibleInterface*> Children() const {
         QList<QAccessibleInterface*> children;
-        TfDiagora* w = WindowOf(widget());
-        QAccessibleInterface* board = nullptr;
-        if (w && w->Client == widget())
-            board = BoardInterfaceOf(*w);
+        BoardAnchor* anchor = AnchorOf(widget());
+        if (anchor && anchor->controls.Client != widget())
+            anchor = nullptr;
+        QAccessibleInterface* board = BoardInterfaceOf(anchor);
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
             if (!child || child->isWindow() || child->isHidden())
                 continue;
             if (qobject_cast<TShape*>(child))
                 continue;
-            if (w && PlaceOf(*w, child).kind != BoardPlace::None) {
+            if (const BoardPlace place = anchor ? anchor->PlaceOf(child) : BoardPlace{};
+                place.kind != BoardPlace::None) {
                 // The board stands where the first cell text stands.
-                if (board && PlaceOf(*w, child).kind == BoardPlace::Cell &&
-                    !children.contains(board))
+                if (board && place.kind == BoardPlace::Cell && !children.contains(board))
                     children.append(board);
                 continue;
             }
@@ -345,9 +329,18 @@ private:
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String("TStaticText"))
         return new TextInterface(static_cast<TStaticText*>(object));
-    if (className == QLatin1String("QWidget") && qobject_cast<TfDiagora*>(object->parent()))
+    if (className == QLatin1String("QWidget") && object->objectName() == ClientName &&
+        object->parent() && static_cast<QWidget*>(object)->parentWidget() &&
+        static_cast<QWidget*>(object)->parentWidget()->isWindow())
         return new ClientInterface(static_cast<QWidget*>(object));
     return nullptr;
+}
+
+// Keeps a control's accessible name as the name the reader is told: a caption
+// change then sends no event of its own, and each change is told once, here.
+void Rename(QWidget* control, const QString& name) {
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
 }
 
 } // namespace
@@ -360,21 +353,97 @@ void InstallAccessibility() {
     (void)installed;
 }
 
-bool AccessibilityUsesSessionBus() {
+void OverlapStartUpWaits() {
     const QString platform = QGuiApplication::platformName();
-    return platform.startsWith(QLatin1StringView("xcb")) ||
-           platform.startsWith(QLatin1StringView("wayland"));
-}
-
-void ConnectAccessibility() {
+    if (!platform.startsWith(QLatin1StringView("xcb")) &&
+        !platform.startsWith(QLatin1StringView("wayland")))
+        return;
+    // The bridge is created at the first accessibility event and asks the session
+    // bus, blocking, whether a screen reader runs: a few round trips, or, where no
+    // bus runs yet, the milliseconds that libdbus takes to launch one.  The list of
+    // installed fonts, the first thing a window needs, is read meanwhile.  Only here:
+    // the offscreen platform creates its font database lazily, which a second
+    // thread must not race.
+    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
     (void)QAccessible::isActive();
 }
 
-QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected) {
+void AttachBoard(QWidget& Window, const diagora::TSession& Session, TBoardControls Controls) {
+    auto* anchor = new BoardAnchor(Window, Session, std::move(Controls));
+    for (int r = 0; r < GridSize; ++r)
+        for (int c = 0; c < GridSize; ++c)
+            Rename(anchor->controls.Cells[r][c], anchor->CellName(r, c));
+    if (auto* bar = Window.findChild<QMenuBar*>(); bar && bar->accessibleName().isEmpty())
+        bar->setAccessibleName(MenuBarName);
+}
+
+void BoardChanged(QWidget& Window, const diagora::TChange& Change) {
+    BoardAnchor* anchor = AnchorOf(&Window);
+    if (!anchor || Change.Action == diagora::TAction::None)
+        return;
+    const diagora::TSession& session = anchor->session;
+    const TBoardControls& controls = anchor->controls;
+
+    if (Change.Action == diagora::TAction::NewPuzzle) {
+        // Cells and circles that came or went with the new puzzle.
+        const QList<QWidget*> before = anchor->MembersOf(Change.SizeBefore, Change.CirclesBefore);
+        const QList<QWidget*> now = anchor->Members();
+        for (QWidget* gone : before)
+            if (!now.contains(gone))
+                Send(QAccessibleEvent(gone, QAccessible::ObjectDestroyed));
+        for (QWidget* came : now)
+            if (!before.contains(came))
+                Send(QAccessibleEvent(came, QAccessible::ObjectCreated));
+        const QString nameBefore =
+            BoardAccessibleName(Change.SizeBefore, std::popcount(Change.CirclesBefore));
+        if (QAccessibleInterface* board = BoardInterfaceOf(anchor);
+            board && board->text(QAccessible::Name) != nameBefore)
+            Send(QAccessibleEvent(board, QAccessible::NameChanged));
+        for (int r = 0; r < PointsSize; ++r)
+            for (int c = 0; c < PointsSize; ++c)
+                if (anchor->Circles() >> (5 * r + c) & 1u)
+                    Rename(controls.Circles[r][c], anchor->CircleName(r, c));
+    }
+
+    const auto tellCell = [&](const diagora::TCellChange& cell) {
+        Rename(controls.Cells[cell.Row][cell.Col], anchor->CellName(cell.Row, cell.Col));
+        if (cell.RedBefore != cell.RedAfter)
+            SendSelectedChanged(controls.Cells[cell.Row][cell.Col]);
+    };
+
+    // A newly selected cell gets the reader's focus, told after its own name and
+    // state and before the changes of the cell it was moved from.
+    const std::int32_t row = session.State.SelRow, col = session.State.SelCol;
+    const bool moved =
+        row != -1 && col != -1 && (row != Change.SelRowBefore || col != Change.SelColBefore);
+    if (moved) {
+        for (const diagora::TCellChange& cell : Change.Cells)
+            if (cell.Row == row && cell.Col == col)
+                tellCell(cell);
+        anchor->focusCell = controls.Cells[row][col];
+        Send(QAccessibleEvent(controls.Cells[row][col], QAccessible::Focus));
+    }
+    for (const diagora::TCellChange& cell : Change.Cells)
+        if (!moved || cell.Row != row || cell.Col != col)
+            tellCell(cell);
+
+    if (anchor->focusCell && anchor->focusCell->isHidden())
+        anchor->focusCell = nullptr;
+}
+
+QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected,
+                           diagora::TNotes Notes) {
     QString name = QStringLiteral("Row %1, column %2, %3")
                        .arg(Row + 1)
                        .arg(Col + 1)
                        .arg(Text.isEmpty() ? QStringLiteral("empty") : Text);
+    if (Text.isEmpty() && Notes != 0) {
+        QStringList notes;
+        for (int v = 1; v <= 6; ++v)
+            if (Notes & diagora::NoteBit(v))
+                notes << QString::number(v);
+        name += QStringLiteral(", notes ") + notes.join(QStringLiteral(", "));
+    }
     if (Selected)
         name += QStringLiteral(", selected");
     return name;
@@ -398,73 +467,6 @@ QString BoardAccessibleName(std::int32_t Size, std::int32_t Circles) {
         .arg(Size)
         .arg(Circles)
         .arg(Circles == 1 ? QStringLiteral("circle") : QStringLiteral("circles"));
-}
-
-void BoardChanged(TfDiagora& w) {
-    BoardAnchor* anchor = AnchorOf(w);
-    if (!anchor)
-        anchor = new BoardAnchor(w);
-    if (w.mMenu && w.mMenu->accessibleName().isEmpty())
-        w.mMenu->setAccessibleName(MenuBarName);
-
-    // Cells and circles that came or went with a new puzzle.
-    const QList<TStaticText*> members = BoardMembers(w);
-    for (TStaticText* gone : std::as_const(anchor->members))
-        if (!members.contains(gone))
-            Send(QAccessibleEvent(gone, QAccessible::ObjectDestroyed));
-    for (TStaticText* came : members)
-        if (!anchor->members.contains(came))
-            Send(QAccessibleEvent(came, QAccessible::ObjectCreated));
-    anchor->members = members;
-
-    if (const QString name = BoardAccessibleName(w.State.Size, ShownCircles(w));
-        name != anchor->name) {
-        anchor->name = name;
-        if (QAccessibleInterface* board = BoardInterfaceOf(w))
-            Send(QAccessibleEvent(board, QAccessible::NameChanged));
-    }
-
-    // The names are kept as the texts' accessible names as well: a caption change
-    // then sends no event of its own, and each change is told once, here.
-    const auto tellCell = [&w, anchor](int r, int c) {
-        TStaticText* label = w.GridLabels[r][c];
-        if (const QString name = CellName(w, r, c); label->accessibleName() != name)
-            label->setAccessibleName(name);
-        if (const bool red = IsRed(w, r, c); anchor->red[r][c] != red) {
-            anchor->red[r][c] = red;
-            SendSelectedChanged(label);
-        }
-    };
-
-    // A newly selected cell gets the reader's focus, told after its own name and
-    // state and before the changes of the cell it was moved from.
-    const bool moved = w.State.SelRow != -1 && w.State.SelCol != -1 &&
-                       (w.State.SelRow != anchor->selRow || w.State.SelCol != anchor->selCol);
-    anchor->selRow = w.State.SelRow;
-    anchor->selCol = w.State.SelCol;
-    if (moved) {
-        TStaticText* cell = w.GridLabels[w.State.SelRow][w.State.SelCol];
-        tellCell(w.State.SelRow, w.State.SelCol);
-        anchor->focusCell = cell;
-        Send(QAccessibleEvent(cell, QAccessible::Focus));
-    }
-    for (int r = 0; r < GridSize; ++r)
-        for (int c = 0; c < GridSize; ++c)
-            tellCell(r, c);
-
-    if (anchor->focusCell && anchor->focusCell->isHidden())
-        anchor->focusCell = nullptr;
-
-    for (int r = 0; r < PointsSize; ++r) {
-        for (int c = 0; c < PointsSize; ++c) {
-            TStaticText* label = w.CircleLabels[r][c];
-            if (!Shown(label))
-                continue;
-            if (const QString name = CircleAccessibleName(r, c, w.State.Operators[r][c]);
-                label->accessibleName() != name)
-                label->setAccessibleName(name);
-        }
-    }
 }
 
 #include "accessibility.moc"

@@ -3,44 +3,62 @@
 // What a screen reader is told about the game window: the board, its cells and circles.
 #pragma once
 
-#include "model/state.h"
+#include "model/session.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 
-class TfDiagora;
+class QWidget;
 
-// Installs, once per process, the factory that gives the window's client area and
-// its static texts the game's own accessible interfaces.  Reads and writes nothing
-// else.  Call it before the first window creates its controls, so that no control
-// is cached with a plain interface; later calls do nothing.
+// Installs, once per process, the factory that gives the window's client area (the
+// widget named "Client" right below a window) and the static texts the game's own
+// accessible interfaces.  Reads and writes nothing else.  Call it before the first
+// window creates its controls, so that no control is cached with a plain interface;
+// later calls do nothing.
 void InstallAccessibility();
 
-// True on the platforms whose accessibility bridge talks to the session bus (X11 and
-// Wayland).  Reads only the platform's name.
-bool AccessibilityUsesSessionBus();
+// The first two waits of a Qt program with a window, made to overlap: where the
+// accessibility bridge asks the session bus whether a screen reader runs (xcb and
+// Wayland), the list of installed fonts is read on a pool thread meanwhile (the
+// application must wait for the global pool before it ends), and the bridge is
+// created and connected here, blocking.  Elsewhere it does nothing.  Reads and
+// writes nothing of the game's.  Call it once a QApplication exists, before the
+// window is built.
+void OverlapStartUpWaits();
 
-// Creates the platform's accessibility bridge now rather than at the first
-// accessibility event, and returns when it is connected.  Where the bridge uses the
-// session bus it asks it, blocking, whether a screen reader runs: a few round trips,
-// or, where no bus runs yet, the milliseconds that libdbus takes to launch one.
-// Reads and writes nothing of the game's; elsewhere it does nothing.  Call it once a
-// QApplication exists.
-void ConnectAccessibility();
+// The board's controls as the window built them, [row][column] and [r][c] as in the
+// game state, and what the reader's press action on a cell does.
+struct TBoardControls {
+    QWidget* Client = nullptr;
+    std::array<std::array<QWidget*, 6>, 6> Squares{};
+    std::array<std::array<QWidget*, 6>, 6> Cells{};
+    std::array<std::array<QWidget*, 5>, 5> Circles{};
+    std::function<void(std::int32_t Row, std::int32_t Col)> Press;
+};
 
-// Brings what a screen reader is told in line with the board as it stands: the
-// accessible names of the cells and circles, the board's name and its children,
-// and the events that make a reader update (name and state changes, the focus on
-// a newly selected cell).  Reads the window's cells, circles and selection and
-// writes only accessibility data; the board itself is left alone.  Calling it
-// when nothing changed sends nothing.
-void BoardChanged(TfDiagora& window);
+// Makes the board of Window known to screen readers: a group of the cells and
+// circles of the puzzle in play, named from Session, which must outlive Window.
+// Reads Session whenever a reader asks and writes only accessibility data; the
+// controls are left alone.  Call it once, after the controls exist and before the
+// first BoardChanged.
+void AttachBoard(QWidget& Window, const diagora::TSession& Session, TBoardControls Controls);
 
-// "Row 2, column 3, 5", "Row 2, column 3, empty", with ", selected" for the red
-// cell; Row and Col count from 0 and are written as given, one more.  Text is the
-// cell's caption as it stands.
-QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected);
+// Tells screen readers what Change did to the board of Window (attached by
+// AttachBoard), after the window has shown it: the cells and circles that came or
+// went with a new puzzle, the names of the cells that changed, their selected
+// state, and the reader's focus on a newly selected cell.  A change whose Action is
+// None sends nothing.
+void BoardChanged(QWidget& Window, const diagora::TChange& Change);
+
+// "Row 2, column 3, 5", "Row 2, column 3, empty", with the notes of an empty cell
+// ("Row 2, column 3, empty, notes 1, 3, 4") and ", selected" last for the red cell;
+// Row and Col count from 0 and are written as given, one more.  Text is the cell's
+// caption as it stands; Notes are left out when it holds a number.
+QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected,
+                           diagora::TNotes Notes = 0);
 
 // "5 plus, between rows 2 and 3, columns 3 and 4", "even, between rows ...", for
 // the circle at interior point [Row][Col] (from 0).  An empty or unknown Op gives

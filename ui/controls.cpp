@@ -73,20 +73,52 @@ void TStaticText::UseSurfaceText() {
     update();
 }
 
+void TStaticText::SetNotes(std::uint8_t notes) {
+    notes &= 0x3F;
+    if (notes_ == notes)
+        return;
+    notes_ = notes;
+    if (text().isEmpty())
+        update();
+}
+
 void TStaticText::paintEvent(QPaintEvent* event) {
     if (!surfaceText_) {
         QLabel::paintEvent(event);
         return;
     }
     // What QLabel draws for a plain, unframed text, with the fixed colour as the pen;
-    // an empty cell draws nothing.
-    if (text().isEmpty())
+    // an empty cell draws its notes, or nothing.
+    if (text().isEmpty()) {
+        if (notes_ != 0)
+            PaintNotes();
         return;
+    }
     QPainter painter(this);
     painter.setPen(ToQColor(clSurfaceText));
     style()->drawItemText(&painter, contentsRect(),
                           QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                           isEnabled(), text(), QPalette::NoRole);
+}
+
+void TStaticText::PaintNotes() {
+    QPainter painter(this);
+    painter.setPen(ToQColor(clSurfaceText));
+    QFont small = font();
+    small.setPixelSize(NotePixels);
+    small.setBold(true);
+    painter.setFont(small);
+    // Three places a row, two rows: each number in the same spot of every cell.
+    const QRect area = contentsRect();
+    for (int v = 1; v <= 6; ++v) {
+        if (!(notes_ >> (v - 1) & 1u))
+            continue;
+        const int column = (v - 1) % 3, row = (v - 1) / 3;
+        const QRect place(area.left() + area.width() * column / 3,
+                          area.top() + area.height() * row / 2, area.width() / 3,
+                          area.height() / 2);
+        painter.drawText(place, Qt::AlignCenter, QString::number(v));
+    }
 }
 
 void TStaticText::mousePressEvent(QMouseEvent* event) {

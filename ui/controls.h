@@ -63,6 +63,12 @@ public:
     // of its own: 61 palettes would add a tenth to the window's construction.
     void UseSurfaceText();
 
+    // Notes of a cell: bit v - 1 stands for the number v, drawn small in its own
+    // fixed place (1 2 3 above, 4 5 6 below) while the caption is empty.  Leaves the
+    // caption alone; bits above 6 are ignored.
+    std::uint8_t Notes() const { return notes_; }
+    void SetNotes(std::uint8_t notes);
+
 signals:
     // A press and release of the left button inside the text.
     void clicked();
@@ -73,6 +79,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    static constexpr int NotePixels = 13; // the notes' font, bold
+    void PaintNotes();
+
     bool pressed_ = false;
     bool surfaceText_ = false;
+    std::uint8_t notes_ = 0;
 };

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
-#include <QThreadPool>
 #include <QUrl>
 
 #ifndef DIAGORA_WEBSITE_URL
@@ -78,10 +77,11 @@ QPlainTextEdit* MakeMemo(QWidget* parent) {
     return memo;
 }
 
-QPushButton* MakeButton(QWidget* parent, bool tabStop) {
+QPushButton* MakeButton(QWidget* parent, bool tabStop, bool checkable) {
     auto* button = new QPushButton(parent);
     button->setAutoDefault(false);
     button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    button->setCheckable(checkable);
     return button;
 }
 
@@ -110,7 +110,7 @@ QWidget* MakeControl(QWidget* parent, const TControlLayout& row, const QString& 
         break;
     }
     case TControlKind::Button: {
-        QPushButton* button = MakeButton(parent, row.TabStop);
+        QPushButton* button = MakeButton(parent, row.TabStop, row.Checkable);
         button->setText(caption);
         control = button;
         break;
@@ -167,12 +167,6 @@ TfDiagora::TfDiagora(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     fDiagora = this;
     InstallAccessibility();
-    // The first two waits of the window overlap where the accessibility bridge asks
-    // the session bus: the list of installed fonts is read on a pool thread (the
-    // application waits for the pool before it ends) while the bridge asks, here.
-    if (AccessibilityUsesSessionBus())
-        QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
-    ConnectAccessibility();
     ReadLayout();
     FormCreate();
 }
@@ -203,6 +197,7 @@ void TfDiagora::ReadLayout() {
     for (int k = 1; k <= 6; ++k)
         btNumbers[k - 1] = Named<QPushButton>(Client, QStringLiteral("bt%1").arg(k));
     btClear = Named<QPushButton>(Client, "btClear");
+    btNotes = Named<QPushButton>(Client, "btNotes");
     btClearAll = Named<QPushButton>(Client, "btClearAll");
     stOperator = Named<TStaticText>(Client, "stOperator");
 
@@ -224,6 +219,7 @@ void TfDiagora::ReadLayout() {
     for (int k = 1; k <= 6; ++k)
         connect(btNumbers[k - 1], &QPushButton::clicked, this, [this, k] { btNumberClick(k); });
     connect(btClear, &QPushButton::clicked, this, &TfDiagora::btClearClick);
+    connect(btNotes, &QPushButton::clicked, this, &TfDiagora::btNotesClick);
     connect(btClearAll, &QPushButton::clicked, this, &TfDiagora::btClearAllClick);
 
     // A focused button would take the arrow keys for moving the focus.
@@ -252,11 +248,13 @@ void TfDiagora::BuildMenu() {
         return sub;
     };
     auto item = [this](QMenu* parent, const char* name, const QString& caption,
-                       void (TfDiagora::*handler)(), bool checkable = false) {
+                       void (TfDiagora::*handler)(), bool checkable = false,
+                       const QList<QKeySequence>& keys = {}) {
         QAction* action = parent->addAction(caption);
         action->setObjectName(name);
         action->setCheckable(checkable);
         action->setShortcutVisibleInContextMenu(false);
+        action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
@@ -264,6 +262,13 @@ void TfDiagora::BuildMenu() {
     mPuzzle = mMenu->addMenu("Puzzle");
     mPuzzle->setObjectName("mPuzzle");
     mPuzzleNew = item(mPuzzle, "mPuzzleNew", "New", &TfDiagora::mPuzzleNewClick);
+    mPuzzleUndo = item(mPuzzle, "mPuzzleUndo", "Undo", &TfDiagora::mPuzzleUndoClick, false,
+                       {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    mPuzzleRedo =
+        item(mPuzzle, "mPuzzleRedo", "Redo", &TfDiagora::mPuzzleRedoClick, false,
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    mPuzzleUndo->setEnabled(false);
+    mPuzzleRedo->setEnabled(false);
     mPuzzleExit = item(mPuzzle, "mPuzzleExit", "Exit", &TfDiagora::mPuzzleExitClick);
 
     mOptions = mMenu->addMenu("Options");
@@ -337,6 +342,20 @@ void TfDiagora::FormCreate() {
         }
     }
 
+    TBoardControls board;
+    board.Client = Client;
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            board.Squares[r][c] = GridShapes[r][c];
+            board.Cells[r][c] = GridLabels[r][c];
+        }
+    }
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            board.Circles[r][c] = CircleLabels[r][c];
+    board.Press = [this](std::int32_t Row, std::int32_t Col) { laGridClick(Row, Col); };
+    AttachBoard(*this, Session, std::move(board));
+
     diagora::Randomize();
 
     State.SizeOption = 6;
@@ -348,7 +367,7 @@ void TfDiagora::FormCreate() {
 }
 
 void TfDiagora::mPuzzleNewClick() {
-    diagora::GeneratePuzzle(State);
+    const diagora::TChange change = Session.NewPuzzle(); // the puzzle, an empty board
     const int n = State.Size;
 
     for (int r = 0; r < 6; ++r) {
@@ -364,14 +383,9 @@ void TfDiagora::mPuzzleNewClick() {
             CircleLabels[r][c]->hide();
         }
     }
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c) {
-            GridShapes[r][c]->SetBrushColor(clWhite);
-            GridLabels[r][c]->setText(QString());
-        }
-    }
-    State.SelRow = -1;
-    State.SelCol = -1;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            ShowCell(r, c); // white and empty, as the session left them
     for (int r = 0; r < n - 1; ++r) {
         for (int c = 0; c < n - 1; ++c) {
             const diagora::TOperator& point = State.Operators[r][c];
@@ -382,11 +396,15 @@ void TfDiagora::mPuzzleNewClick() {
             CircleLabels[r][c]->setText(CircleCaption(point));
         }
     }
+    Present(change); // "Done" and "Clear all" enabled, "Show" disabled
+}
 
-    btDone->setEnabled(true);
-    btClearAll->setEnabled(true);
-    btShow->setEnabled(false);
-    BoardChanged(*this);
+void TfDiagora::mPuzzleUndoClick() {
+    Present(Session.Undo());
+}
+
+void TfDiagora::mPuzzleRedoClick() {
+    Present(Session.Redo());
 }
 
 void TfDiagora::mPuzzleExitClick() {
@@ -453,114 +471,122 @@ void TfDiagora::mHelpAboutClick() {
 }
 
 void TfDiagora::laGridClick(std::int32_t Row, std::int32_t Col) {
-    SelectCell(GridShapes, Row, Col, State.SelRow, State.SelCol);
-    BoardChanged(*this);
+    Present(Session.SelectCell(Row, Col));
 }
 
 void TfDiagora::btNumberClick(std::int32_t Digit) {
-    WriteNumber(GridLabels, QString::number(Digit), State.SelRow, State.SelCol);
-    BoardChanged(*this);
+    Present(Session.Enter(Digit)); // a note instead while "Notes" is down
 }
 
 void TfDiagora::btClearClick() {
-    WriteNumber(GridLabels, QString(), State.SelRow, State.SelCol);
-    BoardChanged(*this);
+    Present(Session.Enter(0));
+}
+
+void TfDiagora::btNotesClick() {
+    Present(Session.SetNoteMode(btNotes->isChecked()));
 }
 
 void TfDiagora::btDoneClick() {
-    State.SelRow = -1;
-    State.SelCol = -1;
-
+    // The cells are judged as they stand, and the message is read before the
+    // buttons change.
     diagora::TCellTexts texts;
     for (int r = 0; r < State.Size; ++r)
         for (int c = 0; c < State.Size; ++c)
             texts[r][c] = GridLabels[r][c]->text().toStdString();
-
-    const bool solved = diagora::CheckSolution(State, texts);
+    const diagora::TChange change = Session.Done(texts);
+    if (change.Action == diagora::TAction::None)
+        return;
+    const bool solved = Session.Phase() == diagora::TPhase::Solved;
     MessageDlg(this, Caption,
                solved ? "You have successfully solved this Diagora puzzle!"
                       : "Sorry. Your numbers are no valid solution of this Diagora puzzle !");
-    if (!solved)
-        btShow->setEnabled(true);
-    btDone->setEnabled(false);
-    btClearAll->setEnabled(false);
-    BoardChanged(*this);
+    Present(change);
 }
 
 void TfDiagora::btShowClick() {
-    for (int r = 0; r < State.Size; ++r) {
-        for (int c = 0; c < State.Size; ++c) {
-            GridShapes[r][c]->SetBrushColor(clWhite);
-            GridLabels[r][c]->setText(QString::number(State.Solution[r][c]));
-        }
-    }
-    btShow->setEnabled(false);
-    BoardChanged(*this);
+    Present(Session.Show());
 }
 
 void TfDiagora::btClearAllClick() {
-    for (int r = 0; r < State.Size; ++r) {
-        for (int c = 0; c < State.Size; ++c) {
-            GridShapes[r][c]->SetBrushColor(clWhite);
-            GridLabels[r][c]->setText(QString());
-        }
+    Present(Session.ClearAll());
+}
+
+// Brings the controls in line with what Change did to the session: the cells it
+// names, the buttons of the play state, the note mode and the history's menu items,
+// and then what a screen reader is told.
+void TfDiagora::Present(const diagora::TChange& Change) {
+    if (Change.Action == diagora::TAction::None)
+        return;
+    for (const diagora::TCellChange& cell : Change.Cells)
+        ShowCell(cell.Row, cell.Col);
+
+    const diagora::TPhase phase = Session.Phase();
+    if (Change.Action == diagora::TAction::NewPuzzle || phase != Change.PhaseBefore) {
+        const bool playing = phase == diagora::TPhase::Playing;
+        if (phase == diagora::TPhase::Failed)
+            btShow->setEnabled(true);
+        btDone->setEnabled(playing);
+        btClearAll->setEnabled(playing);
+        if (phase != diagora::TPhase::Failed)
+            btShow->setEnabled(false);
     }
-    State.SelRow = -1;
-    State.SelCol = -1;
-    BoardChanged(*this);
+    btNotes->setChecked(Session.NoteMode());
+    mPuzzleUndo->setEnabled(Session.CanUndo());
+    mPuzzleRedo->setEnabled(Session.CanRedo());
+    BoardChanged(*this, Change);
+}
+
+// Cell (Row, Col) as the session holds it: its number or notes, and red or white.
+void TfDiagora::ShowCell(std::int32_t Row, std::int32_t Col) {
+    const diagora::TCell& cell = Session.Cell(Row, Col);
+    GridLabels[Row][Col]->setText(cell.Number == 0 ? QString() : QString::number(cell.Number));
+    GridLabels[Row][Col]->SetNotes(cell.Notes);
+    GridShapes[Row][Col]->SetBrushColor(Session.Red(Row, Col) ? clRed : clWhite);
 }
 
 // The keyboard plays as the mouse does: digits as the number buttons, Delete and
-// Backspace as "Clear", arrows as a click on the neighbouring cell.  The keys
-// reach the board when a button has the focus (through the event filter) or when
-// nothing else wanted them; a memo with the focus keeps its arrow keys.  Like a
-// click, a key changes nothing once "Done" is disabled: the handlers see to that,
-// and the arrows still belong to the board rather than moving the focus.
+// Backspace as "Clear", arrows as a click on the neighbouring cell, N as "Notes";
+// Ctrl with a digit toggles that note.  The keys reach the board when a button has
+// the focus (through the event filter) or when nothing else wanted them; a memo
+// with the focus keeps its arrow keys.  Like a click, a key changes nothing once
+// "Done" is disabled: the session sees to that, and the arrows still belong to the
+// board rather than moving the focus.
 bool TfDiagora::BoardKey(const QKeyEvent& key) {
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool digit = key.key() >= Qt::Key_1 && key.key() <= Qt::Key_6;
+    if (modifiers == Qt::ControlModifier && digit) {
+        Present(Session.ToggleNote(key.key() - Qt::Key_0));
+        return true;
+    }
+    if (modifiers != Qt::NoModifier)
         return false;
-    switch (key.key()) {
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4:
-    case Qt::Key_5:
-    case Qt::Key_6:
+    if (digit) {
         btNumberClick(key.key() - Qt::Key_0);
         return true;
+    }
+    switch (key.key()) {
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
         btClearClick();
         return true;
+    case Qt::Key_N:
+        btNotes->click();
+        return true;
     case Qt::Key_Left:
-        MoveSelection(0, -1);
+        Present(Session.MoveSelection(0, -1));
         return true;
     case Qt::Key_Right:
-        MoveSelection(0, 1);
+        Present(Session.MoveSelection(0, 1));
         return true;
     case Qt::Key_Up:
-        MoveSelection(-1, 0);
+        Present(Session.MoveSelection(-1, 0));
         return true;
     case Qt::Key_Down:
-        MoveSelection(1, 0);
+        Present(Session.MoveSelection(1, 0));
         return true;
     default:
         return false;
     }
-}
-
-// Selects the neighbouring cell as a click on it would; with nothing selected the
-// first arrow selects the top left cell, and at the board's edge nothing happens.
-void TfDiagora::MoveSelection(std::int32_t dRow, std::int32_t dCol) {
-    if (State.SelRow == -1 || State.SelCol == -1) {
-        laGridClick(0, 0);
-        return;
-    }
-    const std::int32_t row = State.SelRow + dRow;
-    const std::int32_t col = State.SelCol + dCol;
-    if (row < 0 || row >= State.Size || col < 0 || col >= State.Size)
-        return;
-    laGridClick(row, col);
 }
 
 void TfDiagora::keyPressEvent(QKeyEvent* event) {
@@ -574,27 +600,4 @@ bool TfDiagora::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && BoardKey(*static_cast<QKeyEvent*>(event)))
         return true;
     return QMainWindow::eventFilter(watched, event);
-}
-
-void SelectCell(TGridShapes& Shapes, std::int32_t Row, std::int32_t Col, std::int32_t& SelRow,
-                std::int32_t& SelCol) {
-    if (!fDiagora->btDone->isEnabled())
-        return;
-    // The clicked cell's colour, not the stored selection, decides a deselect.
-    if (Shapes[Row][Col]->BrushColor() == clRed) {
-        Shapes[Row][Col]->SetBrushColor(clWhite);
-        SelRow = -1;
-        SelCol = -1;
-        return;
-    }
-    if (SelRow != -1 && SelCol != -1)
-        Shapes[SelRow][SelCol]->SetBrushColor(clWhite);
-    Shapes[Row][Col]->SetBrushColor(clRed);
-    SelRow = Row;
-    SelCol = Col;
-}
-
-void WriteNumber(TGridLabels& Labels, const QString& Text, std::int32_t Row, std::int32_t Col) {
-    if (fDiagora->btDone->isEnabled() && Row != -1 && Col != -1)
-        Labels[Row][Col]->setText(Text);
 }

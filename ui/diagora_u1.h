@@ -38,12 +38,15 @@ public:
     QPushButton* btDone = nullptr;
     std::array<QPushButton*, 6> btNumbers{}; // bt1 .. bt6
     QPushButton* btClear = nullptr;
+    QPushButton* btNotes = nullptr; // checkable: the number buttons write notes while it is down
     QPushButton* btClearAll = nullptr;
     TStaticText* stOperator = nullptr;
 
     QMenuBar* mMenu = nullptr;
     QMenu* mPuzzle = nullptr;
     QAction* mPuzzleNew = nullptr;
+    QAction* mPuzzleUndo = nullptr;
+    QAction* mPuzzleRedo = nullptr;
     QAction* mPuzzleExit = nullptr;
     QMenu* mOptions = nullptr;
     QMenu* mOptionsSize = nullptr;
@@ -59,8 +62,10 @@ public:
     QAction* MenuItem1 = nullptr;
     QAction* mHelpAbout = nullptr;
 
-    // The game, and the board's controls by row and column.
-    diagora::TGameState State;
+    // The game: the player's session, which owns the state record, and the board's
+    // controls by row and column, which show it.
+    diagora::TSession Session;
+    diagora::TGameState& State = Session.State;
     TGridShapes GridShapes{};
     TGridLabels GridLabels{};
     TCircleShapes CircleShapes{};
@@ -70,6 +75,8 @@ public slots:
     void FormCreate();
 
     void mPuzzleNewClick();
+    void mPuzzleUndoClick();
+    void mPuzzleRedoClick();
     void mPuzzleExitClick();
     void mOptionsSize4Click();
     void mOptionsSize5Click();
@@ -85,6 +92,7 @@ public slots:
     // bt1Click .. bt6Click: the number button with this digit.
     void btNumberClick(std::int32_t Digit);
     void btClearClick();
+    void btNotesClick();
     void btDoneClick();
     void btShowClick();
     void btClearAllClick();
@@ -95,7 +103,8 @@ protected:
 
 private:
     bool BoardKey(const QKeyEvent& key);
-    void MoveSelection(std::int32_t dRow, std::int32_t dCol);
+    void Present(const diagora::TChange& Change);
+    void ShowCell(std::int32_t Row, std::int32_t Col);
     void ReadLayout();
     void BuildMenu();
     void SetSizeOption(std::int32_t Size);
@@ -104,15 +113,6 @@ private:
 
 // The one window of the program; set as soon as its construction begins.
 extern TfDiagora* fDiagora;
-
-// Selects cell (Row, Col), or deselects it when it is the red one; acts only
-// while "Done" is enabled.
-void SelectCell(TGridShapes& Shapes, std::int32_t Row, std::int32_t Col, std::int32_t& SelRow,
-                std::int32_t& SelCol);
-
-// Writes Text into cell (Row, Col) unless no cell is selected (-1); acts only
-// while "Done" is enabled.
-void WriteNumber(TGridLabels& Labels, const QString& Text, std::int32_t Row, std::int32_t Col);
 
 // The address that Help > "Ponderama" website opens.
 QString WebsiteAddress();

@@ -78,6 +78,7 @@ struct TControlLayout {
     int Rows = 1;
     int Cols = 1;
     QPoint Step{};
+    bool Checkable = false; // buttons only: a button that stays down until pressed again
 };
 
 // The controls in their creation order, which is also their stacking order: the
