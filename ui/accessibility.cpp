@@ -165,7 +165,9 @@ public:
                                        std::popcount(anchor_->Circles()));
         case QAccessible::Description:
             return QStringLiteral("Arrow keys move the red selection, the number keys write "
-                                  "into the selected cell, Delete clears it.");
+                                  "into the selected cell, Delete clears it. Control with a "
+                                  "number key toggles that note, N switches the number keys "
+                                  "to notes and back, Control+Z undoes, Control+Y redoes.");
         default:
             return {};
         }
@@ -412,10 +414,13 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change) {
     };
 
     // A newly selected cell gets the reader's focus, told after its own name and
-    // state and before the changes of the cell it was moved from.
+    // state and before the changes of the cell it was moved from; so does the cell
+    // that an undo or redo changed, wherever the focus was.
     const std::int32_t row = session.State.SelRow, col = session.State.SelCol;
-    const bool moved =
-        row != -1 && col != -1 && (row != Change.SelRowBefore || col != Change.SelColBefore);
+    const bool replayed =
+        Change.Action == diagora::TAction::Undo || Change.Action == diagora::TAction::Redo;
+    const bool moved = row != -1 && col != -1 &&
+                       (replayed || row != Change.SelRowBefore || col != Change.SelColBefore);
     if (moved) {
         for (const diagora::TCellChange& cell : Change.Cells)
             if (cell.Row == row && cell.Col == col)

@@ -102,22 +102,24 @@ void TStaticText::paintEvent(QPaintEvent* event) {
 }
 
 void TStaticText::PaintNotes() {
+    // Each number in the same spot of every cell: 1 2 3 above, 4 5 6 below, drawn
+    // around these centres in the 60 x 40 text of a cell.  A circle of radius 20 may
+    // stand on each corner of the cell's 60 x 60 square, 10 pixels above and below
+    // the text, so the outermost glyphs keep just over 20 pixels from every corner.
+    constexpr int CentreX[3] = {17, 30, 43};
+    constexpr int CentreY[2] = {11, 29};
     QPainter painter(this);
     painter.setPen(ToQColor(clSurfaceText));
     QFont small = font();
     small.setPixelSize(NotePixels);
     small.setBold(true);
     painter.setFont(small);
-    // Three places a row, two rows: each number in the same spot of every cell.
-    const QRect area = contentsRect();
     for (int v = 1; v <= 6; ++v) {
         if (!(notes_ >> (v - 1) & 1u))
             continue;
-        const int column = (v - 1) % 3, row = (v - 1) / 3;
-        const QRect place(area.left() + area.width() * column / 3,
-                          area.top() + area.height() * row / 2, area.width() / 3,
-                          area.height() / 2);
-        painter.drawText(place, Qt::AlignCenter, QString::number(v));
+        const QPoint centre(CentreX[(v - 1) % 3], CentreY[(v - 1) / 3]);
+        painter.drawText(QRect(centre - QPoint(10, 10), QSize(20, 20)), Qt::AlignCenter,
+                         QString::number(v));
     }
 }
 

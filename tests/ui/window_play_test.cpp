@@ -564,20 +564,76 @@ private slots:
         std::mt19937 events(seed);
         ModalBoxCloser closer;
 
-        // What the player should see.
+        // What the player should see: numbers and notes (bit v - 1 for the note v),
+        // the red cells, the note mode and the history of the board.
         int n = 6, sizeOption = 6, levelOption = 1;
-        std::array<std::array<QString, 6>, 6> texts{};
+        using Texts = std::array<std::array<QString, 6>, 6>;
+        using Notes = std::array<std::array<int, 6>, 6>;
+        Texts texts{};
+        Notes notes{};
         std::array<std::array<bool, 6>, 6> red{};
         int selRow = -1, selCol = -1;
         Play play = Play::Playing;
+        bool noteMode = false;
+        // A step: the board before and after it, and the cell selected after taking
+        // it back and after doing it again (-1 for none).
+        struct Step {
+            Texts textsBefore, textsAfter;
+            Notes notesBefore, notesAfter;
+            int undoRow, undoCol, redoRow, redoCol;
+        };
+        std::vector<Step> history;
+        std::size_t inEffect = 0;
+        const auto forget = [&] { history.clear(), inEffect = 0; };
 
         const auto newPuzzle = [&] {
             n = sizeOption;
             for (int r = 0; r < n; ++r)
                 for (int c = 0; c < n; ++c)
-                    texts[r][c].clear(), red[r][c] = false;
+                    texts[r][c].clear(), notes[r][c] = 0, red[r][c] = false;
             selRow = selCol = -1;
             play = Play::Playing;
+            forget();
+        };
+        // Records the change from (textsBefore, notesBefore) as a step, if it is one.
+        const auto record = [&](const Texts& textsBefore, const Notes& notesBefore, int undoRow,
+                                int undoCol, int redoRow, int redoCol) {
+            if (textsBefore == texts && notesBefore == notes)
+                return;
+            history.resize(inEffect);
+            history.push_back(
+                {textsBefore, texts, notesBefore, notes, undoRow, undoCol, redoRow, redoCol});
+            inEffect = history.size();
+        };
+        const auto selectOnly = [&](int r, int c) {
+            if (selRow != -1)
+                red[selRow][selCol] = false;
+            selRow = r, selCol = r == -1 ? -1 : c;
+            if (r != -1)
+                red[r][c] = true;
+        };
+        const auto undo = [&] {
+            if (play != Play::Playing || inEffect == 0)
+                return;
+            const Step& step = history[--inEffect];
+            texts = step.textsBefore, notes = step.notesBefore;
+            selectOnly(step.undoRow, step.undoCol);
+        };
+        const auto redo = [&] {
+            if (play != Play::Playing || inEffect == history.size())
+                return;
+            const Step& step = history[inEffect++];
+            texts = step.textsAfter, notes = step.notesAfter;
+            selectOnly(step.redoRow, step.redoCol);
+        };
+        const auto toggleNote = [&](int digit) {
+            if (play != Play::Playing || selRow == -1 || digit > n ||
+                !texts[selRow][selCol].isEmpty())
+                return;
+            const Texts textsBefore = texts;
+            const Notes notesBefore = notes;
+            notes[selRow][selCol] ^= 1 << (digit - 1);
+            record(textsBefore, notesBefore, selRow, selCol, selRow, selCol);
         };
         const auto cellClicked = [&](int r, int c) {
             if (play != Play::Playing)
@@ -592,9 +648,28 @@ private slots:
             red[r][c] = true;
             selRow = r, selCol = c;
         };
+        // A number button, digit key, "Clear" or Delete: in note mode a digit toggles
+        // its note and a clear empties the cell; otherwise the number is written and
+        // leaves the notes of its row and column.
         const auto write = [&](const QString& text) {
-            if (play == Play::Playing && selRow != -1)
-                texts[selRow][selCol] = text;
+            if (play != Play::Playing || selRow == -1)
+                return;
+            if (noteMode && !text.isEmpty()) {
+                toggleNote(text.toInt());
+                return;
+            }
+            const Texts textsBefore = texts;
+            const Notes notesBefore = notes;
+            texts[selRow][selCol] = text;
+            if (noteMode)
+                notes[selRow][selCol] = 0;
+            for (int k = 0; k < n && !text.isEmpty(); ++k) {
+                if (k != selCol)
+                    notes[selRow][k] &= ~(1 << (text.toInt() - 1));
+                if (k != selRow)
+                    notes[k][selCol] &= ~(1 << (text.toInt() - 1));
+            }
+            record(textsBefore, notesBefore, selRow, selCol, selRow, selCol);
         };
         // An arrow key: the neighbouring cell as if clicked, the top left one when
         // nothing is selected, nothing at the edge.
@@ -616,6 +691,8 @@ private slots:
         constexpr int eventCount = 12000;
         constexpr int maxDone = 400;
         int doneCount = 0, solvedCount = 0, shownCount = 0, newCount = 0;
+        std::size_t maxHistory = 0;
+        int undone = 0; // events after which a step could be done again
         const QStringList options{"mOptionsSize4", "mOptionsSize5", "mOptionsSize6",
                                   "mOptionsLevel1", "mOptionsLevel2"};
         const QStringList valid{"", "1", "2", "3", "4", "5", "6"};
@@ -638,10 +715,18 @@ private slots:
             solvedCount += solved ? 1 : 0;
             selRow = selCol = -1;
             play = solved ? Play::Closed : Play::Failed;
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c)
+                    notes[r][c] = 0;
+            forget();
+            // A desktop gives the window back its activation when the box closes, and
+            // with it the shortcuts of its menus; the offscreen platform does not.
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
         };
 
         for (int i = 0; i < eventCount; ++i) {
-            const int kind = std::uniform_int_distribution<int>(0, 999)(events);
+            const int kind = std::uniform_int_distribution<int>(0, 1099)(events);
             const auto below = [&](int k) {
                 return std::uniform_int_distribution<int>(0, k - 1)(events);
             };
@@ -709,10 +794,21 @@ private slots:
                 what = "Clear all";
                 Click(w->btClearAll);
                 if (play == Play::Playing) {
+                    const Texts textsBefore = texts;
+                    const Notes notesBefore = notes;
+                    const int oldRow = selRow, oldCol = selCol;
                     for (int r = 0; r < n; ++r)
                         for (int c = 0; c < n; ++c)
-                            texts[r][c].clear(), red[r][c] = false;
+                            texts[r][c].clear(), notes[r][c] = 0, red[r][c] = false;
                     selRow = selCol = -1;
+                    // Taken back, it selects the cell that was selected, or the first
+                    // cell that it emptied; done again, none.
+                    int undoRow = oldRow, undoCol = oldCol;
+                    for (int k = 0; k < 36 && undoRow == -1; ++k)
+                        if (textsBefore[k / 6][k % 6] != texts[k / 6][k % 6] ||
+                            notesBefore[k / 6][k % 6] != notes[k / 6][k % 6])
+                            undoRow = k / 6, undoCol = k % 6;
+                    record(textsBefore, notesBefore, undoRow, undoCol, -1, -1);
                 }
             } else if (kind < 930 && doneCount < maxDone) {
                 what = "Done";
@@ -724,12 +820,16 @@ private slots:
                     ++shownCount;
                     for (int r = 0; r < n; ++r)
                         for (int c = 0; c < n; ++c)
-                            texts[r][c] = QString::number(w->State.Solution[r][c]),
+                            texts[r][c] = QString::number(w->State.Solution[r][c]), notes[r][c] = 0,
                             red[r][c] = false;
                     play = Play::Closed;
                 }
             } else if (kind < 955) {
                 what = "the solution, cell by cell";
+                if (noteMode) { // numbers, not notes
+                    Click(w->btNotes);
+                    noteMode = false;
+                }
                 for (int r = 0; r < n; ++r) {
                     for (int c = 0; c < n; ++c) {
                         ClickCell(*w, r, c);
@@ -742,6 +842,38 @@ private slots:
                     what += ", then Done";
                     pressDone();
                 }
+            } else if (kind >= 1000 && kind < 1040) { // Ctrl and a digit: a note
+                const int digit = 1 + below(6);
+                what = QStringLiteral("Ctrl+%1").arg(digit);
+                PressKey(*w, Qt::Key(Qt::Key_0 + digit),
+                         below(2) ? Qt::ControlModifier : Qt::ControlModifier | Qt::KeypadModifier);
+                toggleNote(digit);
+            } else if (kind >= 1000 && kind < 1050) { // the note mode, by button or N key
+                const bool key = below(2) == 1;
+                what = key ? "N" : "Notes";
+                if (key)
+                    PressKey(*w, Qt::Key_N);
+                else
+                    Click(w->btNotes);
+                noteMode = !noteMode;
+            } else if (kind >= 1000 && kind < 1080) {
+                const int how = below(3);
+                what = QStringLiteral("undo %1").arg(how);
+                if (how == 2)
+                    w->mPuzzleUndo->trigger();
+                else
+                    PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
+                undo();
+            } else if (kind >= 1000) {
+                const int how = below(3);
+                what = QStringLiteral("redo %1").arg(how);
+                if (how == 2)
+                    w->mPuzzleRedo->trigger();
+                else if (how == 1)
+                    PressKey(*w, Qt::Key_Y, Qt::ControlModifier);
+                else
+                    PressKey(*w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                redo();
             } else if (kind < 970) {
                 what = "New";
                 ++newCount;
@@ -783,6 +915,8 @@ private slots:
                     QVERIFY2(valid.contains(text), qPrintable(at));
                     QVERIFY2(text == texts[r][c],
                              qPrintable(at + QStringLiteral(": cell %1%2").arg(r).arg(c)));
+                    QVERIFY2(w->GridLabels[r][c]->Notes() == notes[r][c],
+                             qPrintable(at + QStringLiteral(": notes %1%2").arg(r).arg(c)));
                     QVERIFY2((w->GridShapes[r][c]->BrushColor() == clRed) == red[r][c],
                              qPrintable(at));
                     QVERIFY2(w->GridLabels[r][c]->isVisible() == (r < n && c < n), qPrintable(at));
@@ -794,6 +928,14 @@ private slots:
                          w->mOptionsLevel1->isChecked() == (levelOption == 1) &&
                          w->mOptionsLevel2->isChecked() == (levelOption == 2),
                      qPrintable(at));
+            QVERIFY2(w->btNotes->isChecked() == noteMode, qPrintable(at));
+            QVERIFY2(w->mPuzzleUndo->isEnabled() == (play == Play::Playing && inEffect > 0),
+                     qPrintable(at));
+            QVERIFY2(w->mPuzzleRedo->isEnabled() ==
+                         (play == Play::Playing && inEffect < history.size()),
+                     qPrintable(at));
+            maxHistory = std::max(maxHistory, history.size());
+            undone += inEffect < history.size() ? 1 : 0;
         }
         qInfo("%d events: %d times Done, %d solved, %d revealed, %d new puzzles", eventCount,
               doneCount, solvedCount, shownCount, newCount);
@@ -802,6 +944,10 @@ private slots:
         QVERIFY(solvedCount > 5);
         QVERIFY(shownCount > 5);
         QVERIFY(newCount > 50);
+        qInfo("the longest history held %zu steps; %d events left a step to redo", maxHistory,
+              undone);
+        QVERIFY(maxHistory > 10);
+        QVERIFY(undone > 100);
     }
 };
 
