@@ -137,6 +137,14 @@ private slots:
             << CellAccessibleName(1, 2, "5", false) << "Row 2, column 3, 5";
         QTest::addRow("selected cell")
             << CellAccessibleName(5, 0, "", true) << "Row 6, column 1, empty, selected";
+        const diagora::TNotes notes134 =
+            diagora::NoteBit(1) | diagora::NoteBit(3) | diagora::NoteBit(4);
+        QTest::addRow("notes") << CellAccessibleName(1, 2, "", false, notes134)
+                               << "Row 2, column 3, empty, notes 1, 3, 4";
+        QTest::addRow("notes, selected") << CellAccessibleName(1, 2, "", true, diagora::NoteBit(6))
+                                         << "Row 2, column 3, empty, notes 6, selected";
+        QTest::addRow("a number hides the notes")
+            << CellAccessibleName(1, 2, "5", true, notes134) << "Row 2, column 3, 5, selected";
         QTest::addRow("plus") << CircleAccessibleName(1, 2, circle(diagora::OpAdd, 5))
                               << "5 plus, between rows 2 and 3, columns 3 and 4";
         QTest::addRow("minus") << CircleAccessibleName(0, 0, circle(diagora::OpSubtract, 1))
@@ -249,11 +257,11 @@ private slots:
     }
 
     // Events, as in the keyboard tests: "cRC" a click on cell (r, c), "pRC" the reader's
-    // press action on it, "1".."6" a digit key, "bK" number button K, "Del"; arrows
-    // "L", "R", "U", "D"; "A" Clear all, "Done", "Show", "N" Puzzle > New, "N4" a new
-    // 4 x 4 puzzle.  After every event each cell whose name or red colour changed is
-    // told so exactly once, and no other cell is; focus lists the cells that got
-    // the reader's focus, in order.
+    // press action on it, "1".."6" a digit key, "^K" Ctrl with digit K (a note), "bK"
+    // number button K, "Del"; arrows "L", "R", "U", "D"; "z" and "y" undo and redo;
+    // "A" Clear all, "Done", "Show", "N" Puzzle > New, "N4" a new 4 x 4 puzzle.  After every event
+    // each cell whose name or red colour changed is told so exactly once, and no other cell is;
+    // focus lists the cells that got the reader's focus, in order.
     void announcements_data() {
         QTest::addColumn<QString>("events");
         QTest::addColumn<QString>("focus");
@@ -275,6 +283,9 @@ private slots:
             {"Done, then keys",        "c23 5 Done R 3", "23"},
             {"Show",                   "c23 Done Show", "23"},
             {"new puzzle",             "c23 5 N",       "23"},
+            {"notes",                  "c23 ^3 ^5 ^3 6 Del", "23"},
+            {"undo and redo",          "c23 5 c41 z y", "23 41 23 23"},
+            {"a number leaves notes",  "c21 ^4 c23 ^4 c03 ^4 c33 4 z", "21 23 03 33 33"},
             {"4 x 4 after 6 x 6",      "c55 N4 c33 R",  "55 33"},
         };
         // clang-format on
@@ -315,6 +326,10 @@ private slots:
                 Click(NumberButton(*w, digit(1)));
             else if (event.size() == 1 && event[0].isDigit())
                 PressKey(*w, Qt::Key(Qt::Key_0 + digit(0)));
+            else if (event.size() == 2 && event[0] == '^')
+                PressKey(*w, Qt::Key(Qt::Key_0 + digit(1)), Qt::ControlModifier);
+            else if (event == "z" || event == "y")
+                PressKey(*w, event == "z" ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
             else if (keys.contains(event))
                 PressKey(*w, keys.value(event));
             else if (event == "A")

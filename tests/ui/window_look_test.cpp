@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -227,6 +228,95 @@ private slots:
             QVERIFY2(Hex(ink.surface) == Hex(ToQColor(text.surface)),
                      qPrintable(QString(text.what) + ": " + ink.Describe()));
             QVERIFY2(ink.contrast >= 4.5, qPrintable(QString(text.what) + ": " + ink.Describe()));
+        }
+    }
+
+    void notes_data() { contrast_data(); }
+
+    // All six notes in a white cell and in the selected red one: each dark enough on
+    // its surface, in its own place and whole there (as much ink as the digit drawn
+    // alone), and clear of the circles that may stand on the cell's corners (radius
+    // 20), at every scale.
+    void notes() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        w = SeededWindow(20240611);
+        QVERIFY(w);
+        // Both cells have a circle on a corner: (4, 1) below left, (1, 4) above right.
+        const struct {
+            int row, col;
+            TColor surface;
+        } cells[] = {{4, 1, clWhite}, {1, 4, clRed}};
+        for (const auto& cell : cells) {
+            ClickCell(*w, cell.row, cell.col);
+            for (int v = 1; v <= 6; ++v)
+                PressKey(*w, Qt::Key(Qt::Key_0 + v), Qt::ControlModifier);
+        }
+        const QImage image = Render();
+        const qreal scale = image.devicePixelRatio();
+        QFont noteFont = w->GridLabels[0][0]->font();
+        noteFont.setPixelSize(13);
+        noteFont.setBold(true);
+
+        for (const auto& cell : cells) {
+            const QRectF square = w->GridShapes[cell.row][cell.col]->geometry();
+            const QRect label = w->GridLabels[cell.row][cell.col]->geometry();
+            const QString where = QStringLiteral("cell %1%2").arg(cell.row).arg(cell.col);
+            const QColor surface = ToQColor(cell.surface);
+            // How far a logical point is from the nearest corner of the square.
+            const auto fromCorners = [&square](QPointF at) {
+                double nearest = 1e9;
+                for (const QPointF corner : {square.topLeft(), square.topRight(),
+                                             square.bottomLeft(), square.bottomRight()})
+                    nearest =
+                        std::min(nearest, std::hypot(at.x() - corner.x(), at.y() - corner.y()));
+                return nearest;
+            };
+            for (int v = 1; v <= 6; ++v) {
+                // The place of note v: 1 2 3 above, 4 5 6 below.
+                const QPointF centre(label.left() + 17 + 13 * ((v - 1) % 3),
+                                     label.top() + 11 + 18 * ((v - 1) / 3));
+                const QRectF place(centre - QPointF(6.5, 9), QSizeF(13, 18));
+                const Ink note = InkIn(image, place);
+                const QString what = where + QStringLiteral(" note %1: ").arg(v) + note.Describe();
+                QVERIFY2(Hex(note.surface) == Hex(surface), qPrintable(what));
+                QVERIFY2(note.contrast >= 4.5, qPrintable(what));
+
+                // The digit drawn alone in the same place: none of its ink where a
+                // corner's circle would cover it, and the board shows all of it.
+                QImage alone((place.size() * scale).toSize(), QImage::Format_RGB32);
+                alone.fill(surface);
+                {
+                    QPainter painter(&alone);
+                    painter.setFont(noteFont);
+                    painter.setPen(Qt::black);
+                    painter.scale(scale, scale);
+                    painter.drawText(QRectF(-3.5, -1, 20, 20), Qt::AlignCenter, QString::number(v));
+                }
+                QRect expected, seen; // the ink's bounds, in device pixels of the place
+                const QPoint origin = (place.topLeft() * scale).toPoint();
+                for (int y = 0; y < alone.height(); ++y) {
+                    for (int x = 0; x < alone.width(); ++x) {
+                        const QPointF at = QPointF(origin + QPoint(x, y)) / scale;
+                        if (Contrast(QColor(alone.pixel(x, y)), surface) >= 2) {
+                            expected |= QRect(x, y, 1, 1);
+                            QVERIFY2(fromCorners(at) >= 20,
+                                     qPrintable(what + " under a corner's circle"));
+                        }
+                        if (fromCorners(at) >= 20.5 &&
+                            Contrast(QColor(image.pixel(origin + QPoint(x, y))), surface) >= 2)
+                            seen |= QRect(x, y, 1, 1);
+                    }
+                }
+                QVERIFY2(!expected.isEmpty() && std::abs(seen.width() - expected.width()) <= 1 &&
+                             std::abs(seen.height() - expected.height()) <= 1,
+                         qPrintable(what + QStringLiteral(", ink %1 x %2 where the digit alone "
+                                                          "has %3 x %4")
+                                               .arg(seen.width())
+                                               .arg(seen.height())
+                                               .arg(expected.width())
+                                               .arg(expected.height())));
+            }
         }
     }
 
