@@ -231,6 +231,7 @@ void TfDiagora::ReadLayout() {
         QWidget::setTabOrder(btNumbers[k - 1], btNumbers[k]);
     QWidget::setTabOrder(btNumbers[5], btClear);
     QWidget::setTabOrder(btClear, btClearAll);
+    QWidget::setTabOrder(btClearAll, btShow);
 
     // The client area keeps its size whatever the menu bar's height.
     resize(Form.ClientSize + QSize(0, mMenu->sizeHint().height()));
@@ -259,9 +260,11 @@ void TfDiagora::BuildMenu() {
         return action;
     };
 
-    mPuzzle = mMenu->addMenu("Puzzle");
+    // The three menus open with Alt and their first letter, as in other programs.
+    mPuzzle = mMenu->addMenu("&Puzzle");
     mPuzzle->setObjectName("mPuzzle");
-    mPuzzleNew = item(mPuzzle, "mPuzzleNew", "New", &TfDiagora::mPuzzleNewClick);
+    mPuzzleNew = item(mPuzzle, "mPuzzleNew", "New", &TfDiagora::mPuzzleNewClick, false,
+                      {QKeySequence(Qt::CTRL | Qt::Key_N)});
     mPuzzleUndo = item(mPuzzle, "mPuzzleUndo", "Undo", &TfDiagora::mPuzzleUndoClick, false,
                        {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     mPuzzleRedo =
@@ -269,9 +272,10 @@ void TfDiagora::BuildMenu() {
              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     mPuzzleUndo->setEnabled(false);
     mPuzzleRedo->setEnabled(false);
-    mPuzzleExit = item(mPuzzle, "mPuzzleExit", "Exit", &TfDiagora::mPuzzleExitClick);
+    mPuzzleExit = item(mPuzzle, "mPuzzleExit", "Exit", &TfDiagora::mPuzzleExitClick, false,
+                       {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
-    mOptions = mMenu->addMenu("Options");
+    mOptions = mMenu->addMenu("&Options");
     mOptions->setObjectName("mOptions");
     mOptionsSize = menu(mOptions, "mOptionsSize", "Puzzle size");
     mOptionsSize4 =
@@ -288,7 +292,7 @@ void TfDiagora::BuildMenu() {
         item(mOptionsLevel, "mOptionsLevel2", "Level 2", &TfDiagora::mOptionsLevel2Click, true);
     mOptionsLevel1->setChecked(true);
 
-    mHelp = mMenu->addMenu("Help");
+    mHelp = mMenu->addMenu("&Help");
     mHelp->setObjectName("mHelp");
     mHelpCopyright =
         item(mHelp, "mHelpCopyright", "Source and copyright", &TfDiagora::mHelpCopyrightClick);
@@ -297,6 +301,14 @@ void TfDiagora::BuildMenu() {
     MenuItem1 = mHelp->addSeparator();
     MenuItem1->setObjectName("MenuItem1");
     mHelpAbout = item(mHelp, "mHelpAbout", "About", &TfDiagora::mHelpAboutClick);
+
+    // F10 opens the menu bar at its first menu, wherever the focus is.
+    auto* openMenuBar = new QAction(this);
+    openMenuBar->setObjectName("mMenuKey");
+    openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(openMenuBar, &QAction::triggered, this,
+            [this] { mMenu->setActiveAction(mPuzzle->menuAction()); });
+    addAction(openMenuBar);
 }
 
 void TfDiagora::FormCreate() {
@@ -523,11 +535,17 @@ void TfDiagora::Present(const diagora::TChange& Change) {
     const diagora::TPhase phase = Session.Phase();
     if (Change.Action == diagora::TAction::NewPuzzle || phase != Change.PhaseBefore) {
         const bool playing = phase == diagora::TPhase::Playing;
-        if (phase == diagora::TPhase::Failed)
+        const bool failed = phase == diagora::TPhase::Failed;
+        // "Show" is a tab stop while it can be pressed, and after a wrong solution
+        // it takes the focus: it is the one step the game offers next.
+        btShow->setFocusPolicy(failed ? Qt::StrongFocus : Qt::ClickFocus);
+        if (failed)
             btShow->setEnabled(true);
         btDone->setEnabled(playing);
         btClearAll->setEnabled(playing);
-        if (phase != diagora::TPhase::Failed)
+        if (failed)
+            btShow->setFocus(Qt::OtherFocusReason);
+        else
             btShow->setEnabled(false);
     }
     btNotes->setChecked(Session.NoteMode());
@@ -597,7 +615,17 @@ void TfDiagora::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TfDiagora::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && BoardKey(*static_cast<QKeyEvent*>(event)))
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (BoardKey(key))
         return true;
+    // Return presses a focused button, as Space does.
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(watched);
+        button && enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        button->click();
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }

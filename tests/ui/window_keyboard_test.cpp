@@ -5,6 +5,7 @@
 #include "tests/ui/window_support.h"
 
 #include <QHash>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
@@ -216,6 +217,52 @@ private slots:
         w->btClear->setFocus(Qt::OtherFocusReason);
         PressKey(*w, Qt::Key_Space);
         QCOMPARE(w->GridLabels[2][3]->text(), QString());
+    }
+
+    // No dead end for the keyboard: after a wrong solution the focus is on "Show",
+    // Return presses it as Space would, Ctrl+N makes a new puzzle; Alt and a menu's
+    // letter opens that menu and F10 the first one.
+    void menusAndButtonsFromTheKeyboard() {
+        ModalBoxCloser closer;
+        w->btDone->setFocus(Qt::OtherFocusReason);
+        PressKey(*w, Qt::Key_Return);
+        QCOMPARE(closer.Boxes().size(), 1);
+        QCOMPARE(closer.Boxes().front().text, FailedText);
+        // (A desktop gives the window back its activation when the box closes.)
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(FocusName(), QString("btShow"));
+        PressKey(*w, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(w->GridLabels[0][0]->text(), QString::number(w->State.Solution[0][0]));
+        QVERIFY(!w->btShow->isEnabled());
+
+        PressKey(*w, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(PlayOf(*w), Play::Playing);
+        QCOMPARE(w->GridLabels[0][0]->text(), QString());
+
+        // The Notes button, toggled by Return like any other.
+        w->btNotes->setFocus(Qt::OtherFocusReason);
+        PressKey(*w, Qt::Key_Return);
+        QVERIFY(w->btNotes->isChecked());
+
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QMenu* menu;
+        } openers[] = {
+            {Qt::Key_P, Qt::AltModifier, w->mPuzzle},
+            {Qt::Key_O, Qt::AltModifier, w->mOptions},
+            {Qt::Key_H, Qt::AltModifier, w->mHelp},
+            {Qt::Key_F10, Qt::NoModifier, w->mPuzzle},
+        };
+        for (const auto& opener : openers) {
+            PressKey(*w, opener.key, opener.modifiers);
+            QTRY_COMPARE(QApplication::activePopupWidget(), opener.menu);
+            opener.menu->close();
+            QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        }
     }
 
     // A memo with the focus keeps its arrow keys for the text cursor and the

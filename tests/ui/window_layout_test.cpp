@@ -349,32 +349,40 @@ private slots:
                          "mHelp[mHelpCopyright mHelpWebsite MenuItem1 mHelpAbout]"));
     }
 
+    // Every item's caption, with the letter that Alt opens it with marked by "&" on
+    // the three menus of the bar, and the keys of the items that have them.
     void menuItems_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("checkable");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("mPuzzle") << "Puzzle" << false << false;
-        QTest::newRow("mPuzzleNew") << "New" << false << false;
-        QTest::newRow("mPuzzleExit") << "Exit" << false << false;
-        QTest::newRow("mOptions") << "Options" << false << false;
-        QTest::newRow("mOptionsSize") << "Puzzle size" << false << false;
-        QTest::newRow("mOptionsSize4") << "4 x 4" << true << false;
-        QTest::newRow("mOptionsSize5") << "5 x 5" << true << false;
-        QTest::newRow("mOptionsSize6") << "6 x 6" << true << true;
-        QTest::newRow("mOptionsLevel") << "Game level" << false << false;
-        QTest::newRow("mOptionsLevel1") << "Level 1" << true << true;
-        QTest::newRow("mOptionsLevel2") << "Level 2" << true << false;
-        QTest::newRow("mHelp") << "Help" << false << false;
-        QTest::newRow("mHelpCopyright") << "Source and copyright" << false << false;
-        QTest::newRow("mHelpWebsite") << "\"Ponderama\" website" << false << false;
-        QTest::newRow("MenuItem1") << "" << false << false;
-        QTest::newRow("mHelpAbout") << "About" << false << false;
+        QTest::addColumn<QString>("keys");
+        const auto row = [](const char* name, const QString& caption, bool checkable = false,
+                            bool checked = false, const QString& keys = {}) {
+            QTest::newRow(name) << caption << checkable << checked << keys;
+        };
+        row("mPuzzle", "&Puzzle");
+        row("mPuzzleNew", "New", false, false, "Ctrl+N");
+        row("mPuzzleExit", "Exit", false, false, "Ctrl+Q");
+        row("mOptions", "&Options");
+        row("mOptionsSize", "Puzzle size");
+        row("mOptionsSize4", "4 x 4", true, false);
+        row("mOptionsSize5", "5 x 5", true, false);
+        row("mOptionsSize6", "6 x 6", true, true);
+        row("mOptionsLevel", "Game level");
+        row("mOptionsLevel1", "Level 1", true, true);
+        row("mOptionsLevel2", "Level 2", true, false);
+        row("mHelp", "&Help");
+        row("mHelpCopyright", "Source and copyright");
+        row("mHelpWebsite", "\"Ponderama\" website");
+        row("MenuItem1", "");
+        row("mHelpAbout", "About");
     }
 
     void menuItems() {
         QFETCH(QString, caption);
         QFETCH(bool, checkable);
         QFETCH(bool, checked);
+        QFETCH(QString, keys);
         const QString name = QTest::currentDataTag();
         QAction* item = nullptr;
         if (auto* menu = w->findChild<QMenu*>(name))
@@ -384,10 +392,12 @@ private slots:
         QVERIFY(item);
         QCOMPARE(item->isSeparator(), name == "MenuItem1");
         QCOMPARE(item->text(), caption);
-        QVERIFY2(!item->text().contains('&'), "accelerator letter");
         if (item->menu())
-            QVERIFY(!item->menu()->title().contains('&'));
-        QVERIFY(item->shortcuts().isEmpty());
+            QCOMPARE(item->menu()->title(), caption);
+        QStringList shortcuts;
+        for (const QKeySequence& key : item->shortcuts())
+            shortcuts << key.toString(QKeySequence::PortableText);
+        QCOMPARE(shortcuts.join(", "), keys);
         QCOMPARE(item->isCheckable(), checkable);
         QCOMPARE(item->isChecked(), checked);
         QCOMPARE(item->actionGroup(), nullptr); // check marks are not exclusive by themselves
@@ -401,9 +411,9 @@ private slots:
                                  << QString("btDone bt1 bt2 bt3 bt4 bt5 bt6 btClear btClearAll "
                                             "btDone bt1")
                                         .split(' ');
-        // After a wrong solution "Show" is the enabled one of the three; Tab passes it by.
-        QTest::newRow("failed") << true
-                                << QString("bt1 bt2 bt3 bt4 bt5 bt6 btClear bt1 bt2").split(' ');
+        // After a wrong solution "Show" is the enabled one of the three, and a tab stop.
+        QTest::newRow("failed")
+            << true << QString("bt1 bt2 bt3 bt4 bt5 bt6 btClear btShow bt1 bt2").split(' ');
     }
 
     void tabOrder() {
@@ -425,14 +435,18 @@ private slots:
         }
         QCOMPARE(seen, order);
 
-        // Only the nine buttons take the focus by the Tab key.
+        // Only the nine buttons take the focus by the Tab key, and "Show" while it can
+        // be pressed.
         QStringList tabStops;
         for (QWidget* child : w->Client->findChildren<QWidget*>())
             if (child->focusPolicy() & Qt::TabFocus)
                 tabStops << child->objectName();
         tabStops.sort();
-        QCOMPARE(tabStops, QStringList({"bt1", "bt2", "bt3", "bt4", "bt5", "bt6", "btClear",
-                                        "btClearAll", "btDone"}));
+        QStringList expected{"bt1", "bt2",     "bt3",        "bt4",   "bt5",
+                             "bt6", "btClear", "btClearAll", "btDone"};
+        if (failed)
+            expected.append("btShow");
+        QCOMPARE(tabStops, expected);
     }
 
     // The puzzle the window shows when it first appears, before any reseeding.
