@@ -87,4 +87,9 @@ inline TCircleSet AllCircles(const TCircles& circles) {
 // Reads Size, Op and Value of the points [0..N-2][0..N-2]; nothing else.
 TCircles CompileCircles(const TGameState& state);
 
+// CountSolutions over the circles of active alone, from the numbers given
+// (0 = empty); writes the first filling found into *first when first is set.
+std::int32_t CountFillings(const TCircles& circles, TCircleSet active, const TNumbers& given,
+                           std::int32_t limit, TNumbers* first);
+
 } // namespace diagora::detail
