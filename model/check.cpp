@@ -3,9 +3,10 @@
 // Judging the player's numbers by the rules alone.
 #include "model/rules.h"
 
+#include "model/circles.h"
+
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -30,23 +31,19 @@ std::optional<std::int32_t> CellNumber(const std::string& text) {
 }
 
 // Whether the circle op with number value holds for the four numbers round its
-// point, all in 1..6: both diagonals must give the circle's number.  The
-// arithmetic is done in 64 bits, so no stored value can overflow it.
+// point, all in 1..6: both diagonals must give the circle's number, or all four
+// numbers have the parity of "e" or "o".  An operator this game never writes
+// cannot be satisfied.
 bool Satisfied(const std::string& op, std::int64_t value, std::int64_t tl, std::int64_t tr,
                std::int64_t bl, std::int64_t br) {
-    if (op == OpAdd)
-        return tl + br == value && tr + bl == value;
-    if (op == OpSubtract)
-        return std::abs(tl - br) == value && std::abs(tr - bl) == value;
-    if (op == OpMultiply)
-        return tl * br == value && tr * bl == value;
-    if (op == OpDivide) // left column over right column, in whole numbers only
-        return tl == value * br && bl == value * tr;
-    if (op == OpEven)
-        return tl % 2 == 0 && tr % 2 == 0 && bl % 2 == 0 && br % 2 == 0;
-    if (op == OpOdd)
-        return tl % 2 == 1 && tr % 2 == 1 && bl % 2 == 1 && br % 2 == 1;
-    return false; // an operator this game never writes cannot be satisfied
+    const auto kind = detail::KindOf(op);
+    if (!kind)
+        return false;
+    if (*kind == detail::TCircleKind::Even || *kind == detail::TCircleKind::Odd)
+        return detail::ParityHolds(*kind, tl) && detail::ParityHolds(*kind, tr) &&
+               detail::ParityHolds(*kind, bl) && detail::ParityHolds(*kind, br);
+    return detail::DiagonalHolds(*kind, value, tl, br) &&
+           detail::DiagonalHolds(*kind, value, bl, tr);
 }
 
 } // namespace

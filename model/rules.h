@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The model operations: Latin square, clue circles, whole puzzles and the check.
+// The model operations: Latin square, clue circles, whole puzzles, the check and the solver.
 #pragma once
 
 #include "model/state.h"
@@ -38,5 +38,24 @@ void GeneratePuzzle(TGameState& state);
 // only) makes the answer false, and so do a Size outside 4..6 and an Op this game
 // never writes.  Never throws.
 bool CheckSolution(const TGameState& state, const TCellTexts& texts);
+
+// How many fillings of the Size x Size board CheckSolution would accept for its
+// circles (Size, Op and Value, as CheckSolution reads them), counted up to limit:
+// the result is the smaller of that number and limit, so limit 2 tells "exactly
+// one" apart from "more" without counting on.  The form with given counts only the
+// fillings that keep the numbers of given (1..N, 0 for an empty cell, the Size x Size
+// block read).  Reads nothing else of the state, never Solution, and writes nothing.
+// 0 when limit is below 1, when Size is outside 4..6 or an Op is one this game never
+// writes (no filling is accepted then), and when a given number is outside 0..N or
+// breaks the rules by itself (twice in a line, against a circle).
+std::int32_t CountSolutions(const TGameState& state, std::int32_t limit);
+std::int32_t CountSolutions(const TGameState& state, const TNumbers& given, std::int32_t limit);
+
+// Whether the numbers of given (as for CountSolutions) can be completed to a filling
+// that CheckSolution accepts.  If so, writes that filling into completion's
+// Size x Size block (the first the search meets; with more than one it need not be
+// Solution) and leaves the rest of completion alone; if not, completion is left
+// alone altogether.
+bool FindCompletion(const TGameState& state, const TNumbers& given, TNumbers& completion);
 
 } // namespace diagora

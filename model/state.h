@@ -9,6 +9,11 @@
 
 namespace diagora {
 
+// Numbers of the cells by [row][column], 1..N, or 0 for an empty cell where a grid
+// may have them (the numbers given to the solver and the reasoning engine).  Only
+// the Size x Size block of a board is read.
+using TNumbers = std::array<std::array<std::int32_t, 6>, 6>;
+
 // The clue circle of one interior grid point.  Op is "+", "-", "*", "÷" (U+00F7,
 // UTF-8), "e", "o", or empty for no circle.  Value is the circle's number and is
 // only meaningful for the four arithmetic operators; nothing ever resets it.
@@ -29,7 +34,7 @@ struct TGameState {
     std::int32_t SelRow = -1;     // selected cell, or -1 and -1 for none
     std::int32_t SelCol = -1;
     // [row][column]; only the top-left Size x Size block belongs to the puzzle.
-    std::array<std::array<std::int32_t, 6>, 6> Solution{};
+    TNumbers Solution{};
     TOperators Operators;
 };
 

@@ -21,6 +21,14 @@ void ClearOps(TGameState& state) {
             point.Op.clear();
 }
 
+diagora::TNumbers NumbersOf(const Rows& rows) {
+    diagora::TNumbers numbers{};
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            numbers[r][c] = rows[r][c] == '.' ? 0 : rows[r][c] - '0';
+    return numbers;
+}
+
 TCellTexts TextsOf(const Rows& rows) {
     TCellTexts texts;
     for (auto& row : texts)
@@ -103,6 +111,21 @@ bool CircleHolds(const diagora::TOperator& circle, int tl, int tr, int bl, int b
     if (op == diagora::OpOdd)
         return AllOdd(tl, tr, bl, br);
     return op.empty();
+}
+
+int CountByCheck(const TGameState& state, const std::vector<Grid>& squares,
+                 const diagora::TNumbers& given) {
+    int count = 0;
+    TGameState filled = state;
+    for (const Grid& g : squares) {
+        bool keeps = true;
+        for (int r = 0; r < state.Size; ++r)
+            for (int c = 0; c < state.Size; ++c)
+                keeps = keeps && (given[r][c] == 0 || given[r][c] == g[r][c]);
+        filled.Solution = g;
+        count += keeps && diagora::CheckSolution(state, TextsOf(filled)) ? 1 : 0;
+    }
+    return count;
 }
 
 std::vector<Grid> AllLatinSquares(int n) {

@@ -28,6 +28,9 @@ void SetSquare(TGameState& state, const Rows& rows);
 // Empties all 25 Op texts, as every new square does before its circles.
 void ClearOps(TGameState& state);
 
+// Numbers with one digit per cell, '.' (or '0') for an empty one; 0 outside the rows.
+diagora::TNumbers NumbersOf(const Rows& rows);
+
 // Cell texts with one character per cell, '.' for the empty text; cells outside
 // the rows get "x", which no board may read.
 TCellTexts TextsOf(const Rows& rows);
@@ -55,6 +58,11 @@ Clue ExpectedClue(int tl, int tr, int bl, int br);
 // its number ("÷" in whole numbers), or all four are even ("e") or odd ("o").  An
 // empty Op always holds.
 bool CircleHolds(const diagora::TOperator& circle, int tl, int tr, int bl, int br);
+
+// How many squares of order Size satisfy every circle of the state and keep every
+// number of given (0 = any): the plain count by CheckSolution over all of squares.
+int CountByCheck(const TGameState& state, const std::vector<Grid>& squares,
+                 const diagora::TNumbers& given = {});
 
 // Every Latin square of order n, by backtracking (576 for n = 4).
 std::vector<Grid> AllLatinSquares(int n);

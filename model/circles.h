@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Inside the model: the circles of a board as tables of the numbers they allow.
+#pragma once
+
+#include "model/state.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace diagora::detail {
+
+// A set of numbers of one cell: bit v - 1 stands for number v.
+using TMask = std::uint8_t;
+
+// Cell (r, c) is index Stride * r + c, whatever the size, so that a 64-bit word
+// holds a set of cells and the index of a cell never depends on N.
+inline constexpr int Stride = 6;
+constexpr int CellIndex(int r, int c) {
+    return Stride * r + c;
+}
+constexpr TMask Bit(int number) {
+    return static_cast<TMask>(1u << (number - 1));
+}
+constexpr TMask AllNumbers(int n) {
+    return static_cast<TMask>((1u << n) - 1);
+}
+// The one number of a set that holds exactly one.
+inline int OnlyNumber(TMask mask) {
+    return std::countr_zero(static_cast<unsigned>(mask)) + 1;
+}
+
+enum class TCircleKind : std::uint8_t { Add, Subtract, Multiply, Divide, Even, Odd };
+
+// The kind of a non-empty Op text, or nothing for a text this game never writes.
+std::optional<TCircleKind> KindOf(const std::string& op);
+
+// Whether one diagonal of an arithmetic circle gives its number: left is the
+// number in the circle's left column (tl or bl), right the one in its right
+// column (br or tr).  "+" left + right, "-" |left - right|, "*" left * right, and
+// "÷" left = value * right, in whole numbers.  In 64 bits, so no stored value can
+// overflow it.  False for "e" and "o", which have no diagonals to compare.
+bool DiagonalHolds(TCircleKind kind, std::int64_t value, std::int64_t left, std::int64_t right);
+
+// Whether a number may stand at a corner of a circle of this kind: "e" only even
+// and "o" only odd numbers; every number at an arithmetic circle.
+bool ParityHolds(TCircleKind kind, std::int64_t number);
+
+// The corners of a circle, in the order of its cells: top left, top right, bottom
+// left, bottom right.  Corner k's diagonal partner is corner 3 - k.
+inline constexpr int Corners = 4;
+constexpr int Opposite(int corner) {
+    return Corners - 1 - corner;
+}
+
+// One circle of a board, compiled for a board of size N.
+struct TCircle {
+    std::int8_t Row = 0, Col = 0; // the point [Row][Col]
+    bool Arithmetic = false;
+    std::array<std::uint8_t, Corners> Cells{}; // cell indices of tl, tr, bl, br
+    TMask Corner = 0;                          // the numbers any corner may hold (its parity)
+    // Partner[k][v - 1]: the numbers that the opposite corner may hold while corner k
+    // holds v, so that their diagonal gives the circle's number (all of 1..N for "e"
+    // and "o").
+    std::array<std::array<TMask, 6>, Corners> Partner{};
+};
+
+// The circles of a board: every point [0..N-2][0..N-2] with a non-empty Op, row by
+// row.  Impossible when no filling can satisfy the board at all: a Size outside
+// 4..6, or an Op this game never writes (CheckSolution refuses every filling then).
+struct TCircles {
+    std::int32_t N = 4;
+    bool Impossible = false;
+    std::int32_t Count = 0;
+    std::array<TCircle, 25> List{};
+};
+
+// A set of the circles of a TCircles: bit i stands for List[i].
+using TCircleSet = std::uint32_t;
+inline TCircleSet AllCircles(const TCircles& circles) {
+    return circles.Count == 0 ? 0u : ~0u >> (32 - circles.Count);
+}
+
+// Reads Size, Op and Value of the points [0..N-2][0..N-2]; nothing else.
+TCircles CompileCircles(const TGameState& state);
+
+// CountSolutions over the circles of active alone, from the numbers given
+// (0 = empty); writes the first filling found into *first when first is set.
+std::int32_t CountFillings(const TCircles& circles, TCircleSet active, const TNumbers& given,
+                           std::int32_t limit, TNumbers* first);
+
+} // namespace diagora::detail

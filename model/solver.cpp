@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Counting the fillings that satisfy a board's circles, by search with propagation.
+#include "model/rules.h"
+
+#include "model/circles.h"
+
+#include <bit>
+
+namespace diagora {
+namespace detail {
+namespace {
+
+// Every circle is a set of constraints between two cells or on one: "e" and "o"
+// allow each corner only numbers of one parity, and an arithmetic circle is two
+// independent conditions, one on each diagonal.  Rows and columns ask that the
+// cells of a line differ.  The search below keeps each cell's candidates under
+// exactly these constraints, so it counts what CheckSolution accepts.
+struct TNet {
+    int N = 4;
+    std::array<TMask, 36> Domain{}; // the parities of the circles round the cell
+    std::array<std::uint8_t, 36> Partners{};
+    // The cell's diagonal partners, and for each the numbers that partner may hold
+    // while the cell holds v: (*Allowed[cell][k])[v - 1].
+    std::array<std::array<std::uint8_t, Corners>, 36> Partner{};
+    std::array<std::array<const std::array<TMask, 6>*, Corners>, 36> Allowed{};
+};
+
+TNet BuildNet(const TCircles& circles, TCircleSet active) {
+    TNet net;
+    net.N = circles.N;
+    net.Domain.fill(AllNumbers(circles.N));
+    for (int i = 0; i < circles.Count; ++i) {
+        if (!(active >> i & 1u))
+            continue;
+        const TCircle& circle = circles.List[i];
+        for (int k = 0; k < Corners; ++k) {
+            const int cell = circle.Cells[k];
+            net.Domain[cell] &= circle.Corner;
+            if (circle.Arithmetic) {
+                const int slot = net.Partners[cell]++;
+                net.Partner[cell][slot] = circle.Cells[Opposite(k)];
+                net.Allowed[cell][slot] = &circle.Partner[k];
+            }
+        }
+    }
+    return net;
+}
+
+bool Single(TMask mask) {
+    return std::has_single_bit(static_cast<unsigned>(mask));
+}
+
+// Depth-first search over the open cells, the one with fewest candidates first.
+// Giving a cell its number takes that number from the candidates of its row and
+// column and keeps in each diagonal partner only the numbers that complete the
+// diagonal; a cell left with one candidate gets it at once, and a cell left with
+// none ends the branch.  So every filling that the search reaches satisfies every
+// constraint, and every filling that satisfies them all is reached once: each
+// branch fixes one more cell to one of its remaining numbers, and a candidate is
+// only ever removed when no filling through the branch can have it.
+class TSearch {
+public:
+    TSearch(const TNet& net, std::int32_t limit, TNumbers* first)
+        : net_(net), limit_(limit), first_(first) {}
+
+    struct TNode {
+        std::array<TMask, 36> Cand{};
+        std::uint64_t Open = 0; // cells without their number yet
+    };
+
+    // Gives cell, whose candidates are one number, that number, and every cell that
+    // this leaves with one candidate its number in turn.  False on a cell left with
+    // none.
+    bool Assign(TNode& node, int cell) const {
+        std::array<std::uint8_t, 64> queue{};
+        int head = 0, tail = 0;
+        queue[tail++] = static_cast<std::uint8_t>(cell);
+        const auto shrink = [&](int p, TMask keep) {
+            const TMask now = node.Cand[p] & keep;
+            if (now == node.Cand[p])
+                return true;
+            node.Cand[p] = now;
+            if (Single(now) && (node.Open >> p & 1u))
+                queue[tail++] = static_cast<std::uint8_t>(p);
+            return now != 0;
+        };
+        while (head < tail) {
+            const int x = queue[head++];
+            if (!(node.Open >> x & 1u))
+                continue;
+            node.Open &= ~(std::uint64_t{1} << x);
+            const TMask bit = node.Cand[x];
+            const int r = x / Stride, c = x % Stride;
+            for (int i = 0; i < net_.N; ++i) {
+                if (i != c && !shrink(CellIndex(r, i), static_cast<TMask>(~bit)))
+                    return false;
+                if (i != r && !shrink(CellIndex(i, c), static_cast<TMask>(~bit)))
+                    return false;
+            }
+            const int v = OnlyNumber(bit);
+            for (int k = 0; k < net_.Partners[x]; ++k)
+                if (!shrink(net_.Partner[x][k], (*net_.Allowed[x][k])[v - 1]))
+                    return false;
+        }
+        return true;
+    }
+
+    void Run(const TNode& node) {
+        if (node.Open == 0) {
+            if (count_++ == 0 && first_)
+                for (int r = 0; r < net_.N; ++r)
+                    for (int c = 0; c < net_.N; ++c)
+                        (*first_)[r][c] = OnlyNumber(node.Cand[CellIndex(r, c)]);
+            return;
+        }
+        int best = -1, fewest = 7;
+        for (std::uint64_t open = node.Open; open; open &= open - 1) {
+            const int cell = std::countr_zero(open);
+            const int count = std::popcount(static_cast<unsigned>(node.Cand[cell]));
+            if (count < fewest) {
+                best = cell;
+                fewest = count;
+                if (count == 2)
+                    break;
+            }
+        }
+        for (TMask options = node.Cand[best]; options && count_ < limit_;
+             options &= static_cast<TMask>(options - 1)) {
+            TNode child = node;
+            child.Cand[best] = static_cast<TMask>(options & -options);
+            if (Assign(child, best))
+                Run(child);
+        }
+    }
+
+    std::int32_t Count() const { return count_; }
+
+private:
+    const TNet& net_;
+    std::int32_t limit_;
+    TNumbers* first_;
+    std::int32_t count_ = 0;
+};
+
+} // namespace
+
+std::int32_t CountFillings(const TCircles& circles, TCircleSet active, const TNumbers& given,
+                           std::int32_t limit, TNumbers* first) {
+    if (circles.Impossible || limit <= 0)
+        return 0;
+    const TNet net = BuildNet(circles, active);
+    const int n = net.N;
+    TSearch search(net, limit, first);
+    TSearch::TNode root;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const int cell = CellIndex(r, c);
+            const std::int32_t v = given[r][c];
+            root.Open |= std::uint64_t{1} << cell;
+            root.Cand[cell] = net.Domain[cell];
+            if (v == 0)
+                continue;
+            if (v < 0 || v > n || !(root.Cand[cell] & Bit(v)))
+                return 0;
+            root.Cand[cell] = Bit(v);
+        }
+    }
+    // Each candidate needs a number of every diagonal partner to complete its
+    // diagonal; one pass to a fixed point before the search.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::uint64_t open = root.Open; open; open &= open - 1) {
+            const int cell = std::countr_zero(open);
+            for (int k = 0; k < net.Partners[cell]; ++k) {
+                TMask keep = 0;
+                for (TMask m = root.Cand[cell]; m; m &= static_cast<TMask>(m - 1)) {
+                    const int v = OnlyNumber(static_cast<TMask>(m & -m));
+                    if ((*net.Allowed[cell][k])[v - 1] & root.Cand[net.Partner[cell][k]])
+                        keep |= Bit(v);
+                }
+                if (keep == root.Cand[cell])
+                    continue;
+                if (keep == 0)
+                    return 0;
+                root.Cand[cell] = keep;
+                changed = true;
+            }
+        }
+    }
+    for (std::uint64_t open = root.Open; open; open &= open - 1) {
+        const int cell = std::countr_zero(open);
+        if ((root.Open >> cell & 1u) && Single(root.Cand[cell]) && !search.Assign(root, cell))
+            return 0;
+    }
+    search.Run(root);
+    return search.Count();
+}
+
+} // namespace detail
+
+std::int32_t CountSolutions(const TGameState& state, std::int32_t limit) {
+    return CountSolutions(state, TNumbers{}, limit);
+}
+
+std::int32_t CountSolutions(const TGameState& state, const TNumbers& given, std::int32_t limit) {
+    const detail::TCircles circles = detail::CompileCircles(state);
+    return detail::CountFillings(circles, detail::AllCircles(circles), given, limit, nullptr);
+}
+
+bool FindCompletion(const TGameState& state, const TNumbers& given, TNumbers& completion) {
+    const detail::TCircles circles = detail::CompileCircles(state);
+    return detail::CountFillings(circles, detail::AllCircles(circles), given, 1, &completion) == 1;
+}
+
+} // namespace diagora
