@@ -88,4 +88,44 @@ bool CheckSolution(const TGameState& state, const TCellTexts& texts) {
     return true;
 }
 
+TMistakes FindMistakes(const TGameState& state, const TNumbers& numbers) {
+    TMistakes mistakes;
+    const std::int32_t n = state.Size;
+    if (n < 4 || n > 6)
+        return mistakes;
+    const auto number = [&numbers](std::int32_t r, std::int32_t c) {
+        const std::int32_t v = numbers[r][c];
+        return v >= 1 && v <= 6 ? v : 0;
+    };
+
+    // A number seen twice in a line marks every place it stands there.
+    for (std::int32_t line = 0; line < n; ++line) {
+        std::array<int, 7> inRow{}, inColumn{};
+        for (std::int32_t k = 0; k < n; ++k) {
+            ++inRow[number(line, k)];
+            ++inColumn[number(k, line)];
+        }
+        for (std::int32_t k = 0; k < n; ++k) {
+            const std::int32_t across = number(line, k), down = number(k, line);
+            if (across != 0 && (inRow[across] > 1 || across > n))
+                mistakes.Cells[line][k] = true;
+            if (down != 0 && inColumn[down] > 1)
+                mistakes.Cells[k][line] = true;
+        }
+    }
+
+    for (std::int32_t r = 0; r < n - 1; ++r) {
+        for (std::int32_t c = 0; c < n - 1; ++c) {
+            const TOperator& point = state.Operators[r][c];
+            const std::int32_t tl = number(r, c), tr = number(r, c + 1);
+            const std::int32_t bl = number(r + 1, c), br = number(r + 1, c + 1);
+            if (point.Op.empty() || !detail::KindOf(point.Op) || !tl || !tr || !bl || !br)
+                continue;
+            if (!Satisfied(point.Op, point.Value, tl, tr, bl, br))
+                mistakes.Circles |= 1u << (5 * r + c);
+        }
+    }
+    return mistakes;
+}
+
 } // namespace diagora

@@ -17,7 +17,7 @@ namespace diagora {
 class TSession::TRecorder {
 public:
     TRecorder(TSession& session, TAction action)
-        : session_(session), cells_(session.cells_), red_(session.red_) {
+        : session_(session), cells_(session.cells_), red_(session.red_), marks_(session.marks_) {
         change_.Action = action;
         change_.SelRowBefore = session.State.SelRow;
         change_.SelColBefore = session.State.SelCol;
@@ -25,6 +25,7 @@ public:
         change_.NoteModeBefore = session.noteMode_;
         change_.SizeBefore = session.State.Size;
         change_.CirclesBefore = CircleMask(session.State);
+        change_.BrokenBefore = session.marks_.Circles;
     }
 
     // The cells whose number or notes changed, as a step of the history.
@@ -40,16 +41,20 @@ public:
     // The change since the picture.  An operation that always tells (a new puzzle,
     // "Done") keeps its action; any other that changed nothing reports None.
     TChange Finish(bool historyChanged = false, bool always = false) {
+        session_.RefreshMarks();
+        const TMistakes& marks = session_.marks_;
         for (std::int32_t r = 0; r < 6; ++r) {
             for (std::int32_t c = 0; c < 6; ++c) {
                 const TCell& now = session_.cells_[r][c];
                 const bool redNow = session_.red_[r][c];
-                if (now != cells_[r][c] || redNow != red_[r][c])
-                    change_.Cells.push_back({r, c, cells_[r][c], now, red_[r][c], redNow});
+                const bool mistakeBefore = marks_.Cells[r][c], mistakeNow = marks.Cells[r][c];
+                if (now != cells_[r][c] || redNow != red_[r][c] || mistakeNow != mistakeBefore)
+                    change_.Cells.push_back({r, c, cells_[r][c], now, red_[r][c], redNow,
+                                             mistakeBefore, mistakeNow});
             }
         }
         change_.HistoryChanged = historyChanged;
-        const bool same = change_.Cells.empty() && change_.SelRowBefore == session_.State.SelRow &&
+        const bool same = change_.Cells.empty() && marks.Circles == marks_.Circles && change_.SelRowBefore == session_.State.SelRow &&
                           change_.SelColBefore == session_.State.SelCol &&
                           change_.PhaseBefore == session_.phase_ &&
                           change_.NoteModeBefore == session_.noteMode_ && !historyChanged;
@@ -62,6 +67,7 @@ private:
     TSession& session_;
     const TCells cells_;
     const std::array<std::array<bool, 6>, 6> red_;
+    const TMistakes marks_;
     TChange change_;
 };
 
@@ -101,6 +107,25 @@ TCellTexts TSession::Texts() const {
             if (cells_[r][c].Number != 0)
                 texts[r][c] = std::to_string(cells_[r][c].Number);
     return texts;
+}
+
+TNumbers TSession::Numbers() const {
+    TNumbers numbers{};
+    for (std::int32_t r = 0; r < 6; ++r)
+        for (std::int32_t c = 0; c < 6; ++c)
+            numbers[r][c] = cells_[r][c].Number;
+    return numbers;
+}
+
+void TSession::RefreshMarks() {
+    marks_ = markMistakes_ ? FindMistakes(State, Numbers()) : TMistakes{};
+}
+
+TChange TSession::SetMarkMistakes(bool On) {
+    TRecorder recorder(*this, TAction::Marks);
+    const bool switched = markMistakes_ != On;
+    markMistakes_ = On;
+    return recorder.Finish(false, switched);
 }
 
 TChange TSession::NewPuzzle() {

@@ -3,6 +3,7 @@
 // The player's side of a puzzle: numbers and notes, selection, play phase and history.
 #pragma once
 
+#include "model/rules.h"
 #include "model/state.h"
 
 #include <array>
@@ -39,7 +40,8 @@ struct TCell {
 using TCells = std::array<std::array<TCell, 6>, 6>;
 
 // One cell before and after an operation, with its red mark (the brush colour of
-// its square: the selected cell during play, and a cell that stays red after "Done").
+// its square: the selected cell during play, and a cell that stays red after "Done")
+// and its mark as a mistake.
 struct TCellChange {
     std::int32_t Row = 0;
     std::int32_t Col = 0;
@@ -47,6 +49,8 @@ struct TCellChange {
     TCell After;
     bool RedBefore = false;
     bool RedAfter = false;
+    bool MistakeBefore = false;
+    bool MistakeAfter = false;
 };
 
 // What an operation did.
@@ -57,6 +61,7 @@ enum class TAction {
     Write,     // a number was written into or cleared from the selected cell
     Note,      // the notes of the selected cell changed
     NoteMode,  // number entry switched between numbers and notes
+    Marks,     // the marking of mistakes was switched on or off
     ClearAll,  // every number and note of the board was emptied
     Done,      // the numbers were judged; Phase() tells the verdict
     Show,      // the generated solution was written into the cells
@@ -64,9 +69,10 @@ enum class TAction {
     Redo,      // a step taken back was done again
 };
 
-// What an operation changed, for whoever shows the board: every cell whose entry
-// or red mark changed, each once and in reading order, and the selection, phase
-// and mode as they were before.  Their values after it are the session's own.
+// What an operation changed, for whoever shows the board: every cell whose entry,
+// red mark or mistake mark changed, each once and in reading order, and the
+// selection, phase, mode and broken circles as they were before.  Their values
+// after it are the session's own.
 struct TChange {
     TAction Action = TAction::None;
     std::vector<TCellChange> Cells;
@@ -78,6 +84,7 @@ struct TChange {
     // The puzzle before: its size and its circles, bit 5 * r + c for point [r][c].
     std::int32_t SizeBefore = 0;
     std::uint32_t CirclesBefore = 0;
+    std::uint32_t BrokenBefore = 0; // the circles marked broken, in the same bits
 };
 
 // The points of State that show a circle, bit 5 * r + c for point [r][c] of the
@@ -100,12 +107,22 @@ public:
     bool Red(std::int32_t Row, std::int32_t Col) const { return red_[Row][Col]; }
     // True while the number buttons and digit keys toggle notes.
     bool NoteMode() const { return noteMode_; }
+    // True while mistakes are marked; then Mistake() and Broken() tell the marks of
+    // FindMistakes on the numbers as they stand, and otherwise nothing is marked.
+    bool MarkMistakes() const { return markMistakes_; }
+    bool Mistake(std::int32_t Row, std::int32_t Col) const { return marks_.Cells[Row][Col]; }
+    bool Broken(std::int32_t Row, std::int32_t Col) const {
+        return (marks_.Circles >> (5 * Row + Col) & 1u) != 0;
+    }
+    std::uint32_t BrokenCircles() const { return marks_.Circles; }
     // True when Undo() or Redo() would change the board: only during play.
     bool CanUndo() const;
     bool CanRedo() const;
 
-    // The cells' numbers as the board shows them: "1" to "6", or the empty text.
+    // The cells' numbers as the board shows them: "1" to "6", or the empty text;
+    // and as numbers, 0 for an empty cell.
     TCellTexts Texts() const;
+    TNumbers Numbers() const;
 
     // Puzzle > New: GeneratePuzzle from the options, the Size x Size cells emptied
     // of numbers and notes and unmarked, no selection, Playing, an empty history.
@@ -137,6 +154,10 @@ public:
 
     // Switches number entry between numbers and notes, in any phase.
     TChange SetNoteMode(bool On);
+
+    // Switches the marking of mistakes on or off, in any phase; the marks follow
+    // every later change at once.
+    TChange SetMarkMistakes(bool On);
 
     // "Clear all" during play: every cell of the board unmarked and emptied of its
     // number and notes, no selection.  One step of the history when a number or
@@ -175,11 +196,14 @@ private:
 
     TChange Replay(const TStep& step, bool forward, TAction action);
     void Record(TStep step);
+    void RefreshMarks();
 
     TCells cells_{};
     std::array<std::array<bool, 6>, 6> red_{};
     TPhase phase_ = TPhase::Playing;
     bool noteMode_ = false;
+    bool markMistakes_ = false;
+    TMistakes marks_;
     std::vector<TStep> history_;
     std::size_t done_ = 0; // steps of history_ in effect; the rest can be redone
 };

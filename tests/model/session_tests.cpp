@@ -263,6 +263,68 @@ TEST(SessionChange, NamesEveryChangedCellOnce) {
     EXPECT_FALSE(s.CanUndo());
 }
 
+// The marks of mistakes follow every change at once, and the change names every
+// cell whose mark changed, also the one not written.
+TEST(SessionMarks, FollowEveryChange) {
+    TSession s = Fresh();
+    const auto marked = [&s] {
+        std::string cells;
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                if (s.Mistake(r, c))
+                    cells += std::to_string(r) + std::to_string(c) + " ";
+        return cells;
+    };
+    Play(s, "c00");
+    Play(s, "3");
+    Play(s, "c03");
+    Play(s, "3");
+    EXPECT_EQ(marked(), ""); // off at the start
+    const TChange on = s.SetMarkMistakes(true);
+    EXPECT_EQ(on.Action, TAction::Marks);
+    EXPECT_EQ(on.Cells.size(), 2u);
+    EXPECT_EQ(marked(), "00 03 ");
+
+    const TChange cleared = Play(s, "0"); // (0, 3) cleared: (0, 0) is no mistake now
+    ASSERT_EQ(cleared.Cells.size(), 2u);
+    EXPECT_TRUE(cleared.Cells[0].MistakeBefore && !cleared.Cells[0].MistakeAfter);
+    EXPECT_EQ(marked(), "");
+    Play(s, "z");
+    EXPECT_EQ(marked(), "00 03 ");
+    Play(s, "A");
+    EXPECT_EQ(marked(), "");
+    Play(s, "z");
+    EXPECT_EQ(marked(), "00 03 ");
+    EXPECT_EQ(s.SetMarkMistakes(true).Action, TAction::None);
+    Play(s, "New");
+    EXPECT_EQ(marked(), "");
+    EXPECT_TRUE(s.MarkMistakes());
+
+    // A circle breaks once its four cells are filled with numbers that do not hold
+    // it, and the change that breaks it says it was whole before.
+    int pr = -1, pc = -1;
+    for (int k = 0; k < 9 && pr == -1; ++k)
+        if (!s.State.Operators[k / 3][k % 3].Op.empty())
+            pr = k / 3, pc = k % 3;
+    ASSERT_NE(pr, -1);
+    bool broke = false;
+    for (int numbers = 0; numbers < 256 && !broke; ++numbers) {
+        for (int k = 0; k < 4 && !broke; ++k) {
+            s.SelectCell(pr + k / 2, pc + k % 2);
+            const TChange write = s.WriteNumber(1 + (numbers >> (2 * k) & 3));
+            broke = s.Broken(pr, pc);
+            if (broke) {
+                EXPECT_EQ(write.BrokenBefore & (1u << (5 * pr + pc)), 0u);
+            }
+        }
+    }
+    EXPECT_TRUE(broke);
+    const TChange off = s.SetMarkMistakes(false);
+    EXPECT_EQ(off.Action, TAction::Marks);
+    EXPECT_EQ(s.BrokenCircles(), 0u);
+    EXPECT_FALSE(s.Broken(pr, pc));
+}
+
 // Random play: during play the red cell is the selection; taking back every step
 // leaves the board as the puzzle began, and doing them all again as it was.
 TEST(SessionHistory, UndoAllAndRedoAllOverRandomPlay) {
