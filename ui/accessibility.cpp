@@ -101,10 +101,10 @@ public:
     QString CellName(int r, int c) const {
         const diagora::TCell& cell = session.Cell(r, c);
         return CellAccessibleName(r, c, cell.Number == 0 ? QString() : QString::number(cell.Number),
-                                  session.Red(r, c), cell.Notes);
+                                  session.Red(r, c), cell.Notes, session.Mistake(r, c));
     }
     QString CircleName(int r, int c) const {
-        return CircleAccessibleName(r, c, session.State.Operators[r][c]);
+        return CircleAccessibleName(r, c, session.State.Operators[r][c], session.Broken(r, c));
     }
 };
 
@@ -407,6 +407,15 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change) {
                     Rename(controls.Circles[r][c], anchor->CircleName(r, c));
     }
 
+    // Circles that broke or mended say so in their names.
+    for (std::uint32_t changed = Change.BrokenBefore ^ session.BrokenCircles(); changed != 0;
+         changed &= changed - 1) {
+        const int point = std::countr_zero(changed);
+        if (anchor->Circles() >> point & 1u)
+            Rename(controls.Circles[point / 5][point % 5],
+                   anchor->CircleName(point / 5, point % 5));
+    }
+
     const auto tellCell = [&](const diagora::TCellChange& cell) {
         Rename(controls.Cells[cell.Row][cell.Col], anchor->CellName(cell.Row, cell.Col));
         if (cell.RedBefore != cell.RedAfter)
@@ -437,7 +446,7 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change) {
 }
 
 QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected,
-                           diagora::TNotes Notes) {
+                           diagora::TNotes Notes, bool Mistake) {
     QString name = QStringLiteral("Row %1, column %2, %3")
                        .arg(Row + 1)
                        .arg(Col + 1)
@@ -449,22 +458,26 @@ QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Te
                 notes << QString::number(v);
         name += QStringLiteral(", notes ") + notes.join(QStringLiteral(", "));
     }
+    if (Mistake && !Text.isEmpty())
+        name += QStringLiteral(", mistake");
     if (Selected)
         name += QStringLiteral(", selected");
     return name;
 }
 
-QString CircleAccessibleName(std::int32_t Row, std::int32_t Col, const diagora::TOperator& Point) {
+QString CircleAccessibleName(std::int32_t Row, std::int32_t Col, const diagora::TOperator& Point,
+                             bool Broken) {
     const QString words = OperatorWords(Point.Op);
     if (words.isEmpty())
         return {};
     const bool parity = Point.Op == diagora::OpEven || Point.Op == diagora::OpOdd;
-    return QStringLiteral("%1, between rows %2 and %3, columns %4 and %5")
+    return QStringLiteral("%1, between rows %2 and %3, columns %4 and %5%6")
         .arg(parity ? words : QString::number(Point.Value) + ' ' + words)
         .arg(Row + 1)
         .arg(Row + 2)
         .arg(Col + 1)
-        .arg(Col + 2);
+        .arg(Col + 2)
+        .arg(Broken ? QStringLiteral(", broken") : QString());
 }
 
 QString BoardAccessibleName(std::int32_t Size, std::int32_t Circles) {

@@ -54,16 +54,18 @@ void AttachBoard(QWidget& Window, const diagora::TSession& Session, TBoardContro
 void BoardChanged(QWidget& Window, const diagora::TChange& Change);
 
 // "Row 2, column 3, 5", "Row 2, column 3, empty", with the notes of an empty cell
-// ("Row 2, column 3, empty, notes 1, 3, 4") and ", selected" last for the red cell;
-// Row and Col count from 0 and are written as given, one more.  Text is the cell's
-// caption as it stands; Notes are left out when it holds a number.
+// ("Row 2, column 3, empty, notes 1, 3, 4"), ", mistake" for a number marked as one,
+// and ", selected" last for the red cell; Row and Col count from 0 and are written
+// as given, one more.  Text is the cell's caption as it stands; Notes are left out
+// when it holds a number.
 QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected,
-                           diagora::TNotes Notes = 0);
+                           diagora::TNotes Notes = 0, bool Mistake = false);
 
 // "5 plus, between rows 2 and 3, columns 3 and 4", "even, between rows ...", for
-// the circle at interior point [Row][Col] (from 0).  An empty or unknown Op gives
-// an empty text.
-QString CircleAccessibleName(std::int32_t Row, std::int32_t Col, const diagora::TOperator& Point);
+// the circle at interior point [Row][Col] (from 0), with ", broken" last for a
+// circle marked broken.  An empty or unknown Op gives an empty text.
+QString CircleAccessibleName(std::int32_t Row, std::int32_t Col, const diagora::TOperator& Point,
+                             bool Broken = false);
 
 // "Diagora board, 6 by 6, 4 circles" ("1 circle" for one).
 QString BoardAccessibleName(std::int32_t Size, std::int32_t Circles);

@@ -28,6 +28,13 @@ void TShape::SetBrushColor(TColor color) {
     update();
 }
 
+void TShape::SetRing(bool ring) {
+    if (ring_ == ring)
+        return;
+    ring_ = ring;
+    update();
+}
+
 void TShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Logical to device pixels: the scale factor of the display and the offset of
@@ -38,9 +45,10 @@ void TShape::paintEvent(QPaintEvent*) {
 
     if (shape_ == TShapeType::stCircle) {
         // The outline lies on the outermost pixels of the 1x circle, inside the bounds.
-        const qreal half = outline / scale / 2;
+        const int width = ring_ ? 3 * outline : outline;
+        const qreal half = width / scale / 2;
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(ToQColor(clBlack), outline / scale, Qt::SolidLine));
+        painter.setPen(QPen(ToQColor(ring_ ? clMistake : clBlack), width / scale, Qt::SolidLine));
         painter.setBrush(ToQColor(brushColor_));
         painter.drawEllipse(
             QRectF(rect().adjusted(0, 0, -1, -1)).adjusted(half, half, -half, -half));
@@ -73,6 +81,13 @@ void TStaticText::UseSurfaceText() {
     update();
 }
 
+void TStaticText::SetMistake(bool mistake) {
+    if (mistake_ == mistake)
+        return;
+    mistake_ = mistake;
+    update();
+}
+
 void TStaticText::SetNotes(std::uint8_t notes) {
     notes &= 0x3F;
     if (notes_ == notes)
@@ -95,10 +110,22 @@ void TStaticText::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (mistake_) {
+        // Underlined in the mistake colour, on white: readable and set apart on any
+        // cell, the red selected one included, and not by its colour alone.
+        QFont underlined = font();
+        underlined.setUnderline(true);
+        painter.setFont(underlined);
+        const QRect box = painter.fontMetrics().boundingRect(contentsRect(), align, text());
+        painter.fillRect(box.adjusted(-5, 0, 5, 0), ToQColor(clWhite));
+        painter.setPen(ToQColor(clMistake));
+        painter.drawText(contentsRect(), static_cast<int>(align), text());
+        return;
+    }
     painter.setPen(ToQColor(clSurfaceText));
-    style()->drawItemText(&painter, contentsRect(),
-                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                          isEnabled(), text(), QPalette::NoRole);
+    style()->drawItemText(&painter, contentsRect(), align, palette(), isEnabled(), text(),
+                          QPalette::NoRole);
 }
 
 void TStaticText::PaintNotes() {

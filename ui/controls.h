@@ -23,6 +23,11 @@ inline constexpr TColor clSurfaceText = clBlack;
 inline constexpr TColor clSelection = 0xAA641E; // RGB 30, 100, 170
 inline constexpr TColor clSelectionText = clWhite;
 
+// A mistake: a dark red, 7.4 : 1 on white and 6 : 1 on the circles' yellow.  A
+// marked number stands on a white patch of its own, so it keeps that contrast on
+// the red of the selected cell too.
+inline constexpr TColor clMistake = 0x0000B0; // RGB 176, 0, 0
+
 QColor ToQColor(TColor color);
 
 enum class TShapeType { stRectangle, stCircle };
@@ -43,12 +48,18 @@ public:
     TColor BrushColor() const { return brushColor_; }
     void SetBrushColor(TColor color);
 
+    // A circle with a ring: its outline drawn in clMistake, three pixels wide (the
+    // mark of a broken circle).  A rectangle ignores it.
+    bool Ring() const { return ring_; }
+    void SetRing(bool ring);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     TShapeType shape_ = TShapeType::stRectangle;
     TColor brushColor_ = clWhite;
+    bool ring_ = false;
 };
 
 // A transparent, borderless, horizontally centred plain text that reports clicks.
@@ -69,6 +80,11 @@ public:
     std::uint8_t Notes() const { return notes_; }
     void SetNotes(std::uint8_t notes);
 
+    // A caption marked as a mistake: drawn in clMistake and underlined, on a white
+    // patch just around it, over whatever lies beneath.
+    bool Mistake() const { return mistake_; }
+    void SetMistake(bool mistake);
+
 signals:
     // A press and release of the left button inside the text.
     void clicked();
@@ -85,4 +101,5 @@ private:
     bool pressed_ = false;
     bool surfaceText_ = false;
     std::uint8_t notes_ = 0;
+    bool mistake_ = false;
 };

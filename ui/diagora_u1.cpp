@@ -20,6 +20,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <bit>
+
 #ifndef DIAGORA_WEBSITE_URL
 #error "DIAGORA_WEBSITE_URL must be set by the build"
 #endif
@@ -291,6 +293,9 @@ void TfDiagora::BuildMenu() {
     mOptionsLevel2 =
         item(mOptionsLevel, "mOptionsLevel2", "Level 2", &TfDiagora::mOptionsLevel2Click, true);
     mOptionsLevel1->setChecked(true);
+    // Off at start-up: the game is played as ever until the player asks for marks.
+    mOptionsMarkMistakes = item(mOptions, "mOptionsMarkMistakes", "Mark mistakes",
+                                &TfDiagora::mOptionsMarkMistakesClick, true);
 
     mHelp = mMenu->addMenu("&Help");
     mHelp->setObjectName("mHelp");
@@ -452,6 +457,11 @@ void TfDiagora::mOptionsLevel2Click() {
     SetLevelOption(2);
 }
 
+void TfDiagora::mOptionsMarkMistakesClick() {
+    Present(Session.SetMarkMistakes(!Session.MarkMistakes()));
+    mOptionsMarkMistakes->setChecked(Session.MarkMistakes());
+}
+
 void TfDiagora::mHelpCopyrightClick() {
     const QString source =
         "The Diagora puzzle type was found on the \"Ponderama\" puzzle website, which publishes "
@@ -531,6 +541,12 @@ void TfDiagora::Present(const diagora::TChange& Change) {
         return;
     for (const diagora::TCellChange& cell : Change.Cells)
         ShowCell(cell.Row, cell.Col);
+    // The rings of the circles that broke or mended.
+    for (std::uint32_t ring = Change.BrokenBefore ^ Session.BrokenCircles(); ring != 0;
+         ring &= ring - 1) {
+        const int point = std::countr_zero(ring);
+        CircleShapes[point / 5][point % 5]->SetRing(Session.Broken(point / 5, point % 5));
+    }
 
     const diagora::TPhase phase = Session.Phase();
     if (Change.Action == diagora::TAction::NewPuzzle || phase != Change.PhaseBefore) {
@@ -559,6 +575,7 @@ void TfDiagora::ShowCell(std::int32_t Row, std::int32_t Col) {
     const diagora::TCell& cell = Session.Cell(Row, Col);
     GridLabels[Row][Col]->setText(cell.Number == 0 ? QString() : QString::number(cell.Number));
     GridLabels[Row][Col]->SetNotes(cell.Notes);
+    GridLabels[Row][Col]->SetMistake(Session.Mistake(Row, Col));
     GridShapes[Row][Col]->SetBrushColor(Session.Red(Row, Col) ? clRed : clWhite);
 }
 

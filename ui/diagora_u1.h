@@ -56,6 +56,7 @@ public:
     QMenu* mOptionsLevel = nullptr;
     QAction* mOptionsLevel1 = nullptr;
     QAction* mOptionsLevel2 = nullptr;
+    QAction* mOptionsMarkMistakes = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpCopyright = nullptr;
     QAction* mHelpWebsite = nullptr;
@@ -83,6 +84,7 @@ public slots:
     void mOptionsSize6Click();
     void mOptionsLevel1Click();
     void mOptionsLevel2Click();
+    void mOptionsMarkMistakesClick();
     void mHelpCopyrightClick();
     void mHelpWebsiteClick();
     void mHelpAboutClick();

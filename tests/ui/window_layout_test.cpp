@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(dump(dump, w->mMenu->actions()),
                  QString("mPuzzle[mPuzzleNew mPuzzleUndo mPuzzleRedo mPuzzleExit] "
                          "mOptions[mOptionsSize[mOptionsSize4 mOptionsSize5 mOptionsSize6] "
-                         "mOptionsLevel[mOptionsLevel1 mOptionsLevel2]] "
+                         "mOptionsLevel[mOptionsLevel1 mOptionsLevel2] mOptionsMarkMistakes] "
                          "mHelp[mHelpCopyright mHelpWebsite MenuItem1 mHelpAbout]"));
     }
 

@@ -320,6 +320,79 @@ private slots:
         }
     }
 
+    void marks_data() { contrast_data(); }
+
+    // Marked mistakes: a repeated number dark red and underlined on white, in a white
+    // cell and in the selected red one, and a broken circle with a red ring.
+    void marks() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        w = SeededWindow(20240611);
+        QVERIFY(w);
+        w->mOptionsMarkMistakes->trigger();
+        const int point = FirstCircle(*w);
+        QVERIFY(point >= 0);
+        const int pr = point / 5, pc = point % 5;
+        FillCircle(*w, pr, pc, BreakingNumbers(*w, pr, pc));
+        QVERIFY(w->CircleShapes[pr][pc]->Ring());
+        // The same number twice in the last row, the second one left selected.
+        const int n = w->State.Size;
+        ClickCell(*w, n - 1, 0);
+        Click(NumberButton(*w, 2));
+        ClickCell(*w, n - 1, n - 1);
+        Click(NumberButton(*w, 2));
+        const QImage image = Render();
+        const qreal scale = image.devicePixelRatio();
+
+        for (const int col : {0, n - 1}) {
+            TStaticText* cell = w->GridLabels[n - 1][col];
+            QVERIFY(cell->Mistake());
+            const QString where = QStringLiteral("cell %1%2").arg(n - 1).arg(col);
+            // The digit on its white patch, at the middle of the text.
+            const QPointF middle = QRectF(cell->geometry()).center();
+            const Ink digit = InkIn(image, QRectF(middle - QPointF(7, 12), QSizeF(14, 24)));
+            QVERIFY2(Hex(digit.surface) == Hex(ToQColor(clWhite)),
+                     qPrintable(where + ": " + digit.Describe()));
+            QVERIFY2(digit.contrast >= 4.5, qPrintable(where + ": " + digit.Describe()));
+            QVERIFY2(digit.ink.red() > 3 * digit.ink.green() + 40,
+                     qPrintable(where + ": not red, " + digit.Describe()));
+            // Underlined: the lowest row of ink runs across the whole digit.
+            const QRectF patch(middle - QPointF(14, 18), QSizeF(28, 36));
+            const QRect area = QRectF(patch.topLeft() * scale, patch.size() * scale).toRect();
+            int lowest = -1, left = area.right(), right = area.left();
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (Contrast(QColor(image.pixel(x, y)), Qt::white) < 3 ||
+                        qAbs(QColor(image.pixel(x, y)).red() - 255) < 30)
+                        continue; // white, or the red of the cell
+                    lowest = y, left = std::min(left, x), right = std::max(right, x);
+                }
+            }
+            QVERIFY2(lowest >= 0, qPrintable(where));
+            int run = 0;
+            for (int x = left; x <= right; ++x)
+                run += Contrast(QColor(image.pixel(x, lowest)), Qt::white) >= 3 ? 1 : 0;
+            QVERIFY2(run >= 0.8 * (right - left + 1),
+                     qPrintable(where + QStringLiteral(": lowest ink %1 of %2 pixels wide")
+                                            .arg(run)
+                                            .arg(right - left + 1)));
+        }
+
+        // The ring: the middle of the circle's three-pixel edge red all round (the
+        // circle is drawn in its bounds less one pixel, around their centre).
+        const QPointF centre = QPointF(w->CircleShapes[pr][pc]->pos()) + QPointF(19.5, 19.5);
+        int red = 0, samples = 0;
+        for (int degrees = 0; degrees < 360; degrees += 10) {
+            const double a = degrees * M_PI / 180;
+            const QPointF at = (centre + QPointF(std::cos(a), std::sin(a)) * 18) * scale;
+            const QColor ring(image.pixel(int(std::floor(at.x())), int(std::floor(at.y()))));
+            ++samples;
+            red += ring.red() > 3 * ring.green() + 40 && ring.red() > 120 ? 1 : 0;
+        }
+        QVERIFY2(red == samples, qPrintable(QStringLiteral("%1 of %2 red").arg(red).arg(samples)));
+        QCOMPARE(w->CircleShapes[pr][pc]->Ring(), true);
+    }
+
     // Every line of both memos on view at once, in the face the window uses.
     void memosShowEveryLine() {
         w = SeededWindow(7);

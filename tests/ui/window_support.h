@@ -289,6 +289,39 @@ inline QString Picture(const TfDiagora& w) {
     return rows.join('|');
 }
 
+// Four numbers for the cells of the circle at point [r][c] (tl, tr, bl, br), none twice
+// in a row or a column, that break it; found by trying them in turn.
+inline std::array<int, 4> BreakingNumbers(const TfDiagora& w, int r, int c) {
+    for (int k = 0; k < 6 * 6 * 6 * 6; ++k) {
+        const std::array<int, 4> v{1 + k % 6, 1 + k / 6 % 6, 1 + k / 36 % 6, 1 + k / 216};
+        if (v[0] > w.State.Size || v[1] > w.State.Size || v[2] > w.State.Size ||
+            v[3] > w.State.Size || v[0] == v[1] || v[2] == v[3] || v[0] == v[2] || v[1] == v[3])
+            continue;
+        diagora::TNumbers numbers{};
+        numbers[r][c] = v[0], numbers[r][c + 1] = v[1];
+        numbers[r + 1][c] = v[2], numbers[r + 1][c + 1] = v[3];
+        if (diagora::FindMistakes(w.State, numbers).Circles >> (5 * r + c) & 1u)
+            return v;
+    }
+    return {};
+}
+
+// Writes numbers into the four cells of the circle at point [r][c], by clicks.
+inline void FillCircle(TfDiagora& w, int r, int c, const std::array<int, 4>& numbers) {
+    for (int k = 0; k < 4; ++k) {
+        QTest::mouseClick(w.GridLabels[r + k / 2][c + k % 2], Qt::LeftButton);
+        QTest::mouseClick(w.btNumbers[numbers[k] - 1], Qt::LeftButton);
+    }
+}
+
+// The first point of the board with a circle, as r * 5 + c, or -1.
+inline int FirstCircle(const TfDiagora& w) {
+    for (int k = 0; k < 25; ++k)
+        if (!w.State.Operators[k / 5][k % 5].Op.empty())
+            return k;
+    return -1;
+}
+
 // The cells of the N x N board that are red.
 inline QList<QPoint> RedCells(const TfDiagora& w) {
     QList<QPoint> red;

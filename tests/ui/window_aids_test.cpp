@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's aids in the window: marked mistakes, their accessible names, and how
+// the marks follow every change of the board.
+#include "tests/ui/window_support.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QTest>
+
+using namespace uitest;
+
+namespace {
+
+// The marked cells of the board as "RC" tags, in reading order.
+QStringList Marked(const TfDiagora& w) {
+    QStringList marked;
+    for (int r = 0; r < w.State.Size; ++r)
+        for (int c = 0; c < w.State.Size; ++c)
+            if (w.GridLabels[r][c]->Mistake())
+                marked << QStringLiteral("%1%2").arg(r).arg(c);
+    return marked;
+}
+
+QString NameOf(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class WindowAidsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfDiagora> w;
+
+private slots:
+    void initTestCase() { DropOffscreenSizeHintWarnings(); }
+    void init() {
+        w = SeededWindow(4242);
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+    void cleanup() { w.reset(); }
+
+    // Options > "Mark mistakes": off when the game starts, and nothing is marked
+    // until it is on; then the marks follow writing, clearing, undo, "Clear all"
+    // and a new puzzle at once.
+    void marksFollowTheBoard() {
+        QCOMPARE(w->mOptionsMarkMistakes->text(), QString("Mark mistakes"));
+        QVERIFY(w->mOptionsMarkMistakes->isCheckable());
+        QVERIFY(!w->mOptionsMarkMistakes->isChecked());
+        QCOMPARE(w->mOptions->actions().last(), w->mOptionsMarkMistakes);
+
+        ClickCell(*w, 1, 0);
+        Click(NumberButton(*w, 4));
+        ClickCell(*w, 1, 5);
+        Click(NumberButton(*w, 4));
+        QCOMPARE(Marked(*w), QStringList());
+        QCOMPARE(NameOf(w->GridLabels[1][5]), QString("Row 2, column 6, 4, selected"));
+
+        w->mOptionsMarkMistakes->trigger();
+        QVERIFY(w->mOptionsMarkMistakes->isChecked());
+        QCOMPARE(Marked(*w), QStringList({"10", "15"}));
+        QCOMPARE(NameOf(w->GridLabels[1][5]), QString("Row 2, column 6, 4, mistake, selected"));
+        QCOMPARE(NameOf(w->GridLabels[1][0]), QString("Row 2, column 1, 4, mistake"));
+
+        ClickCell(*w, 4, 0);
+        Click(NumberButton(*w, 4)); // the third 4 of column 0's line with (1, 0)
+        QCOMPARE(Marked(*w), QStringList({"10", "15", "40"}));
+        PressKey(*w, Qt::Key_Delete);
+        QCOMPARE(Marked(*w), QStringList({"10", "15"}));
+        PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Marked(*w), QStringList({"10", "15", "40"}));
+        Click(w->btClearAll);
+        QCOMPARE(Marked(*w), QStringList());
+        PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Marked(*w), QStringList({"10", "15", "40"}));
+        w->mPuzzleNew->trigger();
+        QCOMPARE(Marked(*w), QStringList());
+        QVERIFY(w->mOptionsMarkMistakes->isChecked()); // the option stays
+
+        // Off again: every mark goes.
+        ClickCell(*w, 0, 0);
+        Click(NumberButton(*w, 2));
+        ClickCell(*w, 0, 1);
+        Click(NumberButton(*w, 2));
+        QCOMPARE(Marked(*w), QStringList({"00", "01"}));
+        w->mOptionsMarkMistakes->trigger();
+        QVERIFY(!w->mOptionsMarkMistakes->isChecked());
+        QCOMPARE(Marked(*w), QStringList());
+    }
+
+    // A circle whose four cells are filled and which does not hold gets its ring,
+    // and its accessible name ends with ", broken"; mended, both go.
+    void brokenCircle() {
+        w->mOptionsMarkMistakes->trigger();
+        const int point = FirstCircle(*w);
+        QVERIFY(point >= 0);
+        const int r = point / 5, c = point % 5;
+        const QString whole = NameOf(w->CircleLabels[r][c]);
+        QVERIFY(!whole.endsWith(", broken"));
+        FillCircle(*w, r, c, BreakingNumbers(*w, r, c));
+        QVERIFY(w->CircleShapes[r][c]->Ring());
+        QCOMPARE(NameOf(w->CircleLabels[r][c]), whole + ", broken");
+
+        // Its own numbers from the solution hold it again.
+        FillCircle(*w, r, c,
+                   {w->State.Solution[r][c], w->State.Solution[r][c + 1],
+                    w->State.Solution[r + 1][c], w->State.Solution[r + 1][c + 1]});
+        QVERIFY(!w->CircleShapes[r][c]->Ring());
+        QCOMPARE(NameOf(w->CircleLabels[r][c]), whole);
+    }
+};
+
+QTEST_MAIN(WindowAidsTest)
+#include "window_aids_test.moc"
