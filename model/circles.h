@@ -11,6 +11,12 @@
 #include <optional>
 #include <string>
 
+namespace diagora {
+enum class TTier : std::uint8_t;
+enum class TOutcome : std::uint8_t;
+struct TReasoning;
+} // namespace diagora
+
 namespace diagora::detail {
 
 // A set of numbers of one cell: bit v - 1 stands for number v.
@@ -91,5 +97,11 @@ TCircles CompileCircles(const TGameState& state);
 // (0 = empty); writes the first filling found into *first when first is set.
 std::int32_t CountFillings(const TCircles& circles, TCircleSet active, const TNumbers& given,
                            std::int32_t limit, TNumbers* first);
+
+// The reasoning engine over the circles of active alone, from the numbers given
+// (none when given is null); fills *result, its step log included, when result is
+// set, and keeps no log otherwise.
+TOutcome ReasonOver(const TCircles& circles, TCircleSet active, const TNumbers* given, TTier tier,
+                    TReasoning* result);
 
 } // namespace diagora::detail

@@ -4,5 +4,6 @@
 #pragma once
 
 #include "model/random.h"
+#include "model/reasoning.h"
 #include "model/rules.h"
 #include "model/state.h"
