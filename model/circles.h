@@ -34,6 +34,21 @@ constexpr TMask Bit(int number) {
 constexpr TMask AllNumbers(int n) {
     return static_cast<TMask>((1u << n) - 1);
 }
+// How many members a set of at most six (numbers, or places in a line) has.  From a
+// table: the default x86-64 target has no popcount instruction, so std::popcount
+// (and std::has_single_bit, which libstdc++ builds on it) is a library call there.
+inline constexpr std::array<std::uint8_t, 64> SetSizes = [] {
+    std::array<std::uint8_t, 64> sizes{};
+    for (unsigned m = 1; m < 64; ++m)
+        sizes[m] = static_cast<std::uint8_t>(sizes[m & (m - 1)] + 1);
+    return sizes;
+}();
+inline int CountOf(unsigned set) {
+    return SetSizes[set & 63u];
+}
+inline bool Single(TMask mask) {
+    return mask != 0 && (mask & (mask - 1)) == 0;
+}
 // The one number of a set that holds exactly one.
 inline int OnlyNumber(TMask mask) {
     return std::countr_zero(static_cast<unsigned>(mask)) + 1;

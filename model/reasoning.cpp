@@ -11,14 +11,6 @@ namespace diagora {
 namespace detail {
 namespace {
 
-bool Single(TMask mask) {
-    return std::has_single_bit(static_cast<unsigned>(mask));
-}
-
-int Count(unsigned mask) {
-    return std::popcount(mask);
-}
-
 // The cells of one row or column, in order.
 struct TLineCells {
     TLine Line = TLine::Row;
@@ -290,15 +282,15 @@ private:
             for (int i = 0; i < line.Size; ++i)
                 if (!Placed(line.Cells[i]))
                     open |= 1u << i;
-            if (Count(open) <= size)
+            if (CountOf(open) <= size)
                 continue;
             for (unsigned group = open; group; group = (group - 1) & open) {
-                if (Count(group) != size)
+                if (CountOf(group) != size)
                     continue;
                 TMask numbers = 0;
                 for (unsigned g = group; g; g &= g - 1)
                     numbers |= cand_[line.Cells[std::countr_zero(g)]];
-                if (Count(numbers) != size)
+                if (CountOf(numbers) != size)
                     continue;
                 TStep why = LineStep(rule, line, group);
                 why.Numbers = numbers;
@@ -332,16 +324,16 @@ private:
                 for (TMask m = cand_[cell]; m; m &= static_cast<TMask>(m - 1))
                     places[std::countr_zero(static_cast<unsigned>(m))] |= 1u << i;
             }
-            if (Count(open) <= size)
+            if (CountOf(open) <= size)
                 continue;
             const unsigned free = AllNumbers(n_) & ~placed;
             for (unsigned group = free; group; group = (group - 1) & free) {
-                if (Count(group) != size)
+                if (CountOf(group) != size)
                     continue;
                 unsigned cells = 0;
                 for (unsigned g = group; g; g &= g - 1)
                     cells |= places[std::countr_zero(g)];
-                if (Count(cells) != size)
+                if (CountOf(cells) != size)
                     continue;
                 TStep why = LineStep(TRule::HiddenPair, line, cells);
                 why.Numbers = static_cast<TMask>(group);
