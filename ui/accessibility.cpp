@@ -177,9 +177,14 @@ public:
         switch (t) {
         case QAccessible::Name:
             return BoardAccessibleName(w->State.Size, ShownCircles(*w));
-        case QAccessible::Description:
-            return QStringLiteral("Arrow keys move the red selection, the number keys write "
-                                  "into the selected cell, Delete clears it.");
+        case QAccessible::Description: {
+            // Levels 3 and 4 make puzzles whose circles allow exactly one filling.
+            const QString keys = QStringLiteral("Arrow keys move the red selection, the number "
+                                                "keys write into the selected cell, Delete "
+                                                "clears it.");
+            return w->State.Level >= 3 ? QStringLiteral("The puzzle has one solution. ") + keys
+                                       : keys;
+        }
         default:
             return {};
         }

@@ -53,6 +53,8 @@ public:
     QMenu* mOptionsLevel = nullptr;
     QAction* mOptionsLevel1 = nullptr;
     QAction* mOptionsLevel2 = nullptr;
+    QAction* mOptionsLevel3 = nullptr;
+    QAction* mOptionsLevel4 = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpCopyright = nullptr;
     QAction* mHelpWebsite = nullptr;
@@ -76,6 +78,8 @@ public slots:
     void mOptionsSize6Click();
     void mOptionsLevel1Click();
     void mOptionsLevel2Click();
+    void mOptionsLevel3Click();
+    void mOptionsLevel4Click();
     void mHelpCopyrightClick();
     void mHelpWebsiteClick();
     void mHelpAboutClick();

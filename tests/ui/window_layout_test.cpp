@@ -345,7 +345,8 @@ private slots:
         QCOMPARE(dump(dump, w->mMenu->actions()),
                  QString("mPuzzle[mPuzzleNew mPuzzleExit] "
                          "mOptions[mOptionsSize[mOptionsSize4 mOptionsSize5 mOptionsSize6] "
-                         "mOptionsLevel[mOptionsLevel1 mOptionsLevel2]] "
+                         "mOptionsLevel[mOptionsLevel1 mOptionsLevel2 mOptionsLevel3 "
+                         "mOptionsLevel4]] "
                          "mHelp[mHelpCopyright mHelpWebsite MenuItem1 mHelpAbout]"));
     }
 
@@ -364,6 +365,8 @@ private slots:
         QTest::newRow("mOptionsLevel") << "Game level" << false << false;
         QTest::newRow("mOptionsLevel1") << "Level 1" << true << true;
         QTest::newRow("mOptionsLevel2") << "Level 2" << true << false;
+        QTest::newRow("mOptionsLevel3") << "Level 3" << true << false;
+        QTest::newRow("mOptionsLevel4") << "Level 4" << true << false;
         QTest::newRow("mHelp") << "Help" << false << false;
         QTest::newRow("mHelpCopyright") << "Source and copyright" << false << false;
         QTest::newRow("mHelpWebsite") << "\"Ponderama\" website" << false << false;
@@ -451,6 +454,7 @@ private slots:
         QVERIFY(w->mOptionsSize6->isChecked() && w->mOptionsLevel1->isChecked());
         QVERIFY(!w->mOptionsSize4->isChecked() && !w->mOptionsSize5->isChecked() &&
                 !w->mOptionsLevel2->isChecked());
+        QVERIFY(!w->mOptionsLevel3->isChecked() && !w->mOptionsLevel4->isChecked());
         const int circles = VisibleCircles(*w);
         QVERIFY2(circles >= 3 && circles <= 5, qPrintable(QString::number(circles)));
         QCOMPARE(PlayOf(*w), Play::Playing);
