@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the puzzle model: the Latin square generator against the textbook
 // method, whole puzzles of every size and level (with the spread of single
-// calls), and the clue derivation and the check.
+// calls), and the clue derivation, the check, the solver and the reasoning.
 //
 // Run: build/release/bench/diagora_bench
 #include "bench/baseline_latin.h"
@@ -128,12 +128,12 @@ void Puzzle(benchmark::State& state, int n, int level) {
     times.Publish(state);
 }
 
-// A few 6 x 6 puzzles to derive and to check, cycled through.
-std::vector<TGameState> SomePuzzles6() {
+// A few 6 x 6 puzzles to derive, check, count and reason about, cycled through.
+std::vector<TGameState> SomePuzzles6(int level = 2) {
     diagora::RandSeed(66u);
     std::vector<TGameState> puzzles(16);
     for (TGameState& game : puzzles) {
-        game.LevelOption = 2;
+        game.LevelOption = level;
         diagora::GeneratePuzzle(game);
     }
     return puzzles;
@@ -165,6 +165,28 @@ void CheckSolution6(benchmark::State& state) {
     }
 }
 
+// Whether a level 2 puzzle has exactly one filling, as a new puzzle of level 3 or 4
+// would ask it: the count stops at 2.
+void CountSolutions6(benchmark::State& state) {
+    const std::vector<TGameState> puzzles = SomePuzzles6();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(diagora::CountSolutions(puzzles[i++ % puzzles.size()], 2));
+}
+
+// The reasoning of both tiers over level 4 puzzles, without and with the step log.
+void Reason6(benchmark::State& state, bool log) {
+    const std::vector<TGameState> puzzles = SomePuzzles6(4);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const TGameState& game = puzzles[i++ % puzzles.size()];
+        if (log)
+            benchmark::DoNotOptimize(diagora::Reason(game, {}, diagora::TTier::Two));
+        else
+            benchmark::DoNotOptimize(diagora::ReasonOutcome(game, {}, diagora::TTier::Two));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -188,7 +210,7 @@ int main(int argc, char** argv) {
         ->Iterations(3000);
 
     for (int n = 4; n <= 6; ++n) {
-        for (int level = 1; level <= 2; ++level) {
+        for (int level = 1; level <= 4; ++level) {
             const std::string name = "GeneratePuzzle/" + std::to_string(n) + "x" +
                                      std::to_string(n) + "/level" + std::to_string(level);
             auto* b = benchmark::RegisterBenchmark(name.c_str(), Puzzle, n, level)
@@ -200,6 +222,11 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("DeriveClues/6x6", DeriveClues6);
     benchmark::RegisterBenchmark("CheckSolution/6x6/solved", CheckSolution6);
+    benchmark::RegisterBenchmark("CountSolutions/6x6/level2/limit2", CountSolutions6)
+        ->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("ReasonOutcome/6x6/level4/tier2", Reason6, false)
+        ->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("Reason/6x6/level4/tier2/log", Reason6, true)->Unit(kMicrosecond);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -26,7 +26,9 @@
 
 namespace {
 
-constexpr int SizeLevelCount = 6;                 // 4 x 4 .. 6 x 6, levels 1 and 2
+constexpr int Sizes = 3;  // 4 x 4 .. 6 x 6
+constexpr int Levels = 4; // levels 1 .. 4
+constexpr int SizeLevelCount = Sizes * Levels;
 constexpr int WarmUpPuzzles = 5 * SizeLevelCount; // before the first reading
 constexpr int SoakPuzzles = 10'000;               // between the two readings
 constexpr long GrowthLimitKiB = 1024;             // 1 MiB
@@ -51,13 +53,16 @@ struct SizeLevel {
 
 class Soak {
 public:
-    explicit Soak(TfDiagora& window)
-        : window_(window), choices_{{{window.mOptionsSize4, window.mOptionsLevel1, 4, 1},
-                                     {window.mOptionsSize4, window.mOptionsLevel2, 4, 2},
-                                     {window.mOptionsSize5, window.mOptionsLevel1, 5, 1},
-                                     {window.mOptionsSize5, window.mOptionsLevel2, 5, 2},
-                                     {window.mOptionsSize6, window.mOptionsLevel1, 6, 1},
-                                     {window.mOptionsSize6, window.mOptionsLevel2, 6, 2}}} {
+    explicit Soak(TfDiagora& window) : window_(window) {
+        const std::array<QAction*, Sizes> sizeItems{window.mOptionsSize4, window.mOptionsSize5,
+                                                    window.mOptionsSize6};
+        const std::array<QAction*, Levels> levelItems{window.mOptionsLevel1, window.mOptionsLevel2,
+                                                      window.mOptionsLevel3, window.mOptionsLevel4};
+        for (int s = 0; s < Sizes; ++s)
+            for (int l = 0; l < Levels; ++l)
+                choices_[static_cast<std::size_t>(Levels * s + l)] = {
+                    sizeItems[static_cast<std::size_t>(s)], levelItems[static_cast<std::size_t>(l)],
+                    4 + s, 1 + l};
         QCoreApplication::instance()->installEventFilter(&paints_);
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Step(); });
@@ -104,7 +109,7 @@ private:
         const double paintsPerPuzzle =
             static_cast<double>(paints_.paints - startPaints_) / SoakPuzzles;
         std::printf("soak: %d warm-up puzzles, then %d x Puzzle > New, round robin over "
-                    "4 x 4 to 6 x 6 at levels 1 and 2\n",
+                    "4 x 4 to 6 x 6 at levels 1 to 4\n",
                     WarmUpPuzzles, SoakPuzzles);
         std::printf("soak: resident at the start %ld KiB, at the end %ld KiB, growth %+ld KiB "
                     "(limit %ld KiB)\n",
@@ -126,7 +131,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     TfDiagora& window_;
-    std::array<SizeLevel, SizeLevelCount> choices_;
+    std::array<SizeLevel, SizeLevelCount> choices_{};
     QTimer timer_;
     PaintCounter paints_;
     int made_ = 0;

@@ -17,6 +17,41 @@ Range ShownCircles(int n, int level) {
     return n == 4 ? Range{2, 3} : Range{3, 5};
 }
 
+diagora::TTier TierOf(int level) {
+    return level == 3 ? diagora::TTier::One : diagora::TTier::Two;
+}
+
+bool Finishes(const TGameState& state, diagora::TTier tier) {
+    return diagora::ReasonOutcome(state, diagora::TNumbers{}, tier) == diagora::TOutcome::Finished;
+}
+
+// The fillings of a puzzle, counted up to 2: plainly up to 5 x 5; on 6 x 6, where a
+// plain count takes seconds, by the model's solver (which the model tests hold to
+// the plain count).
+int Fillings(const TGameState& state) {
+    return state.Size <= 5 ? CountFillings(state, 2) : diagora::CountSolutions(state, 2);
+}
+
+// Levels 3 and 4: exactly one filling, finished by the level's tier (level 4: not by
+// tier one alone), and no circle that could be left out.
+void RequireReasoned(const TGameState& state) {
+    const diagora::TTier tier = TierOf(state.Level);
+    Require(Fillings(state) == 1, "not exactly one filling", state);
+    Require(Finishes(state, tier), "the level's reasoning does not finish the puzzle", state);
+    if (state.Level == 4)
+        Require(!Finishes(state, diagora::TTier::One), "tier one alone finishes a level 4 puzzle",
+                state);
+    for (int r = 0; r < state.Size - 1; ++r) {
+        for (int c = 0; c < state.Size - 1; ++c) {
+            if (state.Operators[r][c].Op.empty())
+                continue;
+            TGameState fewer = state;
+            fewer.Operators[r][c].Op.clear();
+            Require(Fillings(fewer) == 2 || !Finishes(fewer, tier), "a circle to spare", fewer);
+        }
+    }
+}
+
 } // namespace
 
 // Input: the generator's seed (4 bytes); SizeOption and LevelOption; the stale
@@ -47,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     diagora::RandSeed(seed);
     diagora::GeneratePuzzle(state);
 
-    // Release builds clamp options outside 4..6 and 1..2, and leave them as chosen.
+    // Release builds clamp options outside 4..6 and 1..4, and leave them as chosen.
     const int n = std::clamp(before.SizeOption, 4, 6);
-    const int level = std::clamp(before.LevelOption, 1, 2);
+    const int level = std::clamp(before.LevelOption, 1, 4);
     Require(state.Size == n && state.Level == level, "Size or Level not the clamped options",
             state);
     Require(state.SizeOption == before.SizeOption && state.LevelOption == before.LevelOption,
@@ -79,9 +114,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "a circle that Solution does not satisfy", state);
         }
     }
-    const Range range = ShownCircles(n, level);
-    Require(shown >= range.low && shown <= range.high, "circle count outside the level's range",
-            state);
+    if (level <= 2) {
+        const Range range = ShownCircles(n, level);
+        Require(shown >= range.low && shown <= range.high, "circle count outside the level's range",
+                state);
+    } else {
+        RequireReasoned(state);
+    }
     Require(diagora::CheckSolution(state, texts), "the puzzle's own Solution is not solved", state,
             &texts);
     return 0;

@@ -139,6 +139,42 @@ inline bool Solves(const TGameState& state, const TCellTexts& texts) {
     return true;
 }
 
+// How many Latin squares of order Size satisfy every circle of the points
+// [0..N-2][0..N-2], counted up to limit: plain backtracking cell by cell, each
+// circle tested once its bottom right corner has a number.
+inline int CountFillings(const TGameState& state, int limit) {
+    const int n = state.Size;
+    std::array<std::array<int, 6>, 6> g{};
+    int count = 0;
+    const auto fill = [&](const auto& self, int cell) -> void {
+        if (count >= limit)
+            return;
+        if (cell == n * n) {
+            ++count;
+            return;
+        }
+        const int r = cell / n, c = cell % n;
+        for (int v = 1; v <= n; ++v) {
+            bool free = true;
+            for (int i = 0; i < c && free; ++i)
+                free = g[r][i] != v;
+            for (int i = 0; i < r && free; ++i)
+                free = g[i][c] != v;
+            if (!free)
+                continue;
+            g[r][c] = v;
+            if (r > 0 && c > 0 &&
+                !CircleHolds(state.Operators[r - 1][c - 1], g[r - 1][c - 1], g[r - 1][c],
+                             g[r][c - 1], g[r][c]))
+                continue;
+            self(self, cell + 1);
+        }
+        g[r][c] = 0;
+    };
+    fill(fill, 0);
+    return count;
+}
+
 // Everything a property failure needs to be read: the board's figures, its
 // circles and the cell texts (as bytes), on stderr.
 inline void Describe(const TGameState& state, const TCellTexts* texts) {

@@ -11,6 +11,12 @@
 #include <optional>
 #include <string>
 
+namespace diagora {
+enum class TTier : std::uint8_t;
+enum class TOutcome : std::uint8_t;
+struct TReasoning;
+} // namespace diagora
+
 namespace diagora::detail {
 
 // A set of numbers of one cell: bit v - 1 stands for number v.
@@ -27,6 +33,21 @@ constexpr TMask Bit(int number) {
 }
 constexpr TMask AllNumbers(int n) {
     return static_cast<TMask>((1u << n) - 1);
+}
+// How many members a set of at most six (numbers, or places in a line) has.  From a
+// table: the default x86-64 target has no popcount instruction, so std::popcount
+// (and std::has_single_bit, which libstdc++ builds on it) is a library call there.
+inline constexpr std::array<std::uint8_t, 64> SetSizes = [] {
+    std::array<std::uint8_t, 64> sizes{};
+    for (unsigned m = 1; m < 64; ++m)
+        sizes[m] = static_cast<std::uint8_t>(sizes[m & (m - 1)] + 1);
+    return sizes;
+}();
+inline int CountOf(unsigned set) {
+    return SetSizes[set & 63u];
+}
+inline bool Single(TMask mask) {
+    return mask != 0 && (mask & (mask - 1)) == 0;
 }
 // The one number of a set that holds exactly one.
 inline int OnlyNumber(TMask mask) {
@@ -91,5 +112,11 @@ TCircles CompileCircles(const TGameState& state);
 // (0 = empty); writes the first filling found into *first when first is set.
 std::int32_t CountFillings(const TCircles& circles, TCircleSet active, const TNumbers& given,
                            std::int32_t limit, TNumbers* first);
+
+// The reasoning engine over the circles of active alone, from the numbers given
+// (none when given is null); fills *result, its step log included, when result is
+// set, and keeps no log otherwise.
+TOutcome ReasonOver(const TCircles& circles, TCircleSet active, const TNumbers* given, TTier tier,
+                    TReasoning* result);
 
 } // namespace diagora::detail

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/random.h"
+#include "model/reasoning.h"
 #include "model/rules.h"
 #include "model/session.h"
 #include "model/state.h"

@@ -1,15 +1,66 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Clue circles of a Latin square, and whole puzzles: acceptance and thinning.
+// Clue circles of a Latin square, and whole puzzles: acceptance and thinning, or
+// minimal circles that reasoning alone resolves.
 #include "model/rules.h"
 
+#include "model/circles.h"
 #include "model/random.h"
+#include "model/reasoning.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdlib>
 
 namespace diagora {
+namespace {
+
+// Levels 3 and 4.  Every rule of the engine is sound, so a board that the rules
+// finish has exactly one filling: "the rules finish it" decides uniqueness too, and
+// the solver is not needed here.  Fewer circles can only weaken the rules (each
+// step taken with more circles stays valid, or is made void, with fewer), so a
+// circle that had to stay when it was tried still has to once later circles are
+// gone: one pass over the circles leaves a minimal set.  A square that does not
+// serve, and a level 4 puzzle that tier one finishes after all, are thrown away
+// whole and the next square is drawn.  Every size has squares that serve both
+// levels, and on average 3 to 9 squares make one puzzle, so the loop ends.
+void GenerateReasonedPuzzle(TGameState& state) {
+    const TTier tier = state.Level == 3 ? TTier::One : TTier::Two;
+    for (;;) {
+        GenerateLatinSquare(state);
+        DeriveClues(state);
+        const detail::TCircles circles = detail::CompileCircles(state);
+        detail::TCircleSet kept = detail::AllCircles(circles);
+        const auto finishes = [&](detail::TCircleSet set, TTier with) {
+            return detail::ReasonOver(circles, set, nullptr, with, nullptr) == TOutcome::Finished;
+        };
+        if (!finishes(kept, tier))
+            continue;
+
+        std::array<std::int32_t, 25> order{};
+        for (std::int32_t i = 0; i < circles.Count; ++i) {
+            const std::int32_t j = Random(i + 1); // Fisher-Yates, inside out
+            order[i] = order[j];
+            order[j] = i;
+        }
+        for (std::int32_t i = 0; i < circles.Count; ++i) {
+            const detail::TCircleSet without = kept & ~(detail::TCircleSet{1} << order[i]);
+            if (finishes(without, tier))
+                kept = without;
+        }
+        if (state.Level == 4 && finishes(kept, TTier::One))
+            continue;
+
+        for (std::int32_t i = 0; i < circles.Count; ++i)
+            if (!(kept >> i & 1u))
+                state.Operators[circles.List[i].Row][circles.List[i].Col].Op.clear();
+        assert(CountSolutions(state, 2) == 1);
+        return;
+    }
+}
+
+} // namespace
 
 std::int32_t DeriveClues(TGameState& state) {
     const std::int32_t n = std::clamp(state.Size, 4, 6);
@@ -51,9 +102,13 @@ std::int32_t DeriveClues(TGameState& state) {
 
 void GeneratePuzzle(TGameState& state) {
     assert(state.SizeOption >= 4 && state.SizeOption <= 6);
-    assert(state.LevelOption == 1 || state.LevelOption == 2);
+    assert(state.LevelOption >= 1 && state.LevelOption <= 4);
     state.Size = std::clamp(state.SizeOption, 4, 6);
-    state.Level = std::clamp(state.LevelOption, 1, 2);
+    state.Level = std::clamp(state.LevelOption, 1, 4);
+    if (state.Level >= 3) {
+        GenerateReasonedPuzzle(state);
+        return;
+    }
     const std::int32_t n = state.Size;
 
     const std::int32_t minimum = state.Level == 1 ? 3 : n;

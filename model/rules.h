@@ -23,10 +23,19 @@ void GenerateLatinSquare(TGameState& state);
 // the nearest valid size (debug builds assert in GenerateLatinSquare first).
 std::int32_t DeriveClues(TGameState& state);
 
-// The whole new-puzzle operation: Size and Level from the options, candidates
-// until one has the level's minimum of circles, then thinning to a random target.
-// SizeOption must be 4, 5 or 6 and LevelOption 1 or 2: anything else asserts in
-// debug builds and is clamped to the nearest valid value otherwise.
+// The whole new-puzzle operation: Size and Level from the options, then by level
+// - 1 and 2: candidates until one has the level's minimum of circles, then thinning
+//   to a random target;
+// - 3 and 4: squares until one with every circle of DeriveClues has exactly one
+//   filling that the level's reasoning finishes (TTier::One at level 3, TTier::Two at
+//   level 4), then the circles tried one by one in random order and each left out
+//   unless the reasoning then no longer finishes the puzzle.  The puzzle is minimal:
+//   without any one of its circles it has a second filling or the reasoning stalls.
+//   Level 4 keeps only puzzles that TTier::One alone does not finish.
+// Writes Size, Level, Solution's block and Op texts; a circle left out keeps its
+// Value, as thinning does.  SizeOption must be 4, 5 or 6 and LevelOption 1 to 4:
+// anything else asserts in debug builds and is clamped to the nearest valid value
+// otherwise.
 void GeneratePuzzle(TGameState& state);
 
 // True when the Size x Size texts form a Latin square of 1..N that satisfies

@@ -47,10 +47,6 @@ TNet BuildNet(const TCircles& circles, TCircleSet active) {
     return net;
 }
 
-bool Single(TMask mask) {
-    return std::has_single_bit(static_cast<unsigned>(mask));
-}
-
 // Depth-first search over the open cells, the one with fewest candidates first.
 // Giving a cell its number takes that number from the candidates of its row and
 // column and keeps in each diagonal partner only the numbers that complete the
@@ -117,7 +113,7 @@ public:
         int best = -1, fewest = 7;
         for (std::uint64_t open = node.Open; open; open &= open - 1) {
             const int cell = std::countr_zero(open);
-            const int count = std::popcount(static_cast<unsigned>(node.Cand[cell]));
+            const int count = CountOf(node.Cand[cell]);
             if (count < fewest) {
                 best = cell;
                 fewest = count;

@@ -163,11 +163,17 @@ public:
         case QAccessible::Name:
             return BoardAccessibleName(anchor_->session.State.Size,
                                        std::popcount(anchor_->Circles()));
-        case QAccessible::Description:
-            return QStringLiteral("Arrow keys move the red selection, the number keys write "
-                                  "into the selected cell, Delete clears it. Control with a "
-                                  "number key toggles that note, N switches the number keys "
-                                  "to notes and back, Control+Z undoes, Control+Y redoes.");
+        case QAccessible::Description: {
+            // Levels 3 and 4 make puzzles whose circles allow exactly one filling.
+            const QString keys = QStringLiteral(
+                "Arrow keys move the red selection, the number keys write into the selected "
+                "cell, Delete clears it. Control with a number key toggles that note, N "
+                "switches the number keys to notes and back, Control+Z undoes, Control+Y "
+                "redoes.");
+            return anchor_->session.State.Level >= 3
+                       ? QStringLiteral("The puzzle has one solution. ") + keys
+                       : keys;
+        }
         default:
             return {};
         }

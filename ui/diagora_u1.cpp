@@ -292,6 +292,10 @@ void TfDiagora::BuildMenu() {
         item(mOptionsLevel, "mOptionsLevel1", "Level 1", &TfDiagora::mOptionsLevel1Click, true);
     mOptionsLevel2 =
         item(mOptionsLevel, "mOptionsLevel2", "Level 2", &TfDiagora::mOptionsLevel2Click, true);
+    mOptionsLevel3 =
+        item(mOptionsLevel, "mOptionsLevel3", "Level 3", &TfDiagora::mOptionsLevel3Click, true);
+    mOptionsLevel4 =
+        item(mOptionsLevel, "mOptionsLevel4", "Level 4", &TfDiagora::mOptionsLevel4Click, true);
     mOptionsLevel1->setChecked(true);
     // Off at start-up: the game is played as ever until the player asks for marks.
     mOptionsMarkMistakes = item(mOptions, "mOptionsMarkMistakes", "Mark mistakes",
@@ -438,6 +442,8 @@ void TfDiagora::SetSizeOption(std::int32_t Size) {
 void TfDiagora::SetLevelOption(std::int32_t Level) {
     mOptionsLevel1->setChecked(Level == 1);
     mOptionsLevel2->setChecked(Level == 2);
+    mOptionsLevel3->setChecked(Level == 3);
+    mOptionsLevel4->setChecked(Level == 4);
     State.LevelOption = Level;
 }
 
@@ -455,6 +461,12 @@ void TfDiagora::mOptionsLevel1Click() {
 }
 void TfDiagora::mOptionsLevel2Click() {
     SetLevelOption(2);
+}
+void TfDiagora::mOptionsLevel3Click() {
+    SetLevelOption(3);
+}
+void TfDiagora::mOptionsLevel4Click() {
+    SetLevelOption(4);
 }
 
 void TfDiagora::mOptionsMarkMistakesClick() {

@@ -56,6 +56,8 @@ public:
     QMenu* mOptionsLevel = nullptr;
     QAction* mOptionsLevel1 = nullptr;
     QAction* mOptionsLevel2 = nullptr;
+    QAction* mOptionsLevel3 = nullptr;
+    QAction* mOptionsLevel4 = nullptr;
     QAction* mOptionsMarkMistakes = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpCopyright = nullptr;
@@ -84,6 +86,8 @@ public slots:
     void mOptionsSize6Click();
     void mOptionsLevel1Click();
     void mOptionsLevel2Click();
+    void mOptionsLevel3Click();
+    void mOptionsLevel4Click();
     void mOptionsMarkMistakesClick();
     void mHelpCopyrightClick();
     void mHelpWebsiteClick();

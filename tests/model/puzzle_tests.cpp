@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GeneratePuzzle: properties of many generated puzzles of every size and level,
-// and what a smaller puzzle leaves of a larger one.
+// thinned or reasoned, and what a smaller puzzle leaves of a larger one.
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +103,78 @@ INSTANTIATE_TEST_SUITE_P(SizesAndLevels, GeneratedPuzzles,
                          ::testing::Values(PuzzleRun{4, 1, 500}, PuzzleRun{4, 2, 500},
                                            PuzzleRun{5, 1, 200}, PuzzleRun{5, 2, 200},
                                            PuzzleRun{6, 1, 24}, PuzzleRun{6, 2, 24}),
+                         [](const auto& info) {
+                             return "N" + std::to_string(info.param.size) + "Level" +
+                                    std::to_string(info.param.level);
+                         });
+
+diagora::TTier TierOf(int level) {
+    return level == 3 ? diagora::TTier::One : diagora::TTier::Two;
+}
+
+bool Finishes(const TGameState& state, diagora::TTier tier) {
+    return diagora::ReasonOutcome(state, diagora::TNumbers{}, tier) == diagora::TOutcome::Finished;
+}
+
+class ReasonedPuzzles : public ::testing::TestWithParam<PuzzleRun> {};
+
+// Levels 3 and 4: the circles of the square, some of them left out; exactly one
+// filling; the level's tier finishes it and, at level 4, tier one alone does not;
+// without any one of its circles a second filling or a stall.
+TEST_P(ReasonedPuzzles, OneFillingTheTierFinishesAndNoCircleToSpare) {
+    const auto [n, level, puzzles] = GetParam();
+    diagora::RandSeed(2000u * n + level);
+    TGameState state;
+    state.SizeOption = n;
+    state.LevelOption = level;
+    const diagora::TTier tier = TierOf(level);
+
+    for (int i = 0; i < puzzles && !HasFailure(); ++i) {
+        SCOPED_TRACE("puzzle " + std::to_string(i));
+        diagora::GeneratePuzzle(state);
+        ASSERT_EQ(state.Size, n);
+        ASSERT_EQ(state.Level, level);
+        ASSERT_TRUE(IsLatin(state));
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                const auto& point = state.Operators[r][c];
+                if (r >= n - 1 || c >= n - 1) {
+                    EXPECT_EQ(point.Op, "") << "point " << r << "," << c;
+                    continue;
+                }
+                const auto& s = state.Solution;
+                const Clue clue = ExpectedClue(s[r][c], s[r][c + 1], s[r + 1][c], s[r + 1][c + 1]);
+                if (!point.Op.empty()) {
+                    EXPECT_EQ(point.Op, clue.op) << "point " << r << "," << c;
+                }
+                if (Arithmetic(clue.op)) { // kept or left out, the number is the square's
+                    EXPECT_EQ(point.Value, clue.value) << "point " << r << "," << c;
+                }
+            }
+        }
+        EXPECT_TRUE(diagora::CheckSolution(state, TextsOf(state)));
+        EXPECT_EQ(diagora::CountSolutions(state, 2), 1);
+        EXPECT_TRUE(Finishes(state, tier));
+        if (level == 4) {
+            EXPECT_FALSE(Finishes(state, diagora::TTier::One));
+        }
+        for (int r = 0; r < n - 1; ++r) {
+            for (int c = 0; c < n - 1; ++c) {
+                if (state.Operators[r][c].Op.empty())
+                    continue;
+                TGameState fewer = state;
+                fewer.Operators[r][c].Op.clear();
+                EXPECT_TRUE(diagora::CountSolutions(fewer, 2) == 2 || !Finishes(fewer, tier))
+                    << "the circle at " << r << "," << c << " can be spared";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLevels, ReasonedPuzzles,
+                         ::testing::Values(PuzzleRun{4, 3, 200}, PuzzleRun{4, 4, 200},
+                                           PuzzleRun{5, 3, 100}, PuzzleRun{5, 4, 100},
+                                           PuzzleRun{6, 3, 40}, PuzzleRun{6, 4, 40}),
                          [](const auto& info) {
                              return "N" + std::to_string(info.param.size) + "Level" +
                                     std::to_string(info.param.level);

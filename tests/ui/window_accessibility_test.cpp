@@ -169,6 +169,24 @@ private slots:
         QCOMPARE(name, expected);
     }
 
+    // The board's description names the keys and, for a puzzle of level 3 or 4, says
+    // that it has one solution; it follows the puzzle on the board, not the option.
+    void description_data() {
+        QTest::addColumn<int>("level");
+        for (int level = 1; level <= 4; ++level)
+            QTest::addRow("level %d", level) << level;
+    }
+    void description() {
+        QFETCH(int, level);
+        const QString one = QStringLiteral("The puzzle has one solution. ");
+        w->findChild<QAction*>(QStringLiteral("mOptionsLevel%1").arg(level))->trigger();
+        QVERIFY(!Board(*w)->text(QAccessible::Description).contains(one)); // still level 1
+        w->mPuzzleNew->trigger();
+        const QString description = Board(*w)->text(QAccessible::Description);
+        QVERIFY(description.contains("Delete clears it."));
+        QCOMPARE(description.startsWith(one), level >= 3);
+    }
+
     // The tree after one or more new puzzles: the board with exactly the shown
     // cells and circles, in reading order, and nothing hidden anywhere.
     void tree_data() {

@@ -345,7 +345,8 @@ private slots:
         QCOMPARE(dump(dump, w->mMenu->actions()),
                  QString("mPuzzle[mPuzzleNew mPuzzleUndo mPuzzleRedo mPuzzleExit] "
                          "mOptions[mOptionsSize[mOptionsSize4 mOptionsSize5 mOptionsSize6] "
-                         "mOptionsLevel[mOptionsLevel1 mOptionsLevel2] mOptionsMarkMistakes] "
+                         "mOptionsLevel[mOptionsLevel1 mOptionsLevel2 mOptionsLevel3 "
+                         "mOptionsLevel4] mOptionsMarkMistakes] "
                          "mHelp[mHelpCopyright mHelpWebsite MenuItem1 mHelpAbout]"));
     }
 
@@ -371,6 +372,8 @@ private slots:
         row("mOptionsLevel", "Game level");
         row("mOptionsLevel1", "Level 1", true, true);
         row("mOptionsLevel2", "Level 2", true, false);
+        row("mOptionsLevel3", "Level 3", true, false);
+        row("mOptionsLevel4", "Level 4", true, false);
         row("mHelp", "&Help");
         row("mHelpCopyright", "Source and copyright");
         row("mHelpWebsite", "\"Ponderama\" website");
@@ -465,6 +468,7 @@ private slots:
         QVERIFY(w->mOptionsSize6->isChecked() && w->mOptionsLevel1->isChecked());
         QVERIFY(!w->mOptionsSize4->isChecked() && !w->mOptionsSize5->isChecked() &&
                 !w->mOptionsLevel2->isChecked());
+        QVERIFY(!w->mOptionsLevel3->isChecked() && !w->mOptionsLevel4->isChecked());
         const int circles = VisibleCircles(*w);
         QVERIFY2(circles >= 3 && circles <= 5, qPrintable(QString::number(circles)));
         QCOMPARE(PlayOf(*w), Play::Playing);

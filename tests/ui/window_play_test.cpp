@@ -435,6 +435,13 @@ private slots:
         QTest::newRow("each item twice")
             << QStringList{"mOptionsSize4", "mOptionsSize4", "mOptionsLevel2", "mOptionsLevel2"}
             << 4 << 2;
+        QTest::newRow("Level 3") << QStringList{"mOptionsLevel3"} << 6 << 3;
+        QTest::newRow("4 x 4, then Level 4")
+            << QStringList{"mOptionsSize4", "mOptionsLevel4"} << 4 << 4;
+        QTest::newRow("Level 4, then Level 3")
+            << QStringList{"mOptionsLevel4", "mOptionsLevel3"} << 6 << 3;
+        QTest::newRow("Level 3, then Level 1")
+            << QStringList{"mOptionsLevel3", "mOptionsLevel1"} << 6 << 1;
     }
 
     void optionItems() {
@@ -472,6 +479,44 @@ private slots:
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 6; ++c)
                 QCOMPARE(w->GridLabels[r][c]->isVisible(), r < size && c < size);
+    }
+
+    // Levels 3 and 4 on every size: the puzzle on the board has exactly one solution,
+    // which the level's rules finish (at level 4 not tier one's alone); a wrong board
+    // fails, "Show" reveals the solution, and the next puzzle, entered, is solved.
+    void oneSolutionLevels_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("level");
+        for (int size = 4; size <= 6; ++size)
+            for (int level = 3; level <= 4; ++level)
+                QTest::addRow("%dx%d level %d", size, size, level) << size << level;
+    }
+
+    void oneSolutionLevels() {
+        QFETCH(int, size);
+        QFETCH(int, level);
+        Item(*w, QStringLiteral("mOptionsSize%1").arg(size))->trigger();
+        Item(*w, QStringLiteral("mOptionsLevel%1").arg(level))->trigger();
+        w->mPuzzleNew->trigger();
+        QCOMPARE(w->State.Level, level);
+        QCOMPARE(diagora::CountSolutions(w->State, 2), 1);
+        const auto finishes = [&](diagora::TTier tier) {
+            return diagora::ReasonOutcome(w->State, {}, tier) == diagora::TOutcome::Finished;
+        };
+        QVERIFY(finishes(level == 3 ? diagora::TTier::One : diagora::TTier::Two));
+        QCOMPARE(finishes(diagora::TTier::One), level == 3);
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c)
+                QCOMPARE(w->CircleShapes[r][c]->isVisible(), !w->State.Operators[r][c].Op.empty());
+
+        QCOMPARE(PressDone(*w).text, FailedText);
+        Click(w->btShow);
+        QCOMPARE(Picture(*w), SolutionPicture(*w));
+
+        w->mPuzzleNew->trigger();
+        QCOMPARE(w->State.Level, level);
+        EnterSolution(*w);
+        QCOMPARE(PressDone(*w).text, SolvedText);
     }
 
     void helpBoxes() {
@@ -693,8 +738,9 @@ private slots:
         int doneCount = 0, solvedCount = 0, shownCount = 0, newCount = 0;
         std::size_t maxHistory = 0;
         int undone = 0; // events after which a step could be done again
-        const QStringList options{"mOptionsSize4", "mOptionsSize5", "mOptionsSize6",
-                                  "mOptionsLevel1", "mOptionsLevel2"};
+        const QStringList options{"mOptionsSize4",  "mOptionsSize5",  "mOptionsSize6",
+                                  "mOptionsLevel1", "mOptionsLevel2", "mOptionsLevel3",
+                                  "mOptionsLevel4"};
         const QStringList valid{"", "1", "2", "3", "4", "5", "6"};
         const auto pressDone = [&] {
             diagora::TCellTexts cells;
@@ -936,6 +982,9 @@ private slots:
                      qPrintable(at));
             maxHistory = std::max(maxHistory, history.size());
             undone += inEffect < history.size() ? 1 : 0;
+            QVERIFY2(w->mOptionsLevel3->isChecked() == (levelOption == 3) &&
+                         w->mOptionsLevel4->isChecked() == (levelOption == 4),
+                     qPrintable(at));
         }
         qInfo("%d events: %d times Done, %d solved, %d revealed, %d new puzzles", eventCount,
               doneCount, solvedCount, shownCount, newCount);

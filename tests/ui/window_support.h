@@ -226,8 +226,9 @@ struct Snapshot {
         s.level = w.State.Level;
         s.sizeOption = w.State.SizeOption;
         s.levelOption = w.State.LevelOption;
-        for (const QAction* item : {w.mOptionsSize4, w.mOptionsSize5, w.mOptionsSize6,
-                                    w.mOptionsLevel1, w.mOptionsLevel2})
+        for (const QAction* item :
+             {w.mOptionsSize4, w.mOptionsSize5, w.mOptionsSize6, w.mOptionsLevel1, w.mOptionsLevel2,
+              w.mOptionsLevel3, w.mOptionsLevel4})
             if (item->isChecked())
                 s.checked.append(item->objectName());
         return s;

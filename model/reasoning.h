@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reasoning engine: each cell's candidates and the rules a person could follow.
+#pragma once
+
+#include "model/state.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace diagora {
+
+// Each cell's candidates by [row][column]: bit v - 1 is set while v may still stand
+// in the cell.
+using TCandidates = std::array<std::array<std::uint8_t, 6>, 6>;
+
+// Which rules the engine may use: tier one alone, or tier one and tier two.
+enum class TTier : std::uint8_t { One = 1, Two = 2 };
+
+// The rules.  Each is a step a person could take on paper, stated in one line.  A
+// line is a row or a column; a corner is one of the four cells round a circle.
+enum class TRule : std::uint8_t {
+    // Tier one.
+    // A placed number leaves the candidates of the other cells of its row and column.
+    Exclusion,
+    // A cell with one candidate left gets that number.
+    NakedSingle,
+    // A number with one place left in a line goes there.
+    HiddenSingle,
+    // A circle keeps in each corner only the numbers that some candidate of the opposite
+    // corner completes to its number on their diagonal; "e" keeps even, "o" odd numbers.
+    CircleDiagonal,
+
+    // Tier two.
+    // Two cells of a line that can hold only the same two numbers: those numbers leave
+    // the rest of the line.
+    NakedPair,
+    // Two numbers that can go only into the same two cells of a line: those cells keep
+    // only those two.
+    HiddenPair,
+    // A circle keeps a candidate only if some choice of all four corners, different along
+    // rows and columns, satisfies it.
+    CircleFourCells,
+    // Three cells of a line that can hold only three numbers between them: those numbers
+    // leave the rest of the line.
+    NakedTriple,
+    // Hidden triples need no rule of their own: in a line of at most six cells, three
+    // numbers confined to three cells leave the line's other open cells only the other
+    // numbers, a naked single, pair or triple that takes exactly the same candidates.
+};
+
+enum class TLine : std::uint8_t { None, Row, Column };
+
+// One step of the engine, about one cell.  A placement (NakedSingle, HiddenSingle)
+// writes Number into the cell and takes its other candidates, Removed; every other
+// rule takes the candidates Removed from the cell and leaves Number 0.  The reason:
+// - Exclusion: Source is the cell whose number it is, Line and Index the row or
+//   column that the two cells share;
+// - NakedSingle: the cell itself, nothing more;
+// - HiddenSingle: Line and Index, the row or column in which Number has no other place;
+// - CircleDiagonal, CircleFourCells: Source is the circle's point [r][c];
+// - pairs and triples: Line and Index, and Cells and Numbers, the cells and numbers
+//   of the pair or triple.
+struct TStep {
+    TRule Rule = TRule::Exclusion;
+    std::int8_t Row = -1, Col = -1; // the cell
+    std::int8_t Number = 0;         // the number placed, 0 for a step that only takes candidates
+    std::uint8_t Removed = 0;       // the candidates taken from the cell, bit v - 1 for v
+    TLine Line = TLine::None;
+    std::int8_t Index = -1;                     // the row or column of Line
+    std::int8_t SourceRow = -1, SourceCol = -1; // a cell (Exclusion) or a point (circles)
+    std::uint64_t Cells = 0;                    // bit 6 * r + c for cell (r, c)
+    std::uint8_t Numbers = 0;                   // bit v - 1 for v
+
+    friend bool operator==(const TStep&, const TStep&) = default;
+};
+
+enum class TOutcome : std::uint8_t {
+    Finished,      // every cell has its number: the board has exactly this one filling
+    Stalled,       // no rule of the tier applies any more, and some cells are still open
+    Contradiction, // a cell has no candidate left, or a number no place in a line: no
+                   // filling keeps the given numbers
+};
+
+struct TReasoning {
+    TOutcome Outcome = TOutcome::Stalled;
+    TNumbers Numbers{};       // the numbers placed, the given ones among them; 0 if open
+    TCandidates Candidates{}; // what each cell may still hold when the engine stopped
+    std::vector<TStep> Steps; // in the order taken
+};
+
+// Reasons about the board from the numbers of given (1..N, 0 for an empty cell;
+// TNumbers{} for the empty board) with the rules of tier, until none of them applies
+// or a contradiction shows.  The given numbers are placed first, without a step of
+// their own; their Exclusion steps are logged.  Every rule only takes candidates that
+// no filling CheckSolution accepts can have, so Finished means the board has exactly
+// that one filling, and Contradiction that it has none that keeps given.
+// Reads Size, Op and Value of the points [0..N-2][0..N-2] and given's Size x Size
+// block, never Solution, and writes only the result, whose entries outside the block
+// are 0.  Contradiction with no step, and every candidate 0, for a Size outside 4..6
+// or an Op this game never writes; a given number outside 0..N is a Contradiction too.
+// A tier other than One and Two counts as One.
+TReasoning Reason(const TGameState& state, const TNumbers& given, TTier tier);
+
+// Reason's outcome alone, without the step log and the result: the same rules in
+// the same order, for callers that only need to know how far the rules get.
+TOutcome ReasonOutcome(const TGameState& state, const TNumbers& given, TTier tier);
+
+} // namespace diagora

@@ -1,0 +1,467 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reasoning engine: each rule on a small board, the outcomes, and over every
+// square of order 4 that no rule loses a filling and that the log tells every step.
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace diagora_test {
+namespace {
+
+std::string Describe(const diagora::TStep& s) {
+    return "rule " + std::to_string(int(s.Rule)) + ", cell " + std::to_string(s.Row) + "," +
+           std::to_string(s.Col) + ", number " + std::to_string(s.Number) + ", removed " +
+           std::to_string(s.Removed) + ", line " + std::to_string(int(s.Line)) + " " +
+           std::to_string(s.Index) + ", source " + std::to_string(s.SourceRow) + "," +
+           std::to_string(s.SourceCol) + ", cells " + std::to_string(s.Cells) + ", numbers " +
+           std::to_string(s.Numbers);
+}
+
+} // namespace
+} // namespace diagora_test
+
+namespace diagora {
+void PrintTo(const TStep& step, std::ostream* os) {
+    *os << diagora_test::Describe(step);
+}
+} // namespace diagora
+
+namespace diagora_test {
+namespace {
+
+using diagora::TLine;
+using diagora::TNumbers;
+using diagora::TOutcome;
+using diagora::TRule;
+using diagora::TStep;
+using diagora::TTier;
+
+using Circles = std::vector<std::pair<std::pair<int, int>, diagora::TOperator>>;
+
+// A set of numbers, bit v - 1 for v.
+std::uint8_t Set(std::initializer_list<int> numbers) {
+    unsigned mask = 0;
+    for (const int v : numbers)
+        mask |= 1u << (v - 1);
+    return static_cast<std::uint8_t>(mask);
+}
+
+std::uint64_t Cells(std::initializer_list<std::pair<int, int>> cells) {
+    std::uint64_t mask = 0;
+    for (const auto& [r, c] : cells)
+        mask |= std::uint64_t{1} << (6 * r + c);
+    return mask;
+}
+
+TGameState Board(int size, const Circles& circles) {
+    TGameState state;
+    state.Size = size;
+    ClearOps(state);
+    for (const auto& [point, circle] : circles)
+        state.Operators[point.first][point.second] = circle;
+    return state;
+}
+
+// One rule on a board that needs it: the first step of that rule about that cell,
+// whole, as the engine logs it.
+struct RuleCase {
+    const char* name;
+    int size;
+    Circles circles;
+    Rows given;
+    TTier tier;
+    TStep step;
+};
+
+void PrintTo(const RuleCase& p, std::ostream* os) {
+    *os << p.name;
+}
+
+class ReasonRule : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(ReasonRule, LogsTheStep) {
+    const RuleCase& p = GetParam();
+    const auto result = diagora::Reason(Board(p.size, p.circles), NumbersOf(p.given), p.tier);
+    const TStep* found = nullptr;
+    for (const TStep& step : result.Steps)
+        if (!found && step.Rule == p.step.Rule && step.Row == p.step.Row && step.Col == p.step.Col)
+            found = &step;
+    ASSERT_NE(found, nullptr) << "no such step among " << result.Steps.size();
+    EXPECT_EQ(*found, p.step);
+}
+
+const Rows Empty4 = {"....", "....", "....", "...."};
+const Rows Empty6 = {"......", "......", "......", "......", "......", "......"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReasonRule,
+    ::testing::Values(
+        RuleCase{"ExclusionDownAColumn",
+                 4,
+                 {},
+                 {"1...", "....", "....", "...."},
+                 TTier::One,
+                 {.Rule = TRule::Exclusion,
+                  .Row = 2,
+                  .Col = 0,
+                  .Removed = Set({1}),
+                  .Line = TLine::Column,
+                  .Index = 0,
+                  .SourceRow = 0,
+                  .SourceCol = 0}},
+        RuleCase{"NakedSingle",
+                 4,
+                 {},
+                 {"123.", "....", "....", "...."},
+                 TTier::One,
+                 {.Rule = TRule::NakedSingle, .Row = 0, .Col = 3, .Number = 4}},
+        // Rows 1 to 3 hold their 1 in columns 0 to 2: row 0 has it in column 3 only.
+        RuleCase{"HiddenSingleInARow",
+                 4,
+                 {},
+                 {"....", "1...", ".1..", "..1."},
+                 TTier::One,
+                 {.Rule = TRule::HiddenSingle,
+                  .Row = 0,
+                  .Col = 3,
+                  .Number = 1,
+                  .Removed = Set({2, 3, 4}),
+                  .Line = TLine::Row,
+                  .Index = 0}},
+        // Column 0's 2 and 3 are given; rows 2 to 4 hold their 1 elsewhere, so the
+        // 1 of column 0 can only go to row 5, which has three places for it.
+        RuleCase{"HiddenSingleInAColumn",
+                 6,
+                 {},
+                 {"2.....", "3.....", "...1..", "....1.", ".....1", "......"},
+                 TTier::One,
+                 {.Rule = TRule::HiddenSingle,
+                  .Row = 5,
+                  .Col = 0,
+                  .Number = 1,
+                  .Removed = Set({4, 5, 6}),
+                  .Line = TLine::Column,
+                  .Index = 0}},
+        // 7 only as 3 + 4 or 4 + 3.
+        RuleCase{"CirclePlus",
+                 4,
+                 {{{0, 0}, {diagora::OpAdd, 7}}},
+                 Empty4,
+                 TTier::One,
+                 {.Rule = TRule::CircleDiagonal,
+                  .Row = 1,
+                  .Col = 1,
+                  .Removed = Set({1, 2}),
+                  .SourceRow = 0,
+                  .SourceCol = 0}},
+        // With 1 at the top left, |1 - br| = 3 leaves br only 4.
+        RuleCase{"CircleMinusFromTheOppositeCorner",
+                 4,
+                 {{{0, 0}, {diagora::OpSubtract, 3}}},
+                 {"1...", "....", "....", "...."},
+                 TTier::One,
+                 {.Rule = TRule::CircleDiagonal,
+                  .Row = 1,
+                  .Col = 1,
+                  .Removed = Set({1, 2, 3}),
+                  .SourceRow = 0,
+                  .SourceCol = 0}},
+        // "÷" 2: bl = 2 tr, so the right column holds the divisor, 1 or 2, and the
+        // left column the dividend, 2 or 4.
+        RuleCase{"CircleDivideRightColumn",
+                 4,
+                 {{{1, 1}, {diagora::OpDivide, 2}}},
+                 Empty4,
+                 TTier::One,
+                 {.Rule = TRule::CircleDiagonal,
+                  .Row = 1,
+                  .Col = 2,
+                  .Removed = Set({3, 4}),
+                  .SourceRow = 1,
+                  .SourceCol = 1}},
+        RuleCase{"CircleDivideLeftColumn",
+                 4,
+                 {{{1, 1}, {diagora::OpDivide, 2}}},
+                 Empty4,
+                 TTier::One,
+                 {.Rule = TRule::CircleDiagonal,
+                  .Row = 2,
+                  .Col = 1,
+                  .Removed = Set({1, 3}),
+                  .SourceRow = 1,
+                  .SourceCol = 1}},
+        RuleCase{"CircleEven",
+                 6,
+                 {{{1, 1}, {diagora::OpEven, 0}}},
+                 Empty6,
+                 TTier::One,
+                 {.Rule = TRule::CircleDiagonal,
+                  .Row = 2,
+                  .Col = 2,
+                  .Removed = Set({1, 3, 5}),
+                  .SourceRow = 1,
+                  .SourceCol = 1}},
+        RuleCase{"CircleOdd",
+                 5,
+                 {{{3, 3}, {diagora::OpOdd, 0}}},
+                 {".....", ".....", ".....", ".....", "....."},
+                 TTier::One,
+                 {.Rule = TRule::CircleDiagonal,
+                  .Row = 4,
+                  .Col = 4,
+                  .Removed = Set({2, 4}),
+                  .SourceRow = 3,
+                  .SourceCol = 3}},
+        // "-" 1 round (2,1) (2,2) (3,1) (3,2), with 4 in column 1 above it.  tr = 3
+        // needs bl = 2 (4 is taken), then tl = 1 (not 3, not 2) and br = 2, which
+        // repeats bl's 2 in row 3.  Each diagonal alone allows tr = 3.
+        RuleCase{"CircleFourCells",
+                 4,
+                 {{{2, 1}, {diagora::OpSubtract, 1}}},
+                 {"....", ".4..", "....", "...."},
+                 TTier::Two,
+                 {.Rule = TRule::CircleFourCells,
+                  .Row = 2,
+                  .Col = 2,
+                  .Removed = Set({3}),
+                  .SourceRow = 2,
+                  .SourceCol = 1}},
+        // 3 and 4 below in columns 0 and 1: (0,0) and (0,1) hold 1 and 2 between them.
+        RuleCase{"NakedPair",
+                 4,
+                 {},
+                 {"....", "....", "34..", "43.."},
+                 TTier::Two,
+                 {.Rule = TRule::NakedPair,
+                  .Row = 0,
+                  .Col = 2,
+                  .Removed = Set({1, 2}),
+                  .Line = TLine::Row,
+                  .Index = 0,
+                  .Cells = Cells({{0, 0}, {0, 1}}),
+                  .Numbers = Set({1, 2})}},
+        // 5 and 6 are in columns 0 to 3 below: in row 0 they fit only (0,4) and
+        // (0,5), which hold every number so far.
+        RuleCase{"HiddenPair",
+                 6,
+                 {},
+                 {"......", "56....", "65....", "..56..", "..65..", "......"},
+                 TTier::Two,
+                 {.Rule = TRule::HiddenPair,
+                  .Row = 0,
+                  .Col = 4,
+                  .Removed = Set({1, 2, 3, 4}),
+                  .Line = TLine::Row,
+                  .Index = 0,
+                  .Cells = Cells({{0, 4}, {0, 5}}),
+                  .Numbers = Set({5, 6})}},
+        // (0,0) to (0,2) hold 1, 2 and 3 between them.  Seen the other way, 4, 5 and
+        // 6 fit only (0,3) to (0,5): the hidden triple takes the same candidates.
+        RuleCase{"NakedTriple",
+                 6,
+                 {},
+                 {"......", "456...", "564...", "645...", "......", "......"},
+                 TTier::Two,
+                 {.Rule = TRule::NakedTriple,
+                  .Row = 0,
+                  .Col = 3,
+                  .Removed = Set({1, 2, 3}),
+                  .Line = TLine::Row,
+                  .Index = 0,
+                  .Cells = Cells({{0, 0}, {0, 1}, {0, 2}}),
+                  .Numbers = Set({1, 2, 3})}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OutcomeCase {
+    const char* name;
+    int size;
+    Circles circles;
+    Rows given;
+    TTier tier;
+    TOutcome outcome;
+};
+
+void PrintTo(const OutcomeCase& p, std::ostream* os) {
+    *os << p.name;
+}
+
+class ReasonEnds : public ::testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(ReasonEnds, Outcome) {
+    const OutcomeCase& p = GetParam();
+    const TGameState state = Board(p.size, p.circles);
+    const TNumbers given = NumbersOf(p.given);
+    const auto result = diagora::Reason(state, given, p.tier);
+    EXPECT_EQ(result.Outcome, p.outcome);
+    EXPECT_EQ(diagora::ReasonOutcome(state, given, p.tier), p.outcome);
+    if (p.size < 4 || p.size > 6) {
+        EXPECT_TRUE(result.Steps.empty());
+        EXPECT_EQ(result.Candidates, diagora::TCandidates{});
+    }
+}
+
+const diagora::TOperator Times4{diagora::OpMultiply, 4};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReasonEnds,
+    ::testing::Values(OutcomeCase{"EmptyBoardStalls", 4, {}, Empty4, TTier::Two, TOutcome::Stalled},
+                      OutcomeCase{"WholeSquareGiven",
+                                  4,
+                                  {},
+                                  {"1234", "3412", "2143", "4321"},
+                                  TTier::One,
+                                  TOutcome::Finished},
+                      OutcomeCase{"GivenTwiceInARow",
+                                  4,
+                                  {},
+                                  {"1..1", "....", "....", "...."},
+                                  TTier::One,
+                                  TOutcome::Contradiction},
+                      OutcomeCase{"GivenFive",
+                                  4,
+                                  {},
+                                  {"5...", "....", "....", "...."},
+                                  TTier::One,
+                                  TOutcome::Contradiction},
+                      OutcomeCase{"GivenOddUnderEven",
+                                  6,
+                                  {{{0, 0}, {diagora::OpEven, 0}}},
+                                  {"1.....", "......", "......", "......", "......", "......"},
+                                  TTier::One,
+                                  TOutcome::Contradiction},
+                      OutcomeCase{"SizeSeven", 7, {}, {}, TTier::One, TOutcome::Contradiction},
+                      OutcomeCase{"UnknownOperator",
+                                  4,
+                                  {{{1, 1}, {"/", 2}}},
+                                  Empty4,
+                                  TTier::One,
+                                  TOutcome::Contradiction},
+                      // "*" 4 with 2 elsewhere in row 0: tl and tr are 1 and 4, so br and bl are
+                      // 4 and 1, and each repeats its column's top number.  Only all four corners
+                      // taken together show it.
+                      OutcomeCase{"TimesFourWithTwoInTheRowTierOne",
+                                  4,
+                                  {{{0, 0}, Times4}},
+                                  {"..2.", "....", "....", "...."},
+                                  TTier::One,
+                                  TOutcome::Stalled},
+                      OutcomeCase{"TimesFourWithTwoInTheRowTierTwo",
+                                  4,
+                                  {{{0, 0}, Times4}},
+                                  {"..2.", "....", "....", "...."},
+                                  TTier::Two,
+                                  TOutcome::Contradiction}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Replays the log from full candidates (the given numbers last, since they are placed
+// without a step of their own) and checks that each step takes only what the cell
+// still had, and that the log ends where the engine says it ended.
+void ExpectLogReplays(const TGameState& state, const TNumbers& given,
+                      const diagora::TReasoning& result) {
+    const int n = state.Size;
+    diagora::TCandidates cand{};
+    TNumbers placed = given;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            cand[r][c] = static_cast<std::uint8_t>((1u << n) - 1);
+    for (const TStep& step : result.Steps) {
+        ASSERT_TRUE(step.Row >= 0 && step.Row < n && step.Col >= 0 && step.Col < n)
+            << Describe(step);
+        std::uint8_t& cell = cand[step.Row][step.Col];
+        ASSERT_EQ(step.Removed & cell, step.Removed) << Describe(step);
+        if (step.Number != 0) {
+            const auto bit = static_cast<std::uint8_t>(1u << (step.Number - 1));
+            ASSERT_EQ(cell & ~step.Removed, bit) << Describe(step);
+            ASSERT_EQ(placed[step.Row][step.Col], 0) << Describe(step);
+            placed[step.Row][step.Col] = step.Number;
+        } else {
+            ASSERT_NE(step.Removed, 0) << Describe(step);
+        }
+        cell &= static_cast<std::uint8_t>(~step.Removed);
+    }
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            if (given[r][c] != 0)
+                cand[r][c] &= static_cast<std::uint8_t>(1u << (given[r][c] - 1));
+    EXPECT_EQ(cand, result.Candidates);
+    EXPECT_EQ(placed, result.Numbers);
+}
+
+// Circle sets of every kind over squares of order 4, a third of them with a few
+// numbers given (wrong ones among them), at both tiers: every filling that keeps the
+// given numbers keeps its numbers among the candidates; Finished means exactly one
+// filling, the one placed, and Contradiction none; tier two ends inside tier one; the
+// fast path agrees; tier one logs only tier-one rules; the log replays.
+TEST(Reason, KeepsEveryFillingAndLogsEveryStep) {
+    const auto squares = AllLatinSquares(4);
+    const std::string ops[] = {diagora::OpAdd,    diagora::OpSubtract, diagora::OpMultiply,
+                               diagora::OpDivide, diagora::OpEven,     diagora::OpOdd};
+    diagora::RandSeed(3939u);
+    std::vector<int> outcomes(3);
+    for (int set = 0; set < 300 && !HasFailure(); ++set) {
+        TGameState state;
+        state.Size = 4;
+        state.Solution = squares[diagora::Random(576)];
+        ClearOps(state);
+        diagora::DeriveClues(state);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                if (diagora::Random(3) == 0)
+                    state.Operators[r][c].Op.clear();
+                else if (diagora::Random(8) == 0)
+                    state.Operators[r][c] = {ops[diagora::Random(6)], diagora::Random(9)};
+        TNumbers given{};
+        if (set % 3 == 0)
+            for (int k = 1 + diagora::Random(3); k > 0; --k)
+                given[diagora::Random(4)][diagora::Random(4)] = 1 + diagora::Random(4);
+        SCOPED_TRACE("set " + std::to_string(set));
+
+        std::vector<Grid> fillings;
+        for (const Grid& g : squares)
+            if (CountByCheck(state, {g}, given) == 1)
+                fillings.push_back(g);
+        diagora::TCandidates tierOne{};
+        for (auto& row : tierOne)
+            row.fill(0xFF);
+        for (const TTier tier : {TTier::One, TTier::Two}) {
+            const auto result = diagora::Reason(state, given, tier);
+            ++outcomes[static_cast<int>(result.Outcome)];
+            EXPECT_EQ(diagora::ReasonOutcome(state, given, tier), result.Outcome);
+            if (result.Outcome == TOutcome::Contradiction) {
+                EXPECT_TRUE(fillings.empty());
+                continue;
+            }
+            for (const Grid& g : fillings)
+                for (int r = 0; r < 4; ++r)
+                    for (int c = 0; c < 4; ++c)
+                        ASSERT_TRUE(result.Candidates[r][c] >> (g[r][c] - 1) & 1u)
+                            << "lost " << g[r][c] << " at " << r << "," << c;
+            if (result.Outcome == TOutcome::Finished) {
+                ASSERT_EQ(fillings.size(), 1u);
+                EXPECT_EQ(result.Numbers, fillings.front());
+            }
+            if (tier == TTier::One) {
+                tierOne = result.Candidates;
+                for (const TStep& step : result.Steps)
+                    EXPECT_LE(step.Rule, TRule::CircleDiagonal) << Describe(step);
+            } else {
+                for (int r = 0; r < 4; ++r)
+                    for (int c = 0; c < 4; ++c)
+                        EXPECT_EQ(result.Candidates[r][c] & ~tierOne[r][c], 0);
+            }
+            ExpectLogReplays(state, given, result);
+        }
+    }
+    for (int outcome = 0; outcome < 3; ++outcome)
+        EXPECT_GT(outcomes[outcome], 10) << "outcome " << outcome << " seldom seen";
+}
+
+} // namespace
+} // namespace diagora_test
