@@ -7,4 +7,6 @@
 #include "model/reasoning.h"
 #include "model/rules.h"
 #include "model/session.h"
+#include "model/words.h"
+#include "model/hint.h"
 #include "model/state.h"

@@ -49,12 +49,13 @@ public:
                 const bool redNow = session_.red_[r][c];
                 const bool mistakeBefore = marks_.Cells[r][c], mistakeNow = marks.Cells[r][c];
                 if (now != cells_[r][c] || redNow != red_[r][c] || mistakeNow != mistakeBefore)
-                    change_.Cells.push_back({r, c, cells_[r][c], now, red_[r][c], redNow,
-                                             mistakeBefore, mistakeNow});
+                    change_.Cells.push_back(
+                        {r, c, cells_[r][c], now, red_[r][c], redNow, mistakeBefore, mistakeNow});
             }
         }
         change_.HistoryChanged = historyChanged;
-        const bool same = change_.Cells.empty() && marks.Circles == marks_.Circles && change_.SelRowBefore == session_.State.SelRow &&
+        const bool same = change_.Cells.empty() && marks.Circles == marks_.Circles &&
+                          change_.SelRowBefore == session_.State.SelRow &&
                           change_.SelColBefore == session_.State.SelCol &&
                           change_.PhaseBefore == session_.phase_ &&
                           change_.NoteModeBefore == session_.noteMode_ && !historyChanged;
@@ -173,6 +174,12 @@ TChange TSession::MoveSelection(std::int32_t dRow, std::int32_t dCol) {
     if (!OnBoard(State, row, col))
         return TRecorder(*this, TAction::Select).Finish();
     return SelectCell(row, col);
+}
+
+TChange TSession::MoveSelectionTo(std::int32_t Row, std::int32_t Col) {
+    if (OnBoard(State, Row, Col) && red_[Row][Col] && State.SelRow == Row && State.SelCol == Col)
+        return TRecorder(*this, TAction::Select).Finish();
+    return SelectCell(Row, Col);
 }
 
 void TSession::Record(TStep step) {

@@ -3,6 +3,7 @@
 // The player's side of a puzzle: numbers and notes, selection, play phase and history.
 #pragma once
 
+#include "model/hint.h"
 #include "model/rules.h"
 #include "model/state.h"
 
@@ -137,6 +138,13 @@ public:
     // An arrow key: selects the neighbouring cell (dRow, dCol) as a click on it
     // would; with nothing selected, the top left cell; at the board's edge nothing.
     TChange MoveSelection(std::int32_t dRow, std::int32_t dCol);
+
+    // Selects cell (Row, Col) during play, and leaves it selected when it is already:
+    // the cell a hint names.  Row and Col outside the board change nothing.
+    TChange MoveSelectionTo(std::int32_t Row, std::int32_t Col);
+
+    // The hint for the numbers as they stand (FindHint); changes nothing.
+    THint Hint() const { return FindHint(State, Numbers()); }
 
     // Writes Number (1 to 6, whatever the size) into the selected cell, or clears
     // it for 0; the cell's notes stay beneath the number.  A written number also

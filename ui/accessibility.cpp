@@ -5,6 +5,8 @@
 
 #include "ui/controls.h"
 
+#include "model/words.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -23,23 +25,6 @@ constexpr int PointsSize = 5; // interior points per row and column of the large
 
 const QString MenuBarName = QStringLiteral("Main menu");
 const QString ClientName = QStringLiteral("Client");
-
-// The words a reader says for a circle's operator; an empty word for no circle.
-QString OperatorWords(const std::string& op) {
-    struct Words {
-        const char* op;
-        const char* words;
-    };
-    static const Words table[] = {
-        {diagora::OpAdd, "plus"},       {diagora::OpSubtract, "minus"},
-        {diagora::OpMultiply, "times"}, {diagora::OpDivide, "divided by"},
-        {diagora::OpEven, "even"},      {diagora::OpOdd, "odd"},
-    };
-    for (const Words& entry : table)
-        if (op == entry.op)
-            return QString::fromLatin1(entry.words);
-    return {};
-}
 
 // What a control of the window is on the board.
 struct BoardPlace {
@@ -473,12 +458,11 @@ QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Te
 
 QString CircleAccessibleName(std::int32_t Row, std::int32_t Col, const diagora::TOperator& Point,
                              bool Broken) {
-    const QString words = OperatorWords(Point.Op);
+    const QString words = QString::fromStdString(diagora::CircleWords(Point));
     if (words.isEmpty())
         return {};
-    const bool parity = Point.Op == diagora::OpEven || Point.Op == diagora::OpOdd;
     return QStringLiteral("%1, between rows %2 and %3, columns %4 and %5%6")
-        .arg(parity ? words : QString::number(Point.Value) + ' ' + words)
+        .arg(words)
         .arg(Row + 1)
         .arg(Row + 2)
         .arg(Col + 1)

@@ -272,6 +272,8 @@ void TfDiagora::BuildMenu() {
     mPuzzleRedo =
         item(mPuzzle, "mPuzzleRedo", "Redo", &TfDiagora::mPuzzleRedoClick, false,
              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    mPuzzleHint = item(mPuzzle, "mPuzzleHint", "Hint", &TfDiagora::mPuzzleHintClick, false,
+                       {QKeySequence(Qt::Key_H)});
     mPuzzleUndo->setEnabled(false);
     mPuzzleRedo->setEnabled(false);
     mPuzzleExit = item(mPuzzle, "mPuzzleExit", "Exit", &TfDiagora::mPuzzleExitClick, false,
@@ -428,6 +430,16 @@ void TfDiagora::mPuzzleRedoClick() {
     Present(Session.Redo());
 }
 
+// Selects the cell that the hint is about, then tells the hint; writes nothing.
+void TfDiagora::mPuzzleHintClick() {
+    if (Session.Phase() != diagora::TPhase::Playing)
+        return;
+    const diagora::THint hint = Session.Hint();
+    if (hint.Row != -1)
+        Present(Session.MoveSelectionTo(hint.Row, hint.Col));
+    MessageDlg(this, Caption, QString::fromStdString(hint.Text));
+}
+
 void TfDiagora::mPuzzleExitClick() {
     close();
 }
@@ -579,6 +591,7 @@ void TfDiagora::Present(const diagora::TChange& Change) {
     btNotes->setChecked(Session.NoteMode());
     mPuzzleUndo->setEnabled(Session.CanUndo());
     mPuzzleRedo->setEnabled(Session.CanRedo());
+    mPuzzleHint->setEnabled(phase == diagora::TPhase::Playing);
     BoardChanged(*this, Change);
 }
 

@@ -47,6 +47,7 @@ public:
     QAction* mPuzzleNew = nullptr;
     QAction* mPuzzleUndo = nullptr;
     QAction* mPuzzleRedo = nullptr;
+    QAction* mPuzzleHint = nullptr;
     QAction* mPuzzleExit = nullptr;
     QMenu* mOptions = nullptr;
     QMenu* mOptionsSize = nullptr;
@@ -80,6 +81,7 @@ public slots:
     void mPuzzleNewClick();
     void mPuzzleUndoClick();
     void mPuzzleRedoClick();
+    void mPuzzleHintClick();
     void mPuzzleExitClick();
     void mOptionsSize4Click();
     void mOptionsSize5Click();

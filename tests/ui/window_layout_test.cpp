@@ -343,7 +343,7 @@ private slots:
             return parts.join(' ');
         };
         QCOMPARE(dump(dump, w->mMenu->actions()),
-                 QString("mPuzzle[mPuzzleNew mPuzzleUndo mPuzzleRedo mPuzzleExit] "
+                 QString("mPuzzle[mPuzzleNew mPuzzleUndo mPuzzleRedo mPuzzleHint mPuzzleExit] "
                          "mOptions[mOptionsSize[mOptionsSize4 mOptionsSize5 mOptionsSize6] "
                          "mOptionsLevel[mOptionsLevel1 mOptionsLevel2 mOptionsLevel3 "
                          "mOptionsLevel4] mOptionsMarkMistakes] "

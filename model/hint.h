@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A hint for the player: the number to change, the next step of reasoning, or a free choice.
+#pragma once
+
+#include "model/reasoning.h"
+#include "model/state.h"
+
+#include <cstdint>
+#include <string>
+
+namespace diagora {
+
+enum class THintKind : std::uint8_t {
+    WrongNumber, // the numbers cannot be completed; the one at (Row, Col) must change
+    NextStep,    // the reasoning engine fills (Row, Col) with Number, by Step's rule
+    FreeChoice,  // the rules place nothing; one solution has Number at (Row, Col), others not
+    OnlyChoice,  // the rules place nothing, yet every solution has Number at (Row, Col)
+    Complete,    // every cell is filled and the numbers solve the puzzle
+};
+
+struct THint {
+    THintKind Kind = THintKind::Complete;
+    std::int32_t Row = -1; // the cell the hint is about; -1 for Complete
+    std::int32_t Col = -1;
+    std::int32_t Number = 0;      // the wrong number, or the one the cell must or can hold
+    TStep Step;                   // for NextStep: the engine's placement
+    TRule Why = TRule::Exclusion; // for a NakedSingle: the rule that took the last candidate
+    std::string Text;             // the sentence the player reads, e.g. "Row 4, column 1 must be 3:
+                                  // 3 has no other place in row 4."
+};
+
+// The hint for the player's numbers on the board (1..6, 0 for an empty cell; the
+// Size x Size block is read), in this order:
+// - when they cannot be completed to a filling that CheckSolution accepts: the first
+//   cell, in reading order, whose clearing makes a completion possible; when no single
+//   cell does, the first cell that differs from a completion keeping as many of the
+//   numbers as the search finds (it tries a bounded number of sets, the largest first);
+// - otherwise the first cell that the reasoning engine (both tiers) fills from them,
+//   with the reason in plain words;
+// - otherwise, where the rules place nothing, the first empty cell whose number differs
+//   between solutions, with the number of one of them; or, for a board with one
+//   completion, the first empty cell with its number;
+// - a full board that solves the puzzle is Complete.
+// Reads Size, Op and Value, never Solution, and writes nothing.  A Size outside 4..6
+// gives Complete with an empty text.
+THint FindHint(const TGameState& state, const TNumbers& numbers);
+
+} // namespace diagora
