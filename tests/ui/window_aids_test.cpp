@@ -91,6 +91,74 @@ private slots:
         QCOMPARE(Marked(*w), QStringList());
     }
 
+    // Puzzle > "Hint", or the H key: the named cell selected, the hint told in the
+    // game's information box, and no number written.  Rows: the level, the numbers
+    // written first (cell "RC" and digit), and how the text ends.
+    void hint_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("wrong number") << 1 << "104 154"
+                                      << "there cannot be part of a solution.";
+        QTest::newRow("next step") << 3 << ""
+                                   << ".";
+        QTest::newRow("free choice") << 1 << ""
+                                     << "the puzzle allows more than one solution here.";
+    }
+    void hint() {
+        QFETCH(int, level);
+        QFETCH(QString, written);
+        QFETCH(QString, ending);
+        w->findChild<QAction*>(QStringLiteral("mOptionsLevel%1").arg(level))->trigger();
+        w->mPuzzleNew->trigger();
+        for (const QString& entry : written.split(' ', Qt::SkipEmptyParts)) {
+            ClickCell(*w, entry[0].digitValue(), entry[1].digitValue());
+            Click(NumberButton(*w, entry[2].digitValue()));
+        }
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        const diagora::THint expected = diagora::FindHint(w->State, w->Session.Numbers());
+        const QString before = Picture(*w);
+
+        ModalBoxCloser closer;
+        PressKey(*w, Qt::Key_H);
+        QCOMPARE(closer.Boxes().size(), 1);
+        const SeenBox box = closer.Boxes().front();
+        QVERIFY(IsInformationBox(box));
+        QCOMPARE(box.title, QString("Diagora"));
+        QCOMPARE(box.text, QString::fromStdString(expected.Text));
+        QVERIFY2(box.text.endsWith(ending), qPrintable(box.text));
+        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(expected.Col, expected.Row)});
+        QCOMPARE(w->State.SelRow, expected.Row);
+        QCOMPARE(Picture(*w), before);
+        if (level == 3)
+            QVERIFY2(box.text.contains(" must be "), qPrintable(box.text));
+
+        // Asked again from the menu with the cell selected: the same hint, the cell
+        // still selected.
+        w->mPuzzleHint->trigger();
+        QCOMPARE(closer.Boxes().size(), 2);
+        QCOMPARE(closer.Boxes().back().text, box.text);
+        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(expected.Col, expected.Row)});
+    }
+
+    // The item in the Puzzle menu, with its key, only while the board is open.
+    void hintItem() {
+        QCOMPARE(w->mPuzzleHint->text(), QString("Hint"));
+        QCOMPARE(w->mPuzzleHint->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_H)});
+        QCOMPARE(w->mPuzzle->actions().indexOf(w->mPuzzleHint),
+                 w->mPuzzle->actions().indexOf(w->mPuzzleRedo) + 1);
+        QVERIFY(w->mPuzzleHint->isEnabled());
+        ModalBoxCloser closer;
+        w->btDone->click();
+        QVERIFY(!w->mPuzzleHint->isEnabled());
+        closer.Take();
+        PressKey(*w, Qt::Key_H);
+        QCOMPARE(closer.Boxes().size(), 0);
+        w->mPuzzleNew->trigger();
+        QVERIFY(w->mPuzzleHint->isEnabled());
+    }
+
     // A circle whose four cells are filled and which does not hold gets its ring,
     // and its accessible name ends with ", broken"; mended, both go.
     void brokenCircle() {
