@@ -16,6 +16,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -187,6 +188,62 @@ void Reason6(benchmark::State& state, bool log) {
     }
 }
 
+// Boards a player asks a hint on, 6 x 6: wrong (a part of the solution of a level 1
+// or 2 puzzle with one to three numbers changed, and now and then a board filled at
+// random), partial (a part of the solution of a level 3 or 4 puzzle) and loose (a few
+// numbers of a level 1 puzzle's solution).
+enum class Board { Wrong, Partial, Loose };
+
+struct HintBoard {
+    TGameState game;
+    diagora::TNumbers numbers{};
+};
+
+std::vector<HintBoard> HintBoards(Board kind) {
+    diagora::RandSeed(606u + static_cast<unsigned>(kind));
+    std::mt19937 random(909u + static_cast<unsigned>(kind));
+    const auto below = [&random](int n) { return static_cast<int>(random() % n); };
+    std::vector<HintBoard> boards(200);
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        HintBoard& board = boards[i];
+        board.game.SizeOption = 6;
+        board.game.LevelOption = kind == Board::Partial ? 3 + below(2)
+                                 : kind == Board::Wrong ? 1 + below(2)
+                                                        : 1;
+        diagora::GeneratePuzzle(board.game);
+        const int percent = kind == Board::Loose ? below(30) : 20 + below(81);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                if (below(100) < percent)
+                    board.numbers[r][c] = board.game.Solution[r][c];
+        if (kind != Board::Wrong)
+            continue;
+        if (i % 10 == 0) { // at random
+            for (auto& row : board.numbers)
+                for (auto& cell : row)
+                    cell = 1 + below(6);
+            continue;
+        }
+        for (int changed = 1 + below(3); changed > 0; --changed) {
+            int& cell = board.numbers[below(6)][below(6)];
+            cell = 1 + (cell + below(5)) % 6; // another number than the solution's
+        }
+    }
+    return boards;
+}
+
+void Hint6(benchmark::State& state, Board kind) {
+    const std::vector<HintBoard> boards = HintBoards(kind);
+    CallTimes times;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const HintBoard& board = boards[i++ % boards.size()];
+        times.Time(state,
+                   [&] { benchmark::DoNotOptimize(diagora::FindHint(board.game, board.numbers)); });
+    }
+    times.Publish(state);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -227,6 +284,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("ReasonOutcome/6x6/level4/tier2", Reason6, false)
         ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("Reason/6x6/level4/tier2/log", Reason6, true)->Unit(kMicrosecond);
+    // The hint's time on boards of each kind; the target is a p99 of 100 ms.
+    for (const auto& [name, kind] : {std::pair{"FindHint/6x6/wrong", Board::Wrong},
+                                     std::pair{"FindHint/6x6/partial", Board::Partial},
+                                     std::pair{"FindHint/6x6/loose", Board::Loose}})
+        benchmark::RegisterBenchmark(name, Hint6, kind)
+            ->UseManualTime()
+            ->Unit(kMillisecond)
+            ->Iterations(1000);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
