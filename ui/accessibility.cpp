@@ -28,7 +28,7 @@ const QString ClientName = QStringLiteral("Client");
 
 // What a control of the window is on the board.
 struct BoardPlace {
-    enum Kind { None, Cell, Circle } kind = None;
+    enum Kind { None, Cell, Circle, Keys } kind = None;
     int row = -1;
     int col = -1;
 };
@@ -43,9 +43,32 @@ void SendSelectedChanged(QObject* object) {
     Send(QAccessibleStateChangeEvent(object, changed));
 }
 
+// What a reader is told at once, wherever its focus is: a status bar outside the
+// client area holds a notification, which is hidden, given its text and shown again
+// for each message.  Orca speaks (and flashes in braille) every notification that
+// appears, where it would drop a name change of the cell it is on.  The text is the
+// name of a child, for braille; no caption of a label, whose change Qt would tell.
+class TAnnouncements : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAnnouncements(QWidget* parent) : QWidget(parent) {}
+};
+class TAnnouncement : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAnnouncement(QWidget* parent) : QWidget(parent) {}
+    QString message;
+};
+class TAnnouncementText : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAnnouncementText(TAnnouncement* parent) : QWidget(parent) {}
+};
+
 // The board has no widget of its own: this object, a child of the window, stands
 // for it, owns its interface (the accessibility cache deletes it with this object),
-// and holds what the board is made of: the session it shows and its controls.
+// and holds what the board is made of: the session it shows and its controls, the
+// announcements and the label of the board's keys.
 class BoardAnchor : public QObject {
     Q_OBJECT
 public:
@@ -54,6 +77,14 @@ public:
     const diagora::TSession& session;
     const TBoardControls controls;
     QPointer<QWidget> focusCell; // the cell that last got the reader's focus
+    TAnnouncement* announcement = nullptr;
+    QWidget* keys = nullptr; // the keys, read last when the reader enters the board
+
+    void Announce(const QString& message) {
+        announcement->hide();
+        announcement->message = message;
+        announcement->show();
+    }
 
     BoardPlace PlaceOf(const QObject* object) const {
         for (int r = 0; r < GridSize; ++r)
@@ -64,12 +95,18 @@ public:
             for (int c = 0; c < PointsSize; ++c)
                 if (controls.Circles[r][c] == object)
                     return {BoardPlace::Circle, r, c};
+        if (object && object == keys)
+            return {BoardPlace::Keys};
         return {};
     }
 
     // The board as a reader walks it: the cells of the puzzle row by row, each row
-    // followed by the circles on the grid line below it.
-    QList<QWidget*> Members() const { return MembersOf(session.State.Size, Circles()); }
+    // followed by the circles on the grid line below it, and the keys last.
+    QList<QWidget*> Members() const {
+        QList<QWidget*> members = MembersOf(session.State.Size, Circles());
+        members.append(keys);
+        return members;
+    }
     QList<QWidget*> MembersOf(std::int32_t size, std::uint32_t circles) const {
         QList<QWidget*> members;
         for (int r = 0; r < size; ++r) {
@@ -91,6 +128,33 @@ public:
     QString CircleName(int r, int c) const {
         return CircleAccessibleName(r, c, session.State.Operators[r][c], session.Broken(r, c));
     }
+    // What a cell holds, as the confirmation of a change says it: "5", "5, mistake",
+    // "empty", "empty, notes 1, 3".
+    QString Content(int r, int c) const {
+        const QString place = QString::fromStdString(diagora::CellWords(r, c)) + ", ";
+        return CellAccessibleName(r, c, CellText(r, c), false, session.Cell(r, c).Notes,
+                                  session.Mistake(r, c))
+            .mid(place.size());
+    }
+    QString CellText(int r, int c) const {
+        const std::int32_t number = session.Cell(r, c).Number;
+        return number == 0 ? QString() : QString::number(number);
+    }
+    // The circles at the corners of cell (r, c): "circle 7 plus at lower right, circle
+    // even at upper left", or the empty text.
+    QString CornerCircles(int r, int c) const {
+        QStringList circles;
+        for (int pr = r - 1; pr <= r; ++pr)
+            for (int pc = c - 1; pc <= c; ++pc)
+                if (pr >= 0 && pc >= 0 && pr < PointsSize && pc < PointsSize &&
+                    (Circles() >> (5 * pr + pc) & 1u))
+                    circles << QStringLiteral("circle %1 at %2")
+                                   .arg(QString::fromStdString(
+                                            diagora::CircleWords(session.State.Operators[pr][pc])),
+                                        QString::fromStdString(diagora::CornerWords(r, c, pr, pc)));
+        return circles.join(QStringLiteral(", "));
+    }
+    QString Description() const;
 };
 
 BoardAnchor* AnchorOf(const QWidget* widget) {
@@ -148,17 +212,8 @@ public:
         case QAccessible::Name:
             return BoardAccessibleName(anchor_->session.State.Size,
                                        std::popcount(anchor_->Circles()));
-        case QAccessible::Description: {
-            // Levels 3 and 4 make puzzles whose circles allow exactly one filling.
-            const QString keys = QStringLiteral(
-                "Arrow keys move the red selection, the number keys write into the selected "
-                "cell, Delete clears it. Control with a number key toggles that note, N "
-                "switches the number keys to notes and back, Control+Z undoes, Control+Y "
-                "redoes.");
-            return anchor_->session.State.Level >= 3
-                       ? QStringLiteral("The puzzle has one solution. ") + keys
-                       : keys;
-        }
+        case QAccessible::Description:
+            return anchor_->Description();
         default:
             return {};
         }
@@ -196,8 +251,32 @@ private:
     QPointer<BoardAnchor> anchor_;
 };
 
+QString BoardAnchor::Description() const {
+    // Levels 3 and 4 make puzzles whose circles allow exactly one filling.
+    const QString keys = QStringLiteral(
+        "Arrow keys move the red selection, the number keys write into the selected cell, "
+        "Delete clears it. Control with a number key toggles that note, N switches the "
+        "number keys to notes and back, Control+Z undoes, Control+Y redoes, H gives a hint.");
+    return session.State.Level >= 3 ? QStringLiteral("The puzzle has one solution. ") + keys : keys;
+}
+
 BoardAnchor::BoardAnchor(QWidget& window, const diagora::TSession& session, TBoardControls controls)
     : QObject(&window), session(session), controls(std::move(controls)) {
+    // Outside the client area, so never seen; shown, so that its notification can be.
+    auto* bar = new TAnnouncements(this->controls.Client);
+    bar->setObjectName(QStringLiteral("Announcements"));
+    bar->setGeometry(-200, -200, 150, 20);
+    announcement = new TAnnouncement(bar);
+    announcement->setObjectName(QStringLiteral("Announcement"));
+    new TAnnouncementText(announcement);
+    announcement->hide();
+    // The keys: a label that paints nothing, one pixel at the board's lower right so
+    // that a reader that reads the board's labels in the order of their places comes
+    // to it last.
+    auto* label = new TStaticText(this->controls.Client);
+    label->setObjectName(QStringLiteral("BoardKeys"));
+    label->resize(1, 1);
+    keys = label;
     QAccessible::registerAccessibleInterface(new BoardInterface(this));
     // The keyboard focus moving to a control takes the reader's focus off the cell.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -223,6 +302,12 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
+        // A cell is described by the circles at its corners, which a reader says
+        // after its name, when it arrives on the cell.
+        if (t == QAccessible::Description) {
+            if (const BoardPlace place = Place(); place.kind == BoardPlace::Cell)
+                return AnchorOf(widget())->CornerCircles(place.row, place.col);
+        }
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const BoardPlace place = Place();
@@ -230,6 +315,8 @@ public:
             return AnchorOf(widget())->CellName(place.row, place.col);
         if (place.kind == BoardPlace::Circle)
             return AnchorOf(widget())->CircleName(place.row, place.col);
+        if (place.kind == BoardPlace::Keys)
+            return AnchorOf(widget())->Description();
         const QString name = widget()->accessibleName();
         return name.isEmpty() ? static_cast<const QLabel*>(widget())->text() : name;
     }
@@ -319,9 +406,27 @@ private:
     }
 };
 
+// The announcements: a status bar, its notification, and the notification's text.
+class AnnouncementTextInterface : public QAccessibleWidget {
+public:
+    explicit AnnouncementTextInterface(QWidget* text)
+        : QAccessibleWidget(text, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<const TAnnouncement*>(widget()->parentWidget())->message;
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String("TStaticText"))
         return new TextInterface(static_cast<TStaticText*>(object));
+    if (className == QLatin1String("TAnnouncements"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    if (className == QLatin1String("TAnnouncement"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (className == QLatin1String("TAnnouncementText"))
+        return new AnnouncementTextInterface(static_cast<QWidget*>(object));
     if (className == QLatin1String("QWidget") && object->objectName() == ClientName &&
         object->parent() && static_cast<QWidget*>(object)->parentWidget() &&
         static_cast<QWidget*>(object)->parentWidget()->isWindow())
@@ -334,6 +439,60 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 void Rename(QWidget* control, const QString& name) {
     if (control->accessibleName() != name)
         control->setAccessibleName(name);
+}
+
+// What a reader is told of a change, for the changes that the focus does not tell:
+// the new content of the selected cell after a write or a note ("5.", with its place
+// when the reader is elsewhere: "Row 2, column 3, 5."), what "Clear all", "Show",
+// undo and redo did, a new puzzle with its circles one sentence each, and the modes.
+QString Announcement(const BoardAnchor& anchor, const diagora::TChange& change, bool onCell) {
+    using diagora::TAction;
+    const diagora::TSession& session = anchor.session;
+    const std::int32_t row = session.State.SelRow, col = session.State.SelCol;
+    const auto cell = [&](bool withPlace) {
+        const QString content = anchor.Content(row, col) + '.';
+        return withPlace ? QString::fromStdString(diagora::CellWords(row, col)) + ", " + content
+                         : content;
+    };
+    switch (change.Action) {
+    case TAction::Write:
+    case TAction::Note:
+        return row == -1 ? QString() : cell(!onCell);
+    case TAction::Undo:
+    case TAction::Redo:
+        return (change.Action == TAction::Undo ? QStringLiteral("Undone: ")
+                                               : QStringLiteral("Redone: ")) +
+               (row == -1 ? QStringLiteral("every cell empty.") : cell(true));
+    case TAction::ClearAll:
+        return QStringLiteral("All cells cleared.");
+    case TAction::Show:
+        return QStringLiteral("Solution shown.");
+    case TAction::NoteMode:
+        return session.NoteMode() ? QStringLiteral("Notes on: the numbers write notes.")
+                                  : QStringLiteral("Notes off.");
+    case TAction::Marks:
+        return session.MarkMistakes() ? QStringLiteral("Mistakes are marked.")
+                                      : QStringLiteral("Mistakes are not marked.");
+    case TAction::NewPuzzle: {
+        const std::int32_t circles = std::popcount(anchor.Circles());
+        QString message = QStringLiteral("New puzzle, ") +
+                          BoardAccessibleName(session.State.Size, circles)
+                              .mid(QStringLiteral("Diagora board, ").size()) +
+                          '.';
+        if (session.State.Level >= 3)
+            message += QStringLiteral(" It has one solution.");
+        for (int r = 0; r < PointsSize; ++r)
+            for (int c = 0; c < PointsSize; ++c)
+                if (anchor.Circles() >> (5 * r + c) & 1u)
+                    message += ' ' + anchor.CircleName(r, c);
+        return message;
+    }
+    case TAction::None:
+    case TAction::Select:
+    case TAction::Done:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -379,8 +538,11 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change) {
 
     if (Change.Action == diagora::TAction::NewPuzzle) {
         // Cells and circles that came or went with the new puzzle.
-        const QList<QWidget*> before = anchor->MembersOf(Change.SizeBefore, Change.CirclesBefore);
+        QList<QWidget*> before = anchor->MembersOf(Change.SizeBefore, Change.CirclesBefore);
+        before.append(anchor->keys);
         const QList<QWidget*> now = anchor->Members();
+        const std::int32_t n = session.State.Size;
+        anchor->keys->move(controls.Squares[n - 1][n - 1]->geometry().bottomRight() - QPoint(1, 1));
         for (QWidget* gone : before)
             if (!now.contains(gone))
                 Send(QAccessibleEvent(gone, QAccessible::ObjectDestroyed));
@@ -417,6 +579,8 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change) {
     // state and before the changes of the cell it was moved from; so does the cell
     // that an undo or redo changed, wherever the focus was.
     const std::int32_t row = session.State.SelRow, col = session.State.SelCol;
+    // Whether the reader was on the cell that the change is about, before it.
+    const bool onCell = row != -1 && anchor->focusCell == controls.Cells[row][col];
     const bool replayed =
         Change.Action == diagora::TAction::Undo || Change.Action == diagora::TAction::Redo;
     const bool moved = row != -1 && col != -1 &&
@@ -434,6 +598,9 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change) {
 
     if (anchor->focusCell && anchor->focusCell->isHidden())
         anchor->focusCell = nullptr;
+
+    if (const QString message = Announcement(*anchor, Change, onCell); !message.isEmpty())
+        anchor->Announce(message);
 }
 
 QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected,
@@ -461,7 +628,7 @@ QString CircleAccessibleName(std::int32_t Row, std::int32_t Col, const diagora::
     const QString words = QString::fromStdString(diagora::CircleWords(Point));
     if (words.isEmpty())
         return {};
-    return QStringLiteral("%1, between rows %2 and %3, columns %4 and %5%6")
+    return QStringLiteral("%1, between rows %2 and %3, columns %4 and %5%6.")
         .arg(words)
         .arg(Row + 1)
         .arg(Row + 2)

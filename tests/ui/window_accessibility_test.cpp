@@ -146,18 +146,18 @@ private slots:
         QTest::addRow("a number hides the notes")
             << CellAccessibleName(1, 2, "5", true, notes134) << "Row 2, column 3, 5, selected";
         QTest::addRow("plus") << CircleAccessibleName(1, 2, circle(diagora::OpAdd, 5))
-                              << "5 plus, between rows 2 and 3, columns 3 and 4";
+                              << "5 plus, between rows 2 and 3, columns 3 and 4.";
         QTest::addRow("minus") << CircleAccessibleName(0, 0, circle(diagora::OpSubtract, 1))
-                               << "1 minus, between rows 1 and 2, columns 1 and 2";
+                               << "1 minus, between rows 1 and 2, columns 1 and 2.";
         QTest::addRow("times") << CircleAccessibleName(4, 4, circle(diagora::OpMultiply, 30))
-                               << "30 times, between rows 5 and 6, columns 5 and 6";
+                               << "30 times, between rows 5 and 6, columns 5 and 6.";
         QTest::addRow("divided by") << CircleAccessibleName(3, 0, circle(diagora::OpDivide, 2))
-                                    << "2 divided by, between rows 4 and 5, columns 1 and 2";
+                                    << "2 divided by, between rows 4 and 5, columns 1 and 2.";
         // The value of an even or odd circle is left over from earlier puzzles.
         QTest::addRow("even") << CircleAccessibleName(2, 1, circle(diagora::OpEven, 9))
-                              << "even, between rows 3 and 4, columns 2 and 3";
+                              << "even, between rows 3 and 4, columns 2 and 3.";
         QTest::addRow("odd") << CircleAccessibleName(0, 3, circle(diagora::OpOdd, 0))
-                             << "odd, between rows 1 and 2, columns 4 and 5";
+                             << "odd, between rows 1 and 2, columns 4 and 5.";
         QTest::addRow("no circle") << CircleAccessibleName(0, 0, circle("", 4)) << "";
         QTest::addRow("board") << BoardAccessibleName(6, 4) << "Diagora board, 6 by 6, 4 circles";
         QTest::addRow("board, one circle")
@@ -245,6 +245,12 @@ private slots:
         }
         QCOMPARE(board->text(QAccessible::Name), BoardAccessibleName(n, circles));
         QVERIFY(!board->text(QAccessible::Description).isEmpty());
+        // Last, a label of the board's keys, which a reader reads after the circles
+        // when it enters the board.
+        QWidget* keys = w->Client->findChild<QWidget*>("BoardKeys");
+        QVERIFY(keys);
+        expected.append(keys);
+        names.insert(keys, board->text(QAccessible::Description));
 
         const QList<QAccessibleInterface*> children = Children(board);
         QCOMPARE(children.size(), expected.size());

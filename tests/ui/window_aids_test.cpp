@@ -160,17 +160,17 @@ private slots:
     }
 
     // A circle whose four cells are filled and which does not hold gets its ring,
-    // and its accessible name ends with ", broken"; mended, both go.
+    // and its accessible name ends with ", broken."; mended, both go.
     void brokenCircle() {
         w->mOptionsMarkMistakes->trigger();
         const int point = FirstCircle(*w);
         QVERIFY(point >= 0);
         const int r = point / 5, c = point % 5;
         const QString whole = NameOf(w->CircleLabels[r][c]);
-        QVERIFY(!whole.endsWith(", broken"));
+        QVERIFY(whole.endsWith('.') && !whole.endsWith(", broken."));
         FillCircle(*w, r, c, BreakingNumbers(*w, r, c));
         QVERIFY(w->CircleShapes[r][c]->Ring());
-        QCOMPARE(NameOf(w->CircleLabels[r][c]), whole + ", broken");
+        QCOMPARE(NameOf(w->CircleLabels[r][c]), whole.chopped(1) + ", broken.");
 
         // Its own numbers from the solution hold it again.
         FillCircle(*w, r, c,
