@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Diagora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the screen reader Orca says during play: an arrow move, a written number, "Done".
+#
+# Usage: orca_speech.sh PROGRAM
+#
+# Starts its own Xvfb, then with a private HOME and XDG_RUNTIME_DIR a D-Bus session
+# holding the accessibility bus, speech-dispatcher (espeak-ng into a null audio sink),
+# openbox and Orca, whose every utterance is written to a file.  Then it starts PROGRAM
+# without any accessibility variable (Orca's org.a11y.Status alone switches Qt's bridge
+# on), presses keys with xdotool and waits, a few seconds at most, for each expected
+# utterance.  Orca's key echo ("5", "space") never counts as one.  Every process of the
+# run is ended by its pid at the end, also on a failure or when the time is up.
+# Exit status 77 (a skip) where another Orca of this user runs (Orca allows one per
+# user) and CI is not set.
+set -euo pipefail
+
+# What Orca must say, as extended regular expressions on one utterance: after Right
+# (the first cell gets the selection), after 5 (written into it) and after Space on
+# the focused "Done" with a wrong board.
+expect_move='^Row 1, column 1, empty, selected'
+expect_written='^(Row 1, column 1, )?5([.,]|$)'
+expect_verdict='^Sorry\. Your numbers are no valid solution of this Diagora puzzle !'
+
+# Seconds: the whole run, and the wait for one utterance or for one start-up step.
+run_limit=150
+wait_limit=20
+
+if [[ ${1:-} != --in-session ]]; then
+    [[ $# -eq 1 ]] || { echo "usage: $0 PROGRAM" >&2; exit 2; }
+    program=$(realpath "$1")
+    for tool in Xvfb dbus-run-session openbox xdotool orca speech-dispatcher gdbus; do
+        command -v "$tool" >/dev/null || { echo "missing $tool (tools/install-deps.sh)" >&2; exit 2; }
+    done
+    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+        echo "another Orca of this user runs; Orca allows only one" >&2
+        [[ -n ${CI:-} ]] && exit 1
+        exit 77
+    fi
+
+    work=$(mktemp -d /tmp/diagora-orca.XXXXXX)
+    mkdir -m 700 "$work/run" "$work/home"
+    xvfb=
+    # The processes of this run, down to those that the buses start, carry $work in
+    # DIAGORA_ORCA_RUN: they are ended by pid, Xvfb last.
+    ours() {
+        local p
+        for p in /proc/[0-9]*; do
+            [[ ${p#/proc/} == "$$" ]] && continue
+            { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qxF "DIAGORA_ORCA_RUN=$work" &&
+                echo "${p#/proc/}"
+        done
+        return 0
+    }
+    finish() {
+        local rc=$? pids
+        pids=$(ours)
+        if [[ -n $pids ]]; then
+            kill $pids 2>/dev/null || true
+            sleep 1
+            pids=$(ours)
+            [[ -z $pids ]] || kill -9 $pids 2>/dev/null || true
+        fi
+        [[ -z $xvfb ]] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; } || true
+        rm -rf "$work"
+        exit $rc
+    }
+    trap finish EXIT
+    trap 'exit 130' INT TERM
+
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    exec 3>&-
+    for _ in $(seq $((wait_limit * 10))); do [[ -s $work/display ]] && break; sleep 0.1; done
+    [[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
+
+    # Only what the run needs, and the sanitizers' options of an instrumented build.
+    passed=()
+    for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+        [[ -n ${!name:-} ]] && passed+=("$name=${!name}")
+    done
+    rc=0
+    env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 "${passed[@]}" \
+        HOME="$work/home" XDG_RUNTIME_DIR="$work/run" DISPLAY=":$(head -n1 "$work/display")" \
+        DIAGORA_ORCA_RUN="$work" \
+        timeout --kill-after=5 "$run_limit" \
+        dbus-run-session -- "$0" --in-session "$program" "$work" 2>"$work/session.err" || rc=$?
+    if [[ $rc -ne 0 ]]; then
+        [[ $rc -eq 124 || $rc -eq 137 ]] && echo "FAIL: no end within $run_limit s"
+        echo "The end of the session's error output:"
+        tail -n 5 "$work/session.err"
+    fi
+    exit $rc
+fi
+
+# Inside the D-Bus session.
+program=$2
+work=$3
+speech=$work/speech.log
+orca_pid=
+game_pid=
+others=()
+stop() {
+    local rc=$?
+    # Orca first, and waited for: ended after speech-dispatcher it would start another.
+    if [[ -n $orca_pid ]]; then
+        kill "$orca_pid" 2>/dev/null || true
+        for _ in $(seq 30); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$orca_pid" 2>/dev/null || true
+    fi
+    [[ -z $game_pid ]] || kill "$game_pid" 2>/dev/null || true
+    [[ ${#others[@]} -eq 0 ]] || kill "${others[@]}" 2>/dev/null || true
+    exit $rc
+}
+trap stop EXIT
+
+fail() {
+    echo "FAIL: $1"
+    echo "What Orca said:"
+    sed 's/^/    /' "$speech" 2>/dev/null || true
+    for log in program speechd orca; do
+        [[ -s $work/$log.log ]] && { echo "The end of $log.log:"; tail -n 5 "$work/$log.log"; }
+    done
+    exit 1
+}
+
+# Utterances of Orca so far, one a line, without its key echo (a key's name followed by
+# the voice it was spoken with).
+utterances() {
+    sed -n "s/^SPEECH OUTPUT: '\(.*\)'$/\1/p" "$speech" 2>/dev/null
+}
+
+# Waits until an utterance after the first $1 matches $2; prints their count then.
+await() {
+    local since=$1 pattern=$2 n
+    for _ in $(seq $((wait_limit * 10))); do
+        n=$(utterances | wc -l)
+        if utterances | tail -n +"$((since + 1))" | grep -qE -- "$pattern"; then
+            echo "$n"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+press() {
+    local key=$1 pattern=$2 what=$3 since
+    since=$(utterances | wc -l)
+    xdotool key "$key"
+    await "$since" "$pattern" >/dev/null || fail "after the key $key Orca did not say $what"
+    echo "ok: $key: $what"
+}
+
+owned() {
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner "$1" 2>/dev/null | grep -q true
+}
+until_ready() {
+    local what=$1
+    shift
+    for _ in $(seq $((wait_limit * 10))); do "$@" && return 0; sleep 0.1; done
+    fail "$what"
+}
+
+# speech-dispatcher with the system's configuration, but sound into libao's null sink.
+mkdir -p "$HOME/.config"
+cp -r /etc/speech-dispatcher "$HOME/.config/speech-dispatcher"
+echo 'AudioOutputMethod "libao"' >>"$HOME/.config/speech-dispatcher/speechd.conf"
+echo 'default_driver=null' >"$HOME/.libao"
+speech-dispatcher --run-single --timeout 0 >"$work/speechd.log" 2>&1 &
+others+=($!)
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+others+=($!)
+openbox >"$work/openbox.log" 2>&1 &
+others+=($!)
+until_ready "the accessibility bus did not start" owned org.a11y.Bus
+until_ready "speech-dispatcher did not start" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+
+# Orca unchanged, with a second handler on its speech log that writes each utterance
+# to a file at once, on one line.
+SPEECH_FILE=$speech /usr/bin/python3 -c '
+import logging, os, runpy, sys
+class OneLine(logging.Formatter):
+    def format(self, record):
+        return record.getMessage().replace("\n", " ")
+handler = logging.FileHandler(os.environ["SPEECH_FILE"])
+handler.setFormatter(OneLine())
+logging.getLogger("speech").addHandler(handler)
+sys.argv = ["/usr/bin/orca"]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' >"$work/orca.log" 2>&1 &
+orca_pid=$!
+await 0 '^Screen reader on' >/dev/null || fail "Orca did not start"
+
+"$program" >"$work/program.log" 2>&1 &
+game_pid=$!
+window=
+found() {
+    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -n1)
+    [[ -n $window ]]
+}
+until_ready "the game's window did not appear" found
+xdotool windowactivate --sync "$window"
+await 0 'push button' >/dev/null || fail "Orca did not read the game's focus"
+
+press Right "$expect_move" "the cell"
+press 5 "$expect_written" "the written number"
+press space "$expect_verdict" "the verdict of \"Done\""
