@@ -33,7 +33,7 @@ if [[ ${1:-} != --in-session ]]; then
     for tool in Xvfb dbus-run-session openbox xdotool orca speech-dispatcher gdbus; do
         command -v "$tool" >/dev/null || { echo "missing $tool (tools/install-deps.sh)" >&2; exit 2; }
     done
-    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    if ps -u "$(id -u)" -o stat=,comm= | awk '$2 == "orca" && $1 !~ /^Z/ { found = 1 } END { exit !found }'; then
         echo "another Orca of this user runs; Orca allows only one" >&2
         [[ -n ${CI:-} ]] && exit 1
         exit 77
@@ -102,16 +102,22 @@ speech=$work/speech.log
 orca_pid=
 game_pid=
 others=()
+# Ends child $1: asks, and after three seconds forces; then collects it.
+end() {
+    local state
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 30); do
+        state=$(ps -o stat= -p "$1" 2>/dev/null) || break
+        [[ $state == Z* ]] && break
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 stop() {
-    local rc=$?
-    # Orca first, and waited for: ended after speech-dispatcher it would start another.
-    if [[ -n $orca_pid ]]; then
-        kill "$orca_pid" 2>/dev/null || true
-        for _ in $(seq 30); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$orca_pid" 2>/dev/null || true
-    fi
-    [[ -z $game_pid ]] || kill "$game_pid" 2>/dev/null || true
-    [[ ${#others[@]} -eq 0 ]] || kill "${others[@]}" 2>/dev/null || true
+    local rc=$? pid
+    # Orca first: ended after speech-dispatcher, it would start another one.
+    for pid in $orca_pid $game_pid "${others[@]}"; do end "$pid"; done
     exit $rc
 }
 trap stop EXIT
