@@ -31,9 +31,11 @@ if [[ ${1:-} != --in-session ]]; then
     [[ $# -eq 1 ]] || { echo "usage: $0 PROGRAM" >&2; exit 2; }
     program=$(realpath "$1")
     for tool in Xvfb dbus-run-session openbox xdotool orca speech-dispatcher gdbus; do
-        command -v "$tool" >/dev/null || { echo "missing $tool (tools/install-deps.sh)" >&2; exit 2; }
+        command -v "$tool" >/dev/null ||
+            { echo "missing $tool (tools/install-deps.sh)" >&2; exit 2; }
     done
-    if ps -u "$(id -u)" -o stat=,comm= | awk '$2 == "orca" && $1 !~ /^Z/ { found = 1 } END { exit !found }'; then
+    running='$2 == "orca" && $1 !~ /^Z/ { found = 1 } END { exit !found }'
+    if ps -u "$(id -u)" -o stat=,comm= | awk "$running"; then
         echo "another Orca of this user runs; Orca allows only one" >&2
         [[ -n ${CI:-} ]] && exit 1
         exit 77
@@ -132,21 +134,17 @@ fail() {
     exit 1
 }
 
-# Utterances of Orca so far, one a line, without its key echo (a key's name followed by
-# the voice it was spoken with).
+# Utterances of Orca so far, one a line.  Its key echo is left out: Orca logs it with
+# the voice after the quoted text ("SPEECH OUTPUT: '5 ' {...}").
 utterances() {
     sed -n "s/^SPEECH OUTPUT: '\(.*\)'$/\1/p" "$speech" 2>/dev/null
 }
 
-# Waits until an utterance after the first $1 matches $2; prints their count then.
+# Waits until an utterance after the first $1 matches $2.
 await() {
-    local since=$1 pattern=$2 n
+    local since=$1 pattern=$2
     for _ in $(seq $((wait_limit * 10))); do
-        n=$(utterances | wc -l)
-        if utterances | tail -n +"$((since + 1))" | grep -qE -- "$pattern"; then
-            echo "$n"
-            return 0
-        fi
+        utterances | tail -n +"$((since + 1))" | grep -qE -- "$pattern" && return 0
         sleep 0.1
     done
     return 1
@@ -156,7 +154,7 @@ press() {
     local key=$1 pattern=$2 what=$3 since
     since=$(utterances | wc -l)
     xdotool key "$key"
-    await "$since" "$pattern" >/dev/null || fail "after the key $key Orca did not say $what"
+    await "$since" "$pattern" || fail "after the key $key Orca did not say $what"
     echo "ok: $key: $what"
 }
 
@@ -183,7 +181,8 @@ others+=($!)
 openbox >"$work/openbox.log" 2>&1 &
 others+=($!)
 until_ready "the accessibility bus did not start" owned org.a11y.Bus
-until_ready "speech-dispatcher did not start" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+until_ready "speech-dispatcher did not start" \
+    test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 
 # Orca unchanged, with a second handler on its speech log that writes each utterance
 # to a file at once, on one line.
@@ -199,7 +198,7 @@ sys.argv = ["/usr/bin/orca"]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 ' >"$work/orca.log" 2>&1 &
 orca_pid=$!
-await 0 '^Screen reader on' >/dev/null || fail "Orca did not start"
+await 0 '^Screen reader on' || fail "Orca did not start"
 
 "$program" >"$work/program.log" 2>&1 &
 game_pid=$!
@@ -209,8 +208,13 @@ found() {
     [[ -n $window ]]
 }
 until_ready "the game's window did not appear" found
-xdotool windowactivate --sync "$window"
-await 0 'push button' >/dev/null || fail "Orca did not read the game's focus"
+# Until openbox runs, the window cannot be activated: asked again until it is.
+active() {
+    xdotool windowactivate "$window" 2>/dev/null &&
+        [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]
+}
+until_ready "the game's window could not be activated" active
+await 0 'push button' || fail "Orca did not read the game's focus"
 
 press Right "$expect_move" "the cell"
 press 5 "$expect_written" "the written number"
