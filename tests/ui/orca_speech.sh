@@ -202,18 +202,17 @@ await 0 '^Screen reader on' || fail "Orca did not start"
 
 "$program" >"$work/program.log" 2>&1 &
 game_pid=$!
-window=
-found() {
-    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -n1)
-    [[ -n $window ]]
-}
-until_ready "the game's window did not appear" found
-# Until openbox runs, the window cannot be activated: asked again until it is.
+# Until the game's window is the active one: its shown windows are activated again
+# and again, since openbox may not run yet or the window may not be mapped yet.
 active() {
-    xdotool windowactivate "$window" 2>/dev/null &&
-        [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]
+    local window
+    [[ $(xdotool getactivewindow getwindowpid 2>/dev/null) == "$game_pid" ]] && return 0
+    for window in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+        xdotool windowactivate "$window" 2>/dev/null || true
+    done
+    return 1
 }
-until_ready "the game's window could not be activated" active
+until_ready "the game's window did not become the active one" active
 await 0 'push button' || fail "Orca did not read the game's focus"
 
 press Right "$expect_move" "the cell"
