@@ -211,7 +211,9 @@ TChange TSession::WriteNumber(std::int32_t Number) {
     step.UndoCol = step.RedoCol = col;
     const bool recorded = !step.Entries.empty();
     Record(std::move(step));
-    return recorder.Finish(recorded);
+    // A write that applies is told even when it leaves the cell as it was, so that
+    // a player who cannot see it hears what the cell holds.
+    return recorder.Finish(recorded, true);
 }
 
 TChange TSession::ToggleNote(std::int32_t Number) {
@@ -243,7 +245,7 @@ TChange TSession::Enter(std::int32_t Number) {
     step.UndoCol = step.RedoCol = State.SelCol;
     const bool recorded = !step.Entries.empty();
     Record(std::move(step));
-    return recorder.Finish(recorded);
+    return recorder.Finish(recorded, true);
 }
 
 TChange TSession::SetNoteMode(bool On) {

@@ -149,7 +149,8 @@ public:
     // Writes Number (1 to 6, whatever the size) into the selected cell, or clears
     // it for 0; the cell's notes stay beneath the number.  A written number also
     // leaves the notes of the other cells of its row and column.  One step of the
-    // history; rewriting what stands there changes nothing.
+    // history; rewriting what stands there is no step, but still reports a Write
+    // (with no cells) for whoever tells the player what the cell holds.
     TChange WriteNumber(std::int32_t Number);
 
     // Toggles the note Number (1..Size) of the selected cell while it holds no

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QHash>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
@@ -410,6 +411,104 @@ private slots:
                      boardName != boardNow ? 1 : 0);
         }
         QCOMPARE(focused.join(' '), focus);
+    }
+
+    // What a reader is told at once after a change, through the notification that
+    // appears in the status bar: the content of the cell (with its place when the
+    // keyboard focus is elsewhere), and what the bigger steps did.
+    void spoken_data() {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("spoken"); // a regular expression
+        QTest::newRow("digit") << "c23 5"
+                               << "^5\\.$";
+        QTest::newRow("number button") << "c23 b4"
+                                       << "^Row 3, column 4, 4\\.$";
+        QTest::newRow("Delete") << "c23 5 Del"
+                                << "^empty\\.$";
+        QTest::newRow("Delete on an empty cell") << "c23 Del"
+                                                 << "^empty\\.$";
+        QTest::newRow("notes") << "c23 ^3 ^5"
+                               << "^empty, notes 3, 5\\.$";
+        QTest::newRow("mistake") << "M c00 3 c01 3"
+                                 << "^3, mistake\\.$";
+        QTest::newRow("Clear all") << "c23 5 A"
+                                   << "^All cells cleared\\.$";
+        QTest::newRow("Show") << "c23 Done Show"
+                              << "^Solution shown\\.$";
+        QTest::newRow("undo") << "c23 5 z"
+                              << "^Undone: Row 3, column 4, empty\\.$";
+        QTest::newRow("redo") << "c23 5 z y"
+                              << "^Redone: Row 3, column 4, 5\\.$";
+        QTest::newRow("new puzzle")
+            << "N"
+            << "^New puzzle, 6 by 6, \\d+ circles?\\.( [^.]+, between rows \\d and \\d, "
+               "columns \\d and \\d\\.)+$";
+    }
+    void spoken() {
+        QFETCH(QString, events);
+        QFETCH(QString, spoken);
+        QWidget* announcement = w->Client->findChild<QWidget*>("Announcement");
+        QVERIFY(announcement);
+        ModalBoxCloser closer;
+        for (const QString& event : events.split(' ')) {
+            Log().clear();
+            const auto digit = [&](int k) { return event[k].digitValue(); };
+            if (event[0] == 'c')
+                ClickCell(*w, digit(1), digit(2));
+            else if (event[0] == 'b')
+                Click(NumberButton(*w, digit(1)));
+            else if (event.size() == 1 && event[0].isDigit())
+                PressKey(*w, Qt::Key(Qt::Key_0 + digit(0)));
+            else if (event[0] == '^')
+                PressKey(*w, Qt::Key(Qt::Key_0 + digit(1)), Qt::ControlModifier);
+            else if (event == "Del")
+                PressKey(*w, Qt::Key_Delete);
+            else if (event == "z" || event == "y")
+                PressKey(*w, event == "z" ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+            else if (event == "M")
+                w->mOptionsMarkMistakes->trigger();
+            else if (event == "A")
+                w->btClearAll->click();
+            else if (event == "Done" || event == "Show")
+                (event == "Done" ? w->btDone : w->btShow)->click();
+            else if (event == "N")
+                w->mPuzzleNew->trigger();
+            else
+                QFAIL(qPrintable("unknown event " + event));
+        }
+        // The last event made the notification appear, with its text as its child's
+        // name.
+        QCOMPARE(EventsOf(QAccessible::ObjectShow, announcement).size(), 1);
+        QAccessibleInterface* notice = A(announcement);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->parent()->role(), QAccessible::StatusBar);
+        QCOMPARE(notice->childCount(), 1);
+        const QString text = notice->child(0)->text(QAccessible::Name);
+        QVERIFY2(QRegularExpression(spoken).match(text).hasMatch(), qPrintable(text));
+    }
+
+    // A cell is described by the circles at its corners, read after its name.
+    void cornerCircles() {
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                QStringList expected;
+                for (int pr = r - 1; pr <= r; ++pr) {
+                    for (int pc = c - 1; pc <= c; ++pc) {
+                        if (pr < 0 || pc < 0 || pr > 4 || pc > 4 ||
+                            w->State.Operators[pr][pc].Op.empty())
+                            continue;
+                        const QString corner =
+                            QString(pr == r ? "lower " : "upper ") + (pc == c ? "right" : "left");
+                        expected << "circle " +
+                                        QString::fromStdString(
+                                            diagora::CircleWords(w->State.Operators[pr][pc])) +
+                                        " at " + corner;
+                    }
+                }
+                QCOMPARE(A(w->GridLabels[r][c])->text(QAccessible::Description),
+                         expected.join(", "));
+            }
+        }
     }
 
     // A number written or cleared is told once, with the cell's whole new name.
