@@ -4,6 +4,7 @@
 #include "ui/accessibility.h"
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
+#include "ui/screenreader.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     InitApplication();
     OverlapStartUpWaits(); // the font list read while the accessibility bridge connects
+    FollowScreenReaders(); // and a screen reader started later finds the game
 
     TfDiagora window; // sets fDiagora and builds the first puzzle before it is shown
     window.show();

@@ -13,6 +13,7 @@
 #include "ui/accessibility.h"
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
+#include "ui/screenreader.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -112,6 +113,7 @@ int main(int argc, char* argv[]) {
     if (game) {
         InitApplication();
         OverlapStartUpWaits();
+        FollowScreenReaders();
         TfDiagora window;
         window.show();
         return QApplication::exec();
