@@ -456,8 +456,22 @@ QString Announcement(const BoardAnchor& anchor, const diagora::TChange& change, 
     };
     switch (change.Action) {
     case TAction::Write:
-    case TAction::Note:
-        return row == -1 ? QString() : cell(!onCell);
+    case TAction::Note: {
+        if (row == -1)
+            return {};
+        // A write can break only the circles at the corners of its cell.
+        QString message = cell(!onCell);
+        for (std::uint32_t broke = session.BrokenCircles() & ~change.BrokenBefore; broke != 0;
+             broke &= broke - 1) {
+            const int point = std::countr_zero(broke);
+            message += QStringLiteral(" Circle %1 at %2 broken.")
+                           .arg(QString::fromStdString(diagora::CircleWords(
+                                    session.State.Operators[point / 5][point % 5])),
+                                QString::fromStdString(
+                                    diagora::CornerWords(row, col, point / 5, point % 5)));
+        }
+        return message;
+    }
     case TAction::Undo:
     case TAction::Redo:
         return (change.Action == TAction::Undo ? QStringLiteral("Undone: ")

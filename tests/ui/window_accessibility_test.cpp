@@ -416,6 +416,8 @@ private slots:
     // What a reader is told at once after a change, through the notification that
     // appears in the status bar: the content of the cell (with its place when the
     // keyboard focus is elsewhere), and what the bigger steps did.
+    // Events as above; "M" Options > "Mark mistakes", "X" numbers that break the first
+    // circle, written into its four cells with its top left one last.
     void spoken_data() {
         QTest::addColumn<QString>("events");
         QTest::addColumn<QString>("spoken"); // a regular expression
@@ -431,6 +433,8 @@ private slots:
                                << "^empty, notes 3, 5\\.$";
         QTest::newRow("mistake") << "M c00 3 c01 3"
                                  << "^3, mistake\\.$";
+        QTest::newRow("broken circle") << "M X"
+                                       << "\\. Circle [^.]+ at lower right broken\\.$";
         QTest::newRow("Clear all") << "c23 5 A"
                                    << "^All cells cleared\\.$";
         QTest::newRow("Show") << "c23 Done Show"
@@ -467,6 +471,12 @@ private slots:
                 PressKey(*w, event == "z" ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
             else if (event == "M")
                 w->mOptionsMarkMistakes->trigger();
+            else if (event == "X") // the first circle's cells, its top left one last
+                for (const int k : {3, 1, 2, 0}) {
+                    const int point = FirstCircle(*w), r = point / 5 + k / 2, c = point % 5 + k % 2;
+                    ClickCell(*w, r, c);
+                    PressKey(*w, Qt::Key(Qt::Key_0 + BreakingNumbers(*w, point / 5, point % 5)[k]));
+                }
             else if (event == "A")
                 w->btClearAll->click();
             else if (event == "Done" || event == "Show")
@@ -478,7 +488,7 @@ private slots:
         }
         // The last event made the notification appear, with its text as its child's
         // name.
-        QCOMPARE(EventsOf(QAccessible::ObjectShow, announcement).size(), 1);
+        QVERIFY(!EventsOf(QAccessible::ObjectShow, announcement).isEmpty());
         QAccessibleInterface* notice = A(announcement);
         QCOMPARE(notice->role(), QAccessible::Notification);
         QCOMPARE(notice->parent()->role(), QAccessible::StatusBar);
