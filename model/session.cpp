@@ -129,9 +129,7 @@ TChange TSession::SetMarkMistakes(bool On) {
     return recorder.Finish(false, switched);
 }
 
-TChange TSession::NewPuzzle() {
-    TRecorder recorder(*this, TAction::NewPuzzle);
-    GeneratePuzzle(State);
+void TSession::EmptyBoard() {
     for (std::int32_t r = 0; r < State.Size; ++r) {
         for (std::int32_t c = 0; c < State.Size; ++c) {
             cells_[r][c] = TCell{};
@@ -140,6 +138,12 @@ TChange TSession::NewPuzzle() {
     }
     State.SelRow = -1;
     State.SelCol = -1;
+}
+
+TChange TSession::NewPuzzle() {
+    TRecorder recorder(*this, TAction::NewPuzzle);
+    GeneratePuzzle(State);
+    EmptyBoard();
     phase_ = TPhase::Playing;
     history_.clear();
     done_ = 0;
@@ -259,14 +263,7 @@ TChange TSession::ClearAll() {
     if (phase_ != TPhase::Playing)
         return recorder.Finish();
     const std::int32_t selRow = State.SelRow, selCol = State.SelCol;
-    for (std::int32_t r = 0; r < State.Size; ++r) {
-        for (std::int32_t c = 0; c < State.Size; ++c) {
-            cells_[r][c] = TCell{};
-            red_[r][c] = false;
-        }
-    }
-    State.SelRow = -1;
-    State.SelCol = -1;
+    EmptyBoard();
     TStep step = recorder.Step();
     const bool recorded = !step.Entries.empty();
     if (recorded) {

@@ -206,6 +206,8 @@ private:
     TChange Replay(const TStep& step, bool forward, TAction action);
     void Record(TStep step);
     void RefreshMarks();
+    // Every cell of the Size x Size board empty and unmarked, no selection.
+    void EmptyBoard();
 
     TCells cells_{};
     std::array<std::array<bool, 6>, 6> red_{};

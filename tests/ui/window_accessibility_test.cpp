@@ -421,32 +421,21 @@ private slots:
     void spoken_data() {
         QTest::addColumn<QString>("events");
         QTest::addColumn<QString>("spoken"); // a regular expression
-        QTest::newRow("digit") << "c23 5"
-                               << "^5\\.$";
-        QTest::newRow("number button") << "c23 b4"
-                                       << "^Row 3, column 4, 4\\.$";
-        QTest::newRow("Delete") << "c23 5 Del"
-                                << "^empty\\.$";
-        QTest::newRow("Delete on an empty cell") << "c23 Del"
-                                                 << "^empty\\.$";
-        QTest::newRow("notes") << "c23 ^3 ^5"
-                               << "^empty, notes 3, 5\\.$";
-        QTest::newRow("mistake") << "M c00 3 c01 3"
-                                 << "^3, mistake\\.$";
-        QTest::newRow("broken circle") << "M X"
-                                       << "\\. Circle [^.]+ at lower right broken\\.$";
-        QTest::newRow("Clear all") << "c23 5 A"
-                                   << "^All cells cleared\\.$";
-        QTest::newRow("Show") << "c23 Done Show"
-                              << "^Solution shown\\.$";
-        QTest::newRow("undo") << "c23 5 z"
-                              << "^Undone: Row 3, column 4, empty\\.$";
-        QTest::newRow("redo") << "c23 5 z y"
-                              << "^Redone: Row 3, column 4, 5\\.$";
-        QTest::newRow("new puzzle")
-            << "N"
-            << "^New puzzle, 6 by 6, \\d+ circles?\\.( [^.]+, between rows \\d and \\d, "
-               "columns \\d and \\d\\.)+$";
+        // clang-format off
+        QTest::newRow("digit")                   << "c23 5"         << "^5\\.$";
+        QTest::newRow("number button")           << "c23 b4"        << "^Row 3, column 4, 4\\.$";
+        QTest::newRow("Delete")                  << "c23 5 Del"     << "^empty\\.$";
+        QTest::newRow("Delete on an empty cell") << "c23 Del"       << "^empty\\.$";
+        QTest::newRow("notes")                   << "c23 ^3 ^5"     << "^empty, notes 3, 5\\.$";
+        QTest::newRow("mistake")                 << "M c00 3 c01 3" << "^3, mistake\\.$";
+        QTest::newRow("broken circle")           << "M X"           << "\\. Circle [^.]+ at lower right broken\\.$";
+        QTest::newRow("Clear all")               << "c23 5 A"       << "^All cells cleared\\.$";
+        QTest::newRow("Show")                    << "c23 Done Show" << "^Solution shown\\.$";
+        QTest::newRow("undo")                    << "c23 5 z"       << "^Undone: Row 3, column 4, empty\\.$";
+        QTest::newRow("redo")                    << "c23 5 z y"     << "^Redone: Row 3, column 4, 5\\.$";
+        QTest::newRow("new puzzle")              << "N"
+            << "^New puzzle, 6 by 6, \\d+ circles?\\.( [^.]+, between rows \\d and \\d, columns \\d and \\d\\.)+$";
+        // clang-format on
     }
     void spoken() {
         QFETCH(QString, events);
