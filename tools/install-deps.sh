@@ -12,7 +12,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file python3
     xvfb xauth x11-apps libx11-dev
     qt6-base-private-dev at-spi2-core dbus-daemon python3-pyatspi
-    orca speech-dispatcher-espeak-ng openbox xdotool
+    orca speech-dispatcher-espeak-ng openbox xdotool procps libglib2.0-bin
     valgrind clang-14 libclang-rt-14-dev llvm-14
 )
 
