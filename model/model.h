@@ -3,10 +3,10 @@
 // The whole public puzzle model.
 #pragma once
 
+#include "model/hint.h"
 #include "model/random.h"
 #include "model/reasoning.h"
 #include "model/rules.h"
 #include "model/session.h"
-#include "model/words.h"
-#include "model/hint.h"
 #include "model/state.h"
+#include "model/words.h"
