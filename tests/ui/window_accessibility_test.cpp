@@ -107,6 +107,59 @@ class WindowAccessibilityTest : public QObject {
 
     std::unique_ptr<TfDiagora> w;
 
+    // One event of a test's list, as the player or the reader makes it: "cRC" a click
+    // on cell (r, c), "pRC" the reader's press action on it, "1".."6" a digit key, "^K"
+    // Ctrl with digit K (a note), "bK" number button K, "Del"; arrows "L", "R", "U",
+    // "D"; "z" and "y" undo and redo; "A" Clear all, "Done", "Show", "N" Puzzle > New,
+    // "N4" a new 4 x 4 puzzle; "M" Options > "Mark mistakes"; "X" numbers that break
+    // the first circle, written into its four cells with its top left one last.  False
+    // for an event of no such name.
+    bool Play(const QString& event) {
+        const QHash<QString, Qt::Key> keys{
+            {"Del", Qt::Key_Delete}, {"L", Qt::Key_Left}, {"R", Qt::Key_Right},
+            {"U", Qt::Key_Up},       {"D", Qt::Key_Down},
+        };
+        const auto digit = [&](int k) { return event[k].digitValue(); };
+        if (event.size() == 3 && (event[0] == 'c' || event[0] == 'p')) {
+            if (event[0] == 'c')
+                ClickCell(*w, digit(1), digit(2));
+            else
+                A(w->GridLabels[digit(1)][digit(2)])
+                    ->actionInterface()
+                    ->doAction(QAccessibleActionInterface::pressAction());
+        } else if (event.size() == 2 && event[0] == 'b') {
+            Click(NumberButton(*w, digit(1)));
+        } else if (event.size() == 1 && event[0].isDigit()) {
+            PressKey(*w, Qt::Key(Qt::Key_0 + digit(0)));
+        } else if (event.size() == 2 && event[0] == '^') {
+            PressKey(*w, Qt::Key(Qt::Key_0 + digit(1)), Qt::ControlModifier);
+        } else if (event == "z" || event == "y") {
+            PressKey(*w, event == "z" ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        } else if (keys.contains(event)) {
+            PressKey(*w, keys.value(event));
+        } else if (event == "A") {
+            w->btClearAll->click();
+        } else if (event == "Done" || event == "Show") {
+            (event == "Done" ? w->btDone : w->btShow)->click();
+        } else if (event == "N") {
+            w->mPuzzleNew->trigger();
+        } else if (event == "N4") {
+            NewPuzzleOfSize(*w, 4);
+        } else if (event == "M") {
+            w->mOptionsMarkMistakes->trigger();
+        } else if (event == "X") {
+            const int point = FirstCircle(*w), r = point / 5, c = point % 5;
+            const std::array<int, 4> numbers = BreakingNumbers(*w, r, c);
+            for (const int k : {3, 1, 2, 0}) {
+                ClickCell(*w, r + k / 2, c + k % 2);
+                PressKey(*w, Qt::Key(Qt::Key_0 + numbers[k]));
+            }
+        } else {
+            return false;
+        }
+        return true;
+    }
+
 private slots:
     void initTestCase() {
         DropOffscreenSizeHintWarnings();
@@ -281,12 +334,9 @@ private slots:
         }
     }
 
-    // Events, as in the keyboard tests: "cRC" a click on cell (r, c), "pRC" the reader's
-    // press action on it, "1".."6" a digit key, "^K" Ctrl with digit K (a note), "bK"
-    // number button K, "Del"; arrows "L", "R", "U", "D"; "z" and "y" undo and redo;
-    // "A" Clear all, "Done", "Show", "N" Puzzle > New, "N4" a new 4 x 4 puzzle.  After every event
-    // each cell whose name or red colour changed is told so exactly once, and no other cell is;
-    // focus lists the cells that got the reader's focus, in order.
+    // Events as Play() names them.  After every event each cell whose name or red
+    // colour changed is told so exactly once, and no other cell is; focus lists the
+    // cells that got the reader's focus, in order.
     void announcements_data() {
         QTest::addColumn<QString>("events");
         QTest::addColumn<QString>("focus");
@@ -320,10 +370,6 @@ private slots:
     void announcements() {
         QFETCH(QString, events);
         QFETCH(QString, focus);
-        const QHash<QString, Qt::Key> keys{
-            {"Del", Qt::Key_Delete}, {"L", Qt::Key_Left}, {"R", Qt::Key_Right},
-            {"U", Qt::Key_Up},       {"D", Qt::Key_Down},
-        };
         const auto cellNames = [this] {
             std::array<std::array<QString, 6>, 6> names;
             for (int r = 0; r < 6; ++r)
@@ -340,33 +386,7 @@ private slots:
             const QString boardName = Board(*w)->text(QAccessible::Name);
             Log().clear();
 
-            const auto digit = [&](int k) { return event[k].digitValue(); };
-            if (event[0] == 'c' && event.size() == 3)
-                ClickCell(*w, digit(1), digit(2));
-            else if (event[0] == 'p' && event.size() == 3)
-                A(w->GridLabels[digit(1)][digit(2)])
-                    ->actionInterface()
-                    ->doAction(QAccessibleActionInterface::pressAction());
-            else if (event[0] == 'b')
-                Click(NumberButton(*w, digit(1)));
-            else if (event.size() == 1 && event[0].isDigit())
-                PressKey(*w, Qt::Key(Qt::Key_0 + digit(0)));
-            else if (event.size() == 2 && event[0] == '^')
-                PressKey(*w, Qt::Key(Qt::Key_0 + digit(1)), Qt::ControlModifier);
-            else if (event == "z" || event == "y")
-                PressKey(*w, event == "z" ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
-            else if (keys.contains(event))
-                PressKey(*w, keys.value(event));
-            else if (event == "A")
-                w->btClearAll->click();
-            else if (event == "Done" || event == "Show")
-                (event == "Done" ? w->btDone : w->btShow)->click();
-            else if (event == "N")
-                w->mPuzzleNew->trigger();
-            else if (event == "N4")
-                NewPuzzleOfSize(*w, 4);
-            else
-                QFAIL(qPrintable("unknown event " + event));
+            QVERIFY2(Play(event), qPrintable("unknown event " + event));
 
             const auto after = cellNames();
             const QSet<QString> redAfter = AllRedCells(*w);
@@ -416,8 +436,7 @@ private slots:
     // What a reader is told at once after a change, through the notification that
     // appears in the status bar: the content of the cell (with its place when the
     // keyboard focus is elsewhere), and what the bigger steps did.
-    // Events as above; "M" Options > "Mark mistakes", "X" numbers that break the first
-    // circle, written into its four cells with its top left one last.
+    // Events as Play() names them.
     void spoken_data() {
         QTest::addColumn<QString>("events");
         QTest::addColumn<QString>("spoken"); // a regular expression
@@ -445,35 +464,7 @@ private slots:
         ModalBoxCloser closer;
         for (const QString& event : events.split(' ')) {
             Log().clear();
-            const auto digit = [&](int k) { return event[k].digitValue(); };
-            if (event[0] == 'c')
-                ClickCell(*w, digit(1), digit(2));
-            else if (event[0] == 'b')
-                Click(NumberButton(*w, digit(1)));
-            else if (event.size() == 1 && event[0].isDigit())
-                PressKey(*w, Qt::Key(Qt::Key_0 + digit(0)));
-            else if (event[0] == '^')
-                PressKey(*w, Qt::Key(Qt::Key_0 + digit(1)), Qt::ControlModifier);
-            else if (event == "Del")
-                PressKey(*w, Qt::Key_Delete);
-            else if (event == "z" || event == "y")
-                PressKey(*w, event == "z" ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
-            else if (event == "M")
-                w->mOptionsMarkMistakes->trigger();
-            else if (event == "X") // the first circle's cells, its top left one last
-                for (const int k : {3, 1, 2, 0}) {
-                    const int point = FirstCircle(*w), r = point / 5 + k / 2, c = point % 5 + k % 2;
-                    ClickCell(*w, r, c);
-                    PressKey(*w, Qt::Key(Qt::Key_0 + BreakingNumbers(*w, point / 5, point % 5)[k]));
-                }
-            else if (event == "A")
-                w->btClearAll->click();
-            else if (event == "Done" || event == "Show")
-                (event == "Done" ? w->btDone : w->btShow)->click();
-            else if (event == "N")
-                w->mPuzzleNew->trigger();
-            else
-                QFAIL(qPrintable("unknown event " + event));
+            QVERIFY2(Play(event), qPrintable("unknown event " + event));
         }
         // The last event made the notification appear, with its text as its child's
         // name.
