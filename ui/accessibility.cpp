@@ -519,10 +519,14 @@ void InstallAccessibility() {
     (void)installed;
 }
 
-void OverlapStartUpWaits() {
+bool AccessibilityUsesSessionBus() {
     const QString platform = QGuiApplication::platformName();
-    if (!platform.startsWith(QLatin1StringView("xcb")) &&
-        !platform.startsWith(QLatin1StringView("wayland")))
+    return platform.startsWith(QLatin1StringView("xcb")) ||
+           platform.startsWith(QLatin1StringView("wayland"));
+}
+
+void OverlapStartUpWaits() {
+    if (!AccessibilityUsesSessionBus())
         return;
     // The bridge is created at the first accessibility event and asks the session
     // bus, blocking, whether a screen reader runs: a few round trips, or, where no

@@ -20,6 +20,10 @@ class QWidget;
 // later calls do nothing.
 void InstallAccessibility();
 
+// True on the platforms whose accessibility bridge talks to the session bus (xcb and
+// Wayland).  Reads only the platform's name.
+bool AccessibilityUsesSessionBus();
+
 // The first two waits of a Qt program with a window, made to overlap: where the
 // accessibility bridge asks the session bus whether a screen reader runs (xcb and
 // Wayland), the list of installed fonts is read on a pool thread meanwhile (the

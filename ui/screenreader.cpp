@@ -3,8 +3,9 @@
 // Following the accessibility bus: the bridge reads the status again on every change.
 #include "ui/screenreader.h"
 
+#include "ui/accessibility.h"
+
 #include <QDBusConnection>
-#include <QGuiApplication>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -52,10 +53,8 @@ public slots:
 } // namespace
 
 void FollowScreenReaders() {
-    const QString platform = QGuiApplication::platformName();
     // Elsewhere the platform's accessibility is no bridge of this kind.
-    if (!platform.startsWith(QLatin1StringView("xcb")) &&
-        !platform.startsWith(QLatin1StringView("wayland")))
+    if (!AccessibilityUsesSessionBus())
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
