@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <numeric>
@@ -127,6 +128,54 @@ void Puzzle(benchmark::State& state, int n, int level) {
         });
     }
     times.Publish(state);
+}
+
+// How hard a puzzle is, by a measure apart from the tiers that grade it: the guesses
+// a solver that knows only tier one's rules makes.  It reasons with tier one; where
+// the rules stall it guesses each candidate of the open cell with the fewest, in
+// turn, and searches on, until every branch ends in a filling or a contradiction.
+// The figure is the number of guesses it tries (0: tier one alone finishes; a stall
+// between two candidates, one of them wrong, costs two).
+int GuessNodes(const TGameState& game, const diagora::TNumbers& given) {
+    const diagora::TReasoning reasoning = diagora::Reason(game, given, diagora::TTier::One);
+    if (reasoning.Outcome != diagora::TOutcome::Stalled)
+        return 0;
+    int row = -1, col = -1, fewest = 7;
+    for (int r = 0; r < game.Size; ++r) {
+        for (int c = 0; c < game.Size; ++c) {
+            const int count = std::popcount(unsigned{reasoning.Candidates[r][c]});
+            if (reasoning.Numbers[r][c] == 0 && count < fewest)
+                row = r, col = c, fewest = count;
+        }
+    }
+    int nodes = 0;
+    for (int v = 1; v <= game.Size; ++v) {
+        if (!(reasoning.Candidates[row][col] >> (v - 1) & 1u))
+            continue;
+        diagora::TNumbers guess = reasoning.Numbers;
+        guess[row][col] = v;
+        nodes += 1 + GuessNodes(game, guess);
+    }
+    return nodes;
+}
+
+// The guessing nodes of puzzles of one size and level, one puzzle per iteration:
+// their median and mean as counters (the time is that of making and measuring them).
+void Difficulty(benchmark::State& state, int n, int level) {
+    diagora::RandSeed(7000u * n + level);
+    TGameState game;
+    game.SizeOption = n;
+    game.LevelOption = level;
+    std::vector<int> nodes;
+    for (auto _ : state) {
+        diagora::GeneratePuzzle(game);
+        nodes.push_back(GuessNodes(game, {}));
+    }
+    std::sort(nodes.begin(), nodes.end());
+    state.counters["guesses_p50"] = nodes[nodes.size() / 2];
+    state.counters["guesses_p90"] = nodes[nodes.size() * 9 / 10];
+    state.counters["guesses_mean"] =
+        std::accumulate(nodes.begin(), nodes.end(), 0.0) / static_cast<double>(nodes.size());
 }
 
 // A few 6 x 6 puzzles to derive, check, count and reason about, cycled through.
@@ -267,7 +316,7 @@ int main(int argc, char** argv) {
         ->Iterations(3000);
 
     for (int n = 4; n <= 6; ++n) {
-        for (int level = 1; level <= 4; ++level) {
+        for (int level = 1; level <= diagora::TopLevel(n); ++level) {
             const std::string name = "GeneratePuzzle/" + std::to_string(n) + "x" +
                                      std::to_string(n) + "/level" + std::to_string(level);
             auto* b = benchmark::RegisterBenchmark(name.c_str(), Puzzle, n, level)
@@ -275,6 +324,16 @@ int main(int argc, char** argv) {
                           ->Unit(n == 6 ? kMillisecond : kMicrosecond);
             if (n == 6)
                 b->Iterations(3000); // enough single calls for a steady 99th percentile
+        }
+    }
+    // Levels 3 to 5, whose puzzles have one filling, told apart without their tiers.
+    for (int n = 4; n <= 6; ++n) {
+        for (int level = 3; level <= diagora::TopLevel(n); ++level) {
+            const std::string name = "Difficulty/" + std::to_string(n) + "x" + std::to_string(n) +
+                                     "/level" + std::to_string(level);
+            benchmark::RegisterBenchmark(name.c_str(), Difficulty, n, level)
+                ->Unit(kMillisecond)
+                ->Iterations(300);
         }
     }
     benchmark::RegisterBenchmark("DeriveClues/6x6", DeriveClues6);

@@ -18,7 +18,7 @@ Range ShownCircles(int n, int level) {
 }
 
 diagora::TTier TierOf(int level) {
-    return level == 3 ? diagora::TTier::One : diagora::TTier::Two;
+    return static_cast<diagora::TTier>(level - 2);
 }
 
 bool Finishes(const TGameState& state, diagora::TTier tier) {
@@ -32,14 +32,14 @@ int Fillings(const TGameState& state) {
     return state.Size <= 5 ? CountFillings(state, 2) : diagora::CountSolutions(state, 2);
 }
 
-// Levels 3 and 4: exactly one filling, finished by the level's tier (level 4: not by
-// tier one alone), and no circle that could be left out.
+// Levels 3 to 5: exactly one filling, finished by the level's tier (levels 4 and 5:
+// not by the tier below), and no circle that could be left out.
 void RequireReasoned(const TGameState& state) {
     const diagora::TTier tier = TierOf(state.Level);
     Require(Fillings(state) == 1, "not exactly one filling", state);
     Require(Finishes(state, tier), "the level's reasoning does not finish the puzzle", state);
-    if (state.Level == 4)
-        Require(!Finishes(state, diagora::TTier::One), "tier one alone finishes a level 4 puzzle",
+    if (state.Level > 3)
+        Require(!Finishes(state, TierOf(state.Level - 1)), "the tier below finishes the puzzle",
                 state);
     for (int r = 0; r < state.Size - 1; ++r) {
         for (int c = 0; c < state.Size - 1; ++c) {
@@ -82,9 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     diagora::RandSeed(seed);
     diagora::GeneratePuzzle(state);
 
-    // Release builds clamp options outside 4..6 and 1..4, and leave them as chosen.
+    // Release builds clamp options outside 4..6 and 1..5, and leave them as chosen;
+    // 4 x 4 stops at level 4.
     const int n = std::clamp(before.SizeOption, 4, 6);
-    const int level = std::clamp(before.LevelOption, 1, 4);
+    const int level = std::clamp(before.LevelOption, 1, n == 4 ? 4 : 5);
     Require(state.Size == n && state.Level == level, "Size or Level not the clamped options",
             state);
     Require(state.SizeOption == before.SizeOption && state.LevelOption == before.LevelOption,

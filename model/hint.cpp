@@ -139,6 +139,17 @@ std::string NakedSingleReason(const TGameState& state, const TStep& placed, cons
     case TRule::HiddenPair:
         return NumbersWords(last->Numbers) + " have only two places in " +
                LineWords(last->Line, last->Index) + ", which" + rest;
+    case TRule::XWing:
+    case TRule::Swordfish:
+        return FishWords(last->Numbers, last->Line == TLine::Row, last->Cells) + rest;
+    case TRule::CircleAndLines:
+        return circle() + ", with a place for every number in its rows and columns," + rest;
+    case TRule::CirclePair:
+        return "the circles " + CircleWords(state.Operators[last->SourceRow][last->SourceCol]) +
+               " " + PointWords(last->SourceRow, last->SourceCol) + " and " +
+               CircleWords(state.Operators[last->PartnerRow][last->PartnerCol]) + " " +
+               PointWords(last->PartnerRow, last->PartnerCol) +
+               ", taken together, leave it no other number.";
     default:
         return "no other number fits there.";
     }
@@ -146,7 +157,7 @@ std::string NakedSingleReason(const TGameState& state, const TStep& placed, cons
 
 // The first cell the engine fills from the numbers, and why.
 bool NextStep(const TGameState& state, const TNumbers& numbers, THint& hint) {
-    const TReasoning reasoning = Reason(state, numbers, TTier::Two);
+    const TReasoning reasoning = Reason(state, numbers, TTier::Three);
     for (std::size_t i = 0; i < reasoning.Steps.size(); ++i) {
         const TStep& step = reasoning.Steps[i];
         if (step.Number == 0 || numbers[step.Row][step.Col] != 0)

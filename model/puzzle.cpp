@@ -16,17 +16,19 @@
 namespace diagora {
 namespace {
 
-// Levels 3 and 4.  Every rule of the engine is sound, so a board that the rules
+// Levels 3 to 5.  Every rule of the engine is sound, so a board that the rules
 // finish has exactly one filling: "the rules finish it" decides uniqueness too, and
 // the solver is not needed here.  Fewer circles can only weaken the rules (each
 // step taken with more circles stays valid, or is made void, with fewer), so a
 // circle that had to stay when it was tried still has to once later circles are
 // gone: one pass over the circles leaves a minimal set.  A square that does not
-// serve, and a level 4 puzzle that tier one finishes after all, are thrown away
-// whole and the next square is drawn.  Every size has squares that serve both
-// levels, and on average 3 to 9 squares make one puzzle, so the loop ends.
+// serve, and a puzzle that the tier below finishes after all, are thrown away whole
+// and the next square is drawn.  Every size has squares that serve levels 3 and 4,
+// and 5 x 5 and 6 x 6 squares that serve level 5 (about one in eight), so the loop
+// ends.
 void GenerateReasonedPuzzle(TGameState& state) {
-    const TTier tier = state.Level == 3 ? TTier::One : TTier::Two;
+    const TTier tier = static_cast<TTier>(state.Level - 2);
+    const TTier below = static_cast<TTier>(state.Level - 3);
     for (;;) {
         GenerateLatinSquare(state);
         DeriveClues(state);
@@ -49,7 +51,7 @@ void GenerateReasonedPuzzle(TGameState& state) {
             if (finishes(without, tier))
                 kept = without;
         }
-        if (state.Level == 4 && finishes(kept, TTier::One))
+        if (state.Level > 3 && finishes(kept, below))
             continue;
 
         for (std::int32_t i = 0; i < circles.Count; ++i)
@@ -102,9 +104,9 @@ std::int32_t DeriveClues(TGameState& state) {
 
 void GeneratePuzzle(TGameState& state) {
     assert(state.SizeOption >= 4 && state.SizeOption <= 6);
-    assert(state.LevelOption >= 1 && state.LevelOption <= 4);
+    assert(state.LevelOption >= 1 && state.LevelOption <= LevelCount);
     state.Size = std::clamp(state.SizeOption, 4, 6);
-    state.Level = std::clamp(state.LevelOption, 1, 4);
+    state.Level = std::clamp(state.LevelOption, 1, TopLevel(state.Size));
     if (state.Level >= 3) {
         GenerateReasonedPuzzle(state);
         return;

@@ -5,7 +5,9 @@
 
 #include "model/circles.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 namespace diagora {
 namespace detail {
@@ -38,7 +40,7 @@ TLineCells LineOf(TLine line, int index, int n) {
 // applies (or has been made void) after other rules have taken more candidates.
 class TEngine {
 public:
-    TEngine(const TCircles& circles, TCircleSet active, TTier tier, std::vector<TStep>* log)
+    TEngine(const TCircles& circles, TCircleSet active, TTier tier, TReasoning* log)
         : n_(circles.N), tier_(tier), log_(log) {
         for (int i = 0; i < circles.Count; ++i)
             if (active >> i & 1u)
@@ -53,14 +55,21 @@ public:
         cand_.fill(0);
         for (std::uint64_t cells = board_; cells; cells &= cells - 1)
             cand_[std::countr_zero(cells)] = AllNumbers(n_);
+        if (log_) {
+            for (auto& cell : by_)
+                cell.fill(-1);
+            placedBy_.fill(-1);
+        }
     }
 
     TOutcome Run(const TNumbers* given) {
         if (given)
             PlaceGiven(*given);
+        const bool two = tier_ != TTier::One, three = tier_ == TTier::Three;
         while (!broken_ && (NakedSingles() || HiddenSingles() || CircleDiagonals() ||
-                            (tier_ == TTier::Two && (NakedSubsets(2) || HiddenPairs() ||
-                                                     CircleFourCells() || NakedSubsets(3))))) {
+                            (two && (NakedSubsets(2) || HiddenPairs() || CircleFourCells() ||
+                                     NakedSubsets(3))) ||
+                            (three && (Fish(2) || Fish(3) || CircleAndLines() || CirclePairs())))) {
         }
         if (broken_)
             return TOutcome::Contradiction;
@@ -80,33 +89,58 @@ public:
 private:
     bool Placed(int cell) const { return placed_ >> cell & 1u; }
 
+    // What the next step relies on, gathered before it is taken (only while logging):
+    // Rely(cell, numbers) adds the steps that took those of numbers that the cell no
+    // longer has.
+    void Relying() { relies_.clear(); }
+    void Rely(int cell, TMask numbers) {
+        for (TMask m = numbers & static_cast<TMask>(~cand_[cell]); m;
+             m &= static_cast<TMask>(m - 1)) {
+            const int by = by_[cell][std::countr_zero(static_cast<unsigned>(m))];
+            if (by >= 0 && std::find(relies_.begin(), relies_.end(), by) == relies_.end())
+                relies_.push_back(by);
+        }
+    }
+
+    // Logs a step, completed by the cell, with what it relies on; returns its index.
+    int Log(const TStep& why, int cell, TMask removed, int number) {
+        TStep& step = log_->Steps.emplace_back(why);
+        step.Row = static_cast<std::int8_t>(cell / Stride);
+        step.Col = static_cast<std::int8_t>(cell % Stride);
+        step.Removed = removed;
+        step.Number = static_cast<std::int8_t>(number);
+        log_->Relies.push_back(relies_);
+        const int index = static_cast<int>(log_->Steps.size()) - 1;
+        for (TMask m = removed; m; m &= static_cast<TMask>(m - 1))
+            by_[cell][std::countr_zero(static_cast<unsigned>(m))] =
+                static_cast<std::int16_t>(index);
+        return index;
+    }
+
     // Takes the numbers of removed that the cell still has and logs the step why,
     // completed by the cell and what was taken.  True when anything was taken.
     bool Take(int cell, TMask removed, const TStep& why) {
         removed &= cand_[cell];
         if (!removed)
             return false;
+        if (log_)
+            Log(why, cell, removed, 0);
         cand_[cell] &= static_cast<TMask>(~removed);
         broken_ = broken_ || cand_[cell] == 0;
-        if (log_) {
-            TStep& step = log_->emplace_back(why);
-            step.Row = static_cast<std::int8_t>(cell / Stride);
-            step.Col = static_cast<std::int8_t>(cell % Stride);
-            step.Removed = removed;
-        }
         return true;
     }
 
     // Writes v into the cell and takes v from the other cells of its row and column
-    // (Exclusion).  The placement itself is logged unless placement is null (a given).
+    // (Exclusion).  The placement itself is logged, relying on what Relying and Rely
+    // gathered, unless placement is null (a given).
     void Place(int cell, int v, const TStep* placement) {
         const TMask bit = Bit(v);
-        if (log_ && placement) {
-            TStep& step = log_->emplace_back(*placement);
-            step.Row = static_cast<std::int8_t>(cell / Stride);
-            step.Col = static_cast<std::int8_t>(cell % Stride);
-            step.Number = static_cast<std::int8_t>(v);
-            step.Removed = cand_[cell] & static_cast<TMask>(~bit);
+        if (log_) {
+            placedBy_[cell] = static_cast<std::int16_t>(
+                placement ? Log(*placement, cell, cand_[cell] & static_cast<TMask>(~bit), v) : -1);
+            Relying();
+            if (placedBy_[cell] >= 0)
+                relies_.push_back(placedBy_[cell]);
         }
         cand_[cell] = bit;
         placed_ |= std::uint64_t{1} << cell;
@@ -153,6 +187,10 @@ private:
         for (std::uint64_t cells = board_ & ~placed_; cells && !broken_; cells &= cells - 1) {
             const int cell = std::countr_zero(cells);
             if (!Placed(cell) && Single(cand_[cell])) {
+                if (log_) {
+                    Relying();
+                    Rely(cell, AllNumbers(n_));
+                }
                 Place(cell, OnlyNumber(cand_[cell]), &why);
                 changed = true;
             }
@@ -187,6 +225,11 @@ private:
                 if (!singles)
                     break;
                 const TMask bit = singles & -singles;
+                if (log_) {
+                    Relying();
+                    for (int i = 0; i < line.Size; ++i)
+                        Rely(line.Cells[i], bit);
+                }
                 for (int i = 0; i < line.Size; ++i) {
                     const int cell = line.Cells[i];
                     if (!Placed(cell) && (cand_[cell] & bit)) {
@@ -215,6 +258,8 @@ private:
         for (int i = 0; i < count_ && !broken_; ++i) {
             const TCircle& circle = *circles_[i];
             const TStep why = CircleStep(TRule::CircleDiagonal, circle);
+            if (log_)
+                Relying();
             if (!circle.Arithmetic) {
                 for (int k = 0; k < Corners; ++k)
                     changed |= Take(circle.Cells[k], static_cast<TMask>(~circle.Corner), why);
@@ -225,7 +270,16 @@ private:
                 TMask support = 0;
                 for (TMask m = cand_[circle.Cells[other]]; m; m &= static_cast<TMask>(m - 1))
                     support |= circle.Partner[other][std::countr_zero(static_cast<unsigned>(m))];
-                changed |= Take(circle.Cells[k], static_cast<TMask>(~support), why);
+                const TMask lost = cand_[circle.Cells[k]] & static_cast<TMask>(~support);
+                if (!lost)
+                    continue;
+                if (log_) { // the numbers lost want the partners that would complete them
+                    Relying();
+                    for (TMask m = lost; m; m &= static_cast<TMask>(m - 1))
+                        Rely(circle.Cells[other],
+                             circle.Partner[k][std::countr_zero(static_cast<unsigned>(m))]);
+                }
+                changed |= Take(circle.Cells[k], lost, why);
             }
         }
         return changed || broken_;
@@ -265,6 +319,8 @@ private:
                 }
             }
             const TStep why = CircleStep(TRule::CircleFourCells, circle);
+            if (log_)
+                RelyOnCorners(circle);
             for (int k = 0; k < Corners; ++k)
                 changed |= Take(cell[k], static_cast<TMask>(~used[k]), why);
         }
@@ -294,6 +350,11 @@ private:
                     continue;
                 TStep why = LineStep(rule, line, group);
                 why.Numbers = numbers;
+                if (log_) {
+                    Relying();
+                    for (unsigned g = group; g; g &= g - 1)
+                        Rely(line.Cells[std::countr_zero(g)], AllNumbers(n_));
+                }
                 bool changed = false;
                 for (unsigned rest = open & ~group; rest; rest &= rest - 1)
                     changed |= Take(line.Cells[std::countr_zero(rest)], numbers, why);
@@ -337,12 +398,286 @@ private:
                     continue;
                 TStep why = LineStep(TRule::HiddenPair, line, cells);
                 why.Numbers = static_cast<TMask>(group);
+                if (log_) {
+                    Relying();
+                    for (int i = 0; i < line.Size; ++i)
+                        if (!(cells >> i & 1u))
+                            Rely(line.Cells[i], static_cast<TMask>(group));
+                }
                 bool changed = false;
                 for (unsigned g = cells; g; g &= g - 1)
                     changed |=
                         Take(line.Cells[std::countr_zero(g)], static_cast<TMask>(~group), why);
                 if (changed)
                     return true;
+            }
+        }
+        return false;
+    }
+
+    // The steps behind the candidates that the circle's four corners no longer have.
+    void RelyOnCorners(const TCircle& circle) {
+        Relying();
+        for (const int cell : circle.Cells)
+            Rely(cell, AllNumbers(n_));
+    }
+
+    // One choice of numbers for a circle's corners tl, tr, bl, br, each a one-number set.
+    using TChoice = std::array<TMask, Corners>;
+    static constexpr int MaxChoices = 512;
+    struct TChoices {
+        int Count = 0;
+        bool Overflow = false;
+        std::array<TChoice, MaxChoices> List;
+    };
+
+    // Every choice of the circle's corners from their candidates that keeps both rows
+    // and both columns free of repeats and satisfies the circle, as CircleFourCells
+    // counts them; Overflow (and an incomplete list) beyond MaxChoices.
+    void ChoicesOf(const TCircle& circle, TChoices& out) const {
+        const auto& cell = circle.Cells;
+        out.Count = 0;
+        out.Overflow = false;
+        for (TMask a = cand_[cell[0]] & circle.Corner; a; a &= static_cast<TMask>(a - 1)) {
+            const TMask tl = a & -a;
+            const int tlIndex = std::countr_zero(static_cast<unsigned>(tl));
+            for (TMask d = cand_[cell[3]] & circle.Corner & circle.Partner[0][tlIndex]; d;
+                 d &= static_cast<TMask>(d - 1)) {
+                const TMask br = d & -d;
+                for (TMask b = cand_[cell[1]] & circle.Corner & static_cast<TMask>(~(tl | br)); b;
+                     b &= static_cast<TMask>(b - 1)) {
+                    const TMask tr = b & -b;
+                    const int trIndex = std::countr_zero(static_cast<unsigned>(tr));
+                    for (TMask e = cand_[cell[2]] & circle.Corner & circle.Partner[1][trIndex] &
+                                   static_cast<TMask>(~(tl | br));
+                         e; e &= static_cast<TMask>(e - 1)) {
+                        if (out.Count == MaxChoices) {
+                            out.Overflow = true;
+                            return;
+                        }
+                        out.List[out.Count++] = {tl, tr, static_cast<TMask>(e & -e), br};
+                    }
+                }
+            }
+        }
+    }
+
+    // Whether a line keeps a place for each number it still misses once two of its
+    // cells, at positions skip of the line, hold the numbers of taken: every other
+    // open cell keeps a candidate, and every number outside taken a cell.
+    bool LineHolds(const TLineCells& line, unsigned skip, TMask taken) const {
+        const TMask rest = AllNumbers(n_) & static_cast<TMask>(~taken);
+        TMask have = 0;
+        for (int i = 0; i < line.Size; ++i) {
+            if (skip >> i & 1u)
+                continue;
+            const TMask left = cand_[line.Cells[i]] & rest;
+            if (!left)
+                return false;
+            have |= left;
+        }
+        return have == rest;
+    }
+
+    // Tier three: a choice of a circle's corners is dropped when it leaves one of the
+    // circle's rows or columns no place for some number.
+    bool CircleAndLines() {
+        bool changed = false;
+        TChoices& choices = choices_[0];
+        for (int i = 0; i < count_ && !broken_; ++i) {
+            const TCircle& circle = *circles_[i];
+            ChoicesOf(circle, choices);
+            if (choices.Overflow)
+                continue;
+            const int r = circle.Row, c = circle.Col;
+            // The circle's lines, and the corners each holds (positions c, c + 1 of a
+            // row, r, r + 1 of a column).
+            const TLineCells* lines[4] = {&lines_[r], &lines_[r + 1], &lines_[n_ + c],
+                                          &lines_[n_ + c + 1]};
+            static constexpr int corners[4][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}};
+            const unsigned skips[4] = {3u << c, 3u << c, 3u << r, 3u << r};
+            std::array<TMask, Corners> used{};
+            for (int k = 0; k < choices.Count; ++k) {
+                const TChoice& choice = choices.List[k];
+                bool holds = true;
+                for (int l = 0; l < 4 && holds; ++l)
+                    holds = LineHolds(*lines[l], skips[l],
+                                      choice[corners[l][0]] | choice[corners[l][1]]);
+                if (!holds)
+                    continue;
+                for (int m = 0; m < Corners; ++m)
+                    used[m] |= choice[m];
+            }
+            const TStep why = CircleStep(TRule::CircleAndLines, circle);
+            bool takes = false;
+            for (int m = 0; m < Corners; ++m)
+                takes = takes || (cand_[circle.Cells[m]] & static_cast<TMask>(~used[m]));
+            if (!takes)
+                continue;
+            if (log_) {
+                RelyOnCorners(circle);
+                for (int l = 0; l < 4; ++l)
+                    for (int p = 0; p < lines[l]->Size; ++p)
+                        Rely(lines[l]->Cells[p], AllNumbers(n_));
+            }
+            for (int m = 0; m < Corners; ++m)
+                changed |= Take(circle.Cells[m], static_cast<TMask>(~used[m]), why);
+            return true; // one circle at a time: the cheaper rules go first again
+        }
+        return changed || broken_;
+    }
+
+    // Tier three: two circles that share a cell, their choices taken together.
+    bool CirclePairs() {
+        for (int i = 0; i < count_ && !broken_; ++i) {
+            for (int j = i + 1; j < count_ && !broken_; ++j) {
+                const TCircle& a = *circles_[i];
+                const TCircle& b = *circles_[j];
+                if (std::abs(a.Row - b.Row) > 1 || std::abs(a.Col - b.Col) > 1)
+                    continue;
+                if (CirclePair(a, b))
+                    return true;
+            }
+        }
+        return broken_;
+    }
+
+    bool CirclePair(const TCircle& a, const TCircle& b) {
+        TChoices& left = choices_[0];
+        TChoices& right = choices_[1];
+        ChoicesOf(a, left);
+        ChoicesOf(b, right);
+        if (left.Overflow || right.Overflow)
+            return false;
+        // How corner k of a and corner m of b relate: 1 the same cell, 2 a shared row
+        // or column (different numbers), 0 free.
+        std::array<std::array<std::uint8_t, Corners>, Corners> tie{};
+        for (int k = 0; k < Corners; ++k) {
+            for (int m = 0; m < Corners; ++m) {
+                const int x = a.Cells[k], y = b.Cells[m];
+                tie[k][m] = x == y                                                 ? 1
+                            : x / Stride == y / Stride || x % Stride == y % Stride ? 2
+                                                                                   : 0;
+            }
+        }
+        const auto fits = [&](const TChoice& p, const TChoice& q) {
+            for (int k = 0; k < Corners; ++k)
+                for (int m = 0; m < Corners; ++m)
+                    if ((tie[k][m] == 1 && p[k] != q[m]) || (tie[k][m] == 2 && p[k] == q[m]))
+                        return false;
+            return true;
+        };
+        std::array<TMask, Corners> usedA{}, usedB{};
+        std::array<bool, MaxChoices> rightFits{};
+        for (int p = 0; p < left.Count; ++p) {
+            bool any = false;
+            for (int q = 0; q < right.Count; ++q) {
+                if ((any && rightFits[q]) || !fits(left.List[p], right.List[q]))
+                    continue;
+                any = true;
+                rightFits[q] = true;
+            }
+            if (any)
+                for (int k = 0; k < Corners; ++k)
+                    usedA[k] |= left.List[p][k];
+        }
+        for (int q = 0; q < right.Count; ++q)
+            if (rightFits[q])
+                for (int m = 0; m < Corners; ++m)
+                    usedB[m] |= right.List[q][m];
+        bool takes = false;
+        for (int k = 0; k < Corners; ++k)
+            takes = takes || (cand_[a.Cells[k]] & static_cast<TMask>(~usedA[k])) ||
+                    (cand_[b.Cells[k]] & static_cast<TMask>(~usedB[k]));
+        if (!takes)
+            return false;
+        TStep why = CircleStep(TRule::CirclePair, a);
+        why.PartnerRow = b.Row;
+        why.PartnerCol = b.Col;
+        if (log_) {
+            RelyOnCorners(a);
+            for (const int cell : b.Cells)
+                Rely(cell, AllNumbers(n_));
+        }
+        for (int k = 0; k < Corners; ++k) {
+            Take(a.Cells[k], static_cast<TMask>(~usedA[k]), why);
+            Take(b.Cells[k], static_cast<TMask>(~usedB[k]), why);
+        }
+        return true;
+    }
+
+    // Tier three: size lines of one kind (rows, or columns) in which a number, not yet
+    // placed there, has its places within the same size crossing lines; it leaves the
+    // rest of those crossing lines.  The first such group that takes anything.
+    bool Fish(int size) {
+        const TRule rule = size == 2 ? TRule::XWing : TRule::Swordfish;
+        for (int v = 1; v <= n_; ++v) {
+            const TMask bit = Bit(v);
+            for (int kind = 0; kind < 2; ++kind) {
+                // places[i]: the positions of v in base line i, for lines where v is open.
+                std::array<unsigned, 6> places{};
+                unsigned bases = 0;
+                for (int i = 0; i < n_; ++i) {
+                    const TLineCells& line = lines_[kind * n_ + i];
+                    unsigned at = 0;
+                    bool placed = false;
+                    for (int p = 0; p < line.Size; ++p) {
+                        const int cell = line.Cells[p];
+                        if (cand_[cell] & bit) {
+                            placed = placed || Placed(cell);
+                            at |= 1u << p;
+                        }
+                    }
+                    if (!placed && CountOf(at) >= 2 && CountOf(at) <= size) {
+                        places[i] = at;
+                        bases |= 1u << i;
+                    }
+                }
+                if (CountOf(bases) < size)
+                    continue;
+                for (unsigned group = bases; group; group = (group - 1) & bases) {
+                    if (CountOf(group) != size)
+                        continue;
+                    unsigned cover = 0;
+                    for (unsigned g = group; g; g &= g - 1)
+                        cover |= places[std::countr_zero(g)];
+                    if (CountOf(cover) != size)
+                        continue;
+                    // The cells of the cover lines outside the group's lines.
+                    TStep why;
+                    why.Rule = rule;
+                    why.Line = kind == 0 ? TLine::Row : TLine::Column;
+                    why.Numbers = bit;
+                    for (unsigned g = group; g; g &= g - 1) {
+                        const TLineCells& line = lines_[kind * n_ + std::countr_zero(g)];
+                        for (unsigned at = places[std::countr_zero(g)]; at; at &= at - 1)
+                            why.Cells |= std::uint64_t{1} << line.Cells[std::countr_zero(at)];
+                    }
+                    bool takes = false;
+                    for (unsigned x = cover; x; x &= x - 1) {
+                        const TLineCells& line = lines_[(1 - kind) * n_ + std::countr_zero(x)];
+                        for (int p = 0; p < line.Size; ++p)
+                            takes = takes || (!(group >> p & 1u) && (cand_[line.Cells[p]] & bit));
+                    }
+                    if (!takes)
+                        continue;
+                    if (log_) {
+                        Relying();
+                        for (unsigned g = group; g; g &= g - 1) {
+                            const TLineCells& line = lines_[kind * n_ + std::countr_zero(g)];
+                            for (int p = 0; p < line.Size; ++p)
+                                if (!(cover >> p & 1u))
+                                    Rely(line.Cells[p], bit);
+                        }
+                    }
+                    for (unsigned x = cover; x; x &= x - 1) {
+                        const TLineCells& line = lines_[(1 - kind) * n_ + std::countr_zero(x)];
+                        for (int p = 0; p < line.Size; ++p)
+                            if (!(group >> p & 1u))
+                                Take(line.Cells[p], bit, why);
+                    }
+                    return true;
+                }
             }
         }
         return false;
@@ -361,7 +696,7 @@ private:
 
     int n_;
     TTier tier_;
-    std::vector<TStep>* log_;
+    TReasoning* log_;
     std::array<const TCircle*, 25> circles_{};
     int count_ = 0;
     std::uint64_t board_ = 0;  // the cells of the Size x Size block
@@ -369,6 +704,13 @@ private:
     bool broken_ = false;
     std::array<TMask, 36> cand_{};
     std::array<TLineCells, 12> lines_{};
+    std::array<TChoices, 2> choices_; // scratch of the circle rules of tier three
+    // While logging: the step that took number v from a cell, [cell][v - 1], -1 for
+    // none (or a given cell's own numbers); the step that placed a cell; what the
+    // step being built relies on.
+    std::array<std::array<std::int16_t, 6>, 36> by_{};
+    std::array<std::int16_t, 36> placedBy_{};
+    std::vector<std::int32_t> relies_;
 };
 
 } // namespace
@@ -377,12 +719,14 @@ TOutcome ReasonOver(const TCircles& circles, TCircleSet active, const TNumbers* 
                     TReasoning* result) {
     if (circles.Impossible) {
         if (result)
-            *result = TReasoning{TOutcome::Contradiction, {}, {}, {}};
+            *result = TReasoning{TOutcome::Contradiction, {}, {}, {}, {}};
         return TOutcome::Contradiction;
     }
-    if (tier != TTier::Two)
+    if (tier != TTier::Two && tier != TTier::Three)
         tier = TTier::One;
-    TEngine engine(circles, active, tier, result ? &result->Steps : nullptr);
+    if (result)
+        *result = TReasoning{};
+    TEngine engine(circles, active, tier, result);
     const TOutcome outcome = engine.Run(given);
     if (result) {
         result->Outcome = outcome;

@@ -15,8 +15,8 @@ namespace diagora {
 // in the cell.
 using TCandidates = std::array<std::array<std::uint8_t, 6>, 6>;
 
-// Which rules the engine may use: tier one alone, or tier one and tier two.
-enum class TTier : std::uint8_t { One = 1, Two = 2 };
+// Which rules the engine may use: tier one alone, tiers one and two, or all three.
+enum class TTier : std::uint8_t { One = 1, Two = 2, Three = 3 };
 
 // The rules.  Each is a step a person could take on paper, stated in one line.  A
 // line is a row or a column; a corner is one of the four cells round a circle.
@@ -48,6 +48,19 @@ enum class TRule : std::uint8_t {
     // Hidden triples need no rule of their own: in a line of at most six cells, three
     // numbers confined to three cells leave the line's other open cells only the other
     // numbers, a naked single, pair or triple that takes exactly the same candidates.
+
+    // Tier three.
+    // A number whose places in two rows lie in the same two columns leaves the rest of
+    // those columns (and the same with rows and columns swapped).
+    XWing,
+    // The same over three rows whose places lie in three columns.
+    Swordfish,
+    // A circle keeps a candidate only if some choice of its four corners leaves each of
+    // its two rows and two columns a place for every number still missing there.
+    CircleAndLines,
+    // Two circles that share a cell keep a candidate only if some choice of all their
+    // corners, different along rows and columns, satisfies both.
+    CirclePair,
 };
 
 enum class TLine : std::uint8_t { None, Row, Column };
@@ -61,17 +74,23 @@ enum class TLine : std::uint8_t { None, Row, Column };
 // - HiddenSingle: Line and Index, the row or column in which Number has no other place;
 // - CircleDiagonal, CircleFourCells: Source is the circle's point [r][c];
 // - pairs and triples: Line and Index, and Cells and Numbers, the cells and numbers
-//   of the pair or triple.
+//   of the pair or triple;
+// - XWing, Swordfish: Line the kind of the lines whose places decide (Row: the number's
+//   places in some rows lie in as many columns, which it leaves elsewhere), Numbers the
+//   number, Cells its places in those lines;
+// - CircleAndLines: Source is the circle's point;
+// - CirclePair: Source and Partner are the two circles' points.
 struct TStep {
     TRule Rule = TRule::Exclusion;
     std::int8_t Row = -1, Col = -1; // the cell
     std::int8_t Number = 0;         // the number placed, 0 for a step that only takes candidates
     std::uint8_t Removed = 0;       // the candidates taken from the cell, bit v - 1 for v
     TLine Line = TLine::None;
-    std::int8_t Index = -1;                     // the row or column of Line
-    std::int8_t SourceRow = -1, SourceCol = -1; // a cell (Exclusion) or a point (circles)
-    std::uint64_t Cells = 0;                    // bit 6 * r + c for cell (r, c)
-    std::uint8_t Numbers = 0;                   // bit v - 1 for v
+    std::int8_t Index = -1;                       // the row or column of Line
+    std::int8_t SourceRow = -1, SourceCol = -1;   // a cell (Exclusion) or a point (circles)
+    std::uint64_t Cells = 0;                      // bit 6 * r + c for cell (r, c)
+    std::uint8_t Numbers = 0;                     // bit v - 1 for v
+    std::int8_t PartnerRow = -1, PartnerCol = -1; // the second circle of a CirclePair
 
     friend bool operator==(const TStep&, const TStep&) = default;
 };
@@ -88,6 +107,12 @@ struct TReasoning {
     TNumbers Numbers{};       // the numbers placed, the given ones among them; 0 if open
     TCandidates Candidates{}; // what each cell may still hold when the engine stopped
     std::vector<TStep> Steps; // in the order taken
+    // For each step, the earlier steps it relies on, by index into Steps: the steps
+    // that took the candidates whose absence the rule used, or placed the number an
+    // Exclusion spreads.  The given numbers, and what they exclude directly, are the
+    // board itself and have no step; so a step relying on nothing follows from the
+    // given numbers alone.
+    std::vector<std::vector<std::int32_t>> Relies;
 };
 
 // Reasons about the board from the numbers of given (1..N, 0 for an empty cell;
@@ -100,7 +125,7 @@ struct TReasoning {
 // block, never Solution, and writes only the result, whose entries outside the block
 // are 0.  Contradiction with no step, and every candidate 0, for a Size outside 4..6
 // or an Op this game never writes; a given number outside 0..N is a Contradiction too.
-// A tier other than One and Two counts as One.
+// A tier other than One, Two and Three counts as One.
 TReasoning Reason(const TGameState& state, const TNumbers& given, TTier tier);
 
 // Reason's outcome alone, without the step log and the result: the same rules in

@@ -23,19 +23,29 @@ void GenerateLatinSquare(TGameState& state);
 // the nearest valid size (debug builds assert in GenerateLatinSquare first).
 std::int32_t DeriveClues(TGameState& state);
 
+// The levels of the game, 1 to LevelCount; and the top level a board of size n
+// allows: level 5 needs reasoning beyond level 4's that 4 x 4 boards hardly leave
+// room for, so 4 x 4 stops at level 4.  A size outside 4..6 counts as the nearest.
+inline constexpr std::int32_t LevelCount = 5;
+constexpr std::int32_t TopLevel(std::int32_t n) {
+    return n <= 4 ? 4 : LevelCount;
+}
+
 // The whole new-puzzle operation: Size and Level from the options, then by level
 // - 1 and 2: candidates until one has the level's minimum of circles, then thinning
 //   to a random target;
-// - 3 and 4: squares until one with every circle of DeriveClues has exactly one
+// - 3 to 5: squares until one with every circle of DeriveClues has exactly one
 //   filling that the level's reasoning finishes (TTier::One at level 3, TTier::Two at
-//   level 4), then the circles tried one by one in random order and each left out
-//   unless the reasoning then no longer finishes the puzzle.  The puzzle is minimal:
-//   without any one of its circles it has a second filling or the reasoning stalls.
-//   Level 4 keeps only puzzles that TTier::One alone does not finish.
+//   level 4, TTier::Three at level 5), then the circles tried one by one in random
+//   order and each left out unless the reasoning then no longer finishes the puzzle.
+//   The puzzle is minimal: without any one of its circles it has a second filling or
+//   the reasoning stalls.  Levels 4 and 5 keep only puzzles that the tier below does
+//   not finish.
+// Level 5 on a 4 x 4 board makes a level 4 puzzle, and Level says 4 (TopLevel).
 // Writes Size, Level, Solution's block and Op texts; a circle left out keeps its
-// Value, as thinning does.  SizeOption must be 4, 5 or 6 and LevelOption 1 to 4:
-// anything else asserts in debug builds and is clamped to the nearest valid value
-// otherwise.
+// Value, as thinning does.  SizeOption must be 4, 5 or 6 and LevelOption 1 to
+// LevelCount: anything else asserts in debug builds and is clamped to the nearest
+// valid value otherwise.
 void GeneratePuzzle(TGameState& state);
 
 // True when the Size x Size texts form a Latin square of 1..N that satisfies

@@ -25,4 +25,13 @@ std::string CircleWords(const TOperator& Point);
 std::string CornerWords(std::int32_t Row, std::int32_t Col, std::int32_t PointRow,
                         std::int32_t PointCol);
 
+// Where a circle stands: "between rows 2 and 3, columns 3 and 4" for point [1][2].
+std::string PointWords(std::int32_t PointRow, std::int32_t PointCol);
+
+// The places of an X-wing or swordfish: "the 3 of rows 2 and 5, which fits only
+// columns 1 and 4 there," for number bit Number (bit v - 1), with rows as the lines
+// whose places decide when Rows is set (else columns), and Cells the places (bit
+// 6 * r + c).
+std::string FishWords(std::uint8_t Number, bool Rows, std::uint64_t Cells);
+
 } // namespace diagora

@@ -298,6 +298,12 @@ void TfDiagora::BuildMenu() {
         item(mOptionsLevel, "mOptionsLevel3", "Level 3", &TfDiagora::mOptionsLevel3Click, true);
     mOptionsLevel4 =
         item(mOptionsLevel, "mOptionsLevel4", "Level 4", &TfDiagora::mOptionsLevel4Click, true);
+    mOptionsLevel5 =
+        item(mOptionsLevel, "mOptionsLevel5", "Level 5", &TfDiagora::mOptionsLevel5Click, true);
+    // Level 5 needs a larger board than 4 x 4: the item is off while 4 x 4 is chosen,
+    // and says why.
+    mOptionsLevel5->setToolTip("Level 5 needs a 5 x 5 or 6 x 6 board.");
+    mOptionsLevel->setToolTipsVisible(true);
     mOptionsLevel1->setChecked(true);
     // Off at start-up: the game is played as ever until the player asks for marks.
     mOptionsMarkMistakes = item(mOptions, "mOptionsMarkMistakes", "Mark mistakes",
@@ -449,6 +455,9 @@ void TfDiagora::SetSizeOption(std::int32_t Size) {
     mOptionsSize5->setChecked(Size == 5);
     mOptionsSize6->setChecked(Size == 6);
     State.SizeOption = Size;
+    mOptionsLevel5->setEnabled(diagora::TopLevel(Size) >= 5);
+    if (State.LevelOption > diagora::TopLevel(Size))
+        SetLevelOption(diagora::TopLevel(Size));
 }
 
 void TfDiagora::SetLevelOption(std::int32_t Level) {
@@ -456,6 +465,7 @@ void TfDiagora::SetLevelOption(std::int32_t Level) {
     mOptionsLevel2->setChecked(Level == 2);
     mOptionsLevel3->setChecked(Level == 3);
     mOptionsLevel4->setChecked(Level == 4);
+    mOptionsLevel5->setChecked(Level == 5);
     State.LevelOption = Level;
 }
 
@@ -479,6 +489,9 @@ void TfDiagora::mOptionsLevel3Click() {
 }
 void TfDiagora::mOptionsLevel4Click() {
     SetLevelOption(4);
+}
+void TfDiagora::mOptionsLevel5Click() {
+    SetLevelOption(5);
 }
 
 void TfDiagora::mOptionsMarkMistakesClick() {

@@ -59,6 +59,7 @@ public:
     QAction* mOptionsLevel2 = nullptr;
     QAction* mOptionsLevel3 = nullptr;
     QAction* mOptionsLevel4 = nullptr;
+    QAction* mOptionsLevel5 = nullptr;
     QAction* mOptionsMarkMistakes = nullptr;
     QMenu* mHelp = nullptr;
     QAction* mHelpCopyright = nullptr;
@@ -90,6 +91,7 @@ public slots:
     void mOptionsLevel2Click();
     void mOptionsLevel3Click();
     void mOptionsLevel4Click();
+    void mOptionsLevel5Click();
     void mOptionsMarkMistakesClick();
     void mHelpCopyrightClick();
     void mHelpWebsiteClick();

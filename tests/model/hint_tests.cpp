@@ -92,8 +92,8 @@ namespace {
 // board is full; over many puzzles every rule gives a reason in its own words.
 TEST(HintsAlongAPuzzle, LeadToTheSolutionWithEveryReason) {
     std::map<diagora::TRule, std::string> seen;
-    for (const int level : {3, 4}) {
-        for (int n = 4; n <= 6; ++n) {
+    for (const int level : {3, 4, 5}) {
+        for (int n = level == 5 ? 5 : 4; n <= 6; ++n) {
             diagora::RandSeed(77u * n + level);
             for (int puzzle = 0; puzzle < 40; ++puzzle) {
                 TGameState state;

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(SizesAndLevels, GeneratedPuzzles,
                          });
 
 diagora::TTier TierOf(int level) {
-    return level == 3 ? diagora::TTier::One : diagora::TTier::Two;
+    return static_cast<diagora::TTier>(level - 2);
 }
 
 bool Finishes(const TGameState& state, diagora::TTier tier) {
@@ -118,9 +118,9 @@ bool Finishes(const TGameState& state, diagora::TTier tier) {
 
 class ReasonedPuzzles : public ::testing::TestWithParam<PuzzleRun> {};
 
-// Levels 3 and 4: the circles of the square, some of them left out; exactly one
-// filling; the level's tier finishes it and, at level 4, tier one alone does not;
-// without any one of its circles a second filling or a stall.
+// Levels 3 to 5: the circles of the square, some of them left out; exactly one
+// filling; the level's tier finishes it and, at levels 4 and 5, the tier below does
+// not; without any one of its circles a second filling or a stall.
 TEST_P(ReasonedPuzzles, OneFillingTheTierFinishesAndNoCircleToSpare) {
     const auto [n, level, puzzles] = GetParam();
     diagora::RandSeed(2000u * n + level);
@@ -155,8 +155,8 @@ TEST_P(ReasonedPuzzles, OneFillingTheTierFinishesAndNoCircleToSpare) {
         EXPECT_TRUE(diagora::CheckSolution(state, TextsOf(state)));
         EXPECT_EQ(diagora::CountSolutions(state, 2), 1);
         EXPECT_TRUE(Finishes(state, tier));
-        if (level == 4) {
-            EXPECT_FALSE(Finishes(state, diagora::TTier::One));
+        if (level > 3) {
+            EXPECT_FALSE(Finishes(state, TierOf(level - 1)));
         }
         for (int r = 0; r < n - 1; ++r) {
             for (int c = 0; c < n - 1; ++c) {
@@ -174,11 +174,29 @@ TEST_P(ReasonedPuzzles, OneFillingTheTierFinishesAndNoCircleToSpare) {
 INSTANTIATE_TEST_SUITE_P(SizesAndLevels, ReasonedPuzzles,
                          ::testing::Values(PuzzleRun{4, 3, 200}, PuzzleRun{4, 4, 200},
                                            PuzzleRun{5, 3, 100}, PuzzleRun{5, 4, 100},
-                                           PuzzleRun{6, 3, 40}, PuzzleRun{6, 4, 40}),
+                                           PuzzleRun{5, 5, 100}, PuzzleRun{6, 3, 40},
+                                           PuzzleRun{6, 4, 40}, PuzzleRun{6, 5, 40}),
                          [](const auto& info) {
                              return "N" + std::to_string(info.param.size) + "Level" +
                                     std::to_string(info.param.level);
                          });
+
+// A 4 x 4 board has too little room for level 5's reasoning: asked for level 5 it
+// makes a level 4 puzzle and says so in Level, and the option stays as chosen.
+TEST(GeneratePuzzle, Level5On4x4IsALevel4Puzzle) {
+    diagora::RandSeed(4545u);
+    TGameState state;
+    state.SizeOption = 4;
+    state.LevelOption = 5;
+    for (int i = 0; i < 50 && !HasFailure(); ++i) {
+        diagora::GeneratePuzzle(state);
+        ASSERT_EQ(state.Level, 4);
+        EXPECT_EQ(state.LevelOption, 5);
+        EXPECT_EQ(diagora::CountSolutions(state, 2), 1);
+        EXPECT_TRUE(Finishes(state, diagora::TTier::Two));
+        EXPECT_FALSE(Finishes(state, diagora::TTier::One));
+    }
+}
 
 struct SizeChange {
     int from, to;

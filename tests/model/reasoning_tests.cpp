@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -276,7 +277,21 @@ INSTANTIATE_TEST_SUITE_P(
                   .Line = TLine::Row,
                   .Index = 0,
                   .Cells = Cells({{0, 0}, {0, 1}, {0, 2}}),
-                  .Numbers = Set({1, 2, 3})}}),
+                  .Numbers = Set({1, 2, 3})}},
+        // Rows 0 and 1 miss 1 and 6, and 1 and 2, in columns 0 and 1: the 1 of both
+        // rows lies in those two columns, and leaves the rest of them.
+        RuleCase{"XWing",
+                 6,
+                 {},
+                 {"..2345", "..3456", "......", "......", "......", "......"},
+                 TTier::Three,
+                 {.Rule = TRule::XWing,
+                  .Row = 2,
+                  .Col = 0,
+                  .Removed = Set({1}),
+                  .Line = TLine::Row,
+                  .Cells = Cells({{0, 0}, {0, 1}, {1, 0}, {1, 1}}),
+                  .Numbers = Set({1})}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OutcomeCase {
@@ -430,7 +445,8 @@ TEST(Reason, KeepsEveryFillingAndLogsEveryStep) {
         diagora::TCandidates tierOne{};
         for (auto& row : tierOne)
             row.fill(0xFF);
-        for (const TTier tier : {TTier::One, TTier::Two}) {
+        diagora::TCandidates tierTwo{};
+        for (const TTier tier : {TTier::One, TTier::Two, TTier::Three}) {
             const auto result = diagora::Reason(state, given, tier);
             ++outcomes[static_cast<int>(result.Outcome)];
             EXPECT_EQ(diagora::ReasonOutcome(state, given, tier), result.Outcome);
@@ -452,15 +468,72 @@ TEST(Reason, KeepsEveryFillingAndLogsEveryStep) {
                 for (const TStep& step : result.Steps)
                     EXPECT_LE(step.Rule, TRule::CircleDiagonal) << Describe(step);
             } else {
+                const diagora::TCandidates& lower = tier == TTier::Two ? tierOne : tierTwo;
                 for (int r = 0; r < 4; ++r)
                     for (int c = 0; c < 4; ++c)
-                        EXPECT_EQ(result.Candidates[r][c] & ~tierOne[r][c], 0);
+                        EXPECT_EQ(result.Candidates[r][c] & ~lower[r][c], 0);
+                if (tier == TTier::Two) {
+                    tierTwo = result.Candidates;
+                    for (const TStep& step : result.Steps)
+                        EXPECT_LE(step.Rule, TRule::NakedTriple) << Describe(step);
+                }
             }
             ExpectLogReplays(state, given, result);
         }
     }
     for (int outcome = 0; outcome < 3; ++outcome)
         EXPECT_GT(outcomes[outcome], 10) << "outcome " << outcome << " seldom seen";
+}
+
+// Tier three on 5 x 5 and 6 x 6 boards: a random square with a random part of its
+// circles and now and then a few of its numbers given.  No step ever takes a number
+// of the square (whatever other fillings the board has), so Finished means the
+// square itself; every step relies only on earlier steps; the log replays; and each
+// rule of tier three takes something on some board.
+TEST(Reason, TierThreeKeepsTheSquare) {
+    diagora::RandSeed(2727u);
+    std::map<TRule, int> used;
+    for (int board = 0; board < 3000 && !HasFailure(); ++board) {
+        TGameState state;
+        state.Size = 5 + board % 2;
+        const int n = state.Size;
+        diagora::GenerateLatinSquare(state);
+        diagora::DeriveClues(state);
+        for (int r = 0; r < n - 1; ++r)
+            for (int c = 0; c < n - 1; ++c)
+                if (diagora::Random(4) == 0)
+                    state.Operators[r][c].Op.clear();
+        TNumbers given{};
+        if (board % 4 == 0)
+            for (int k = diagora::Random(4); k > 0; --k) {
+                const int r = diagora::Random(n), c = diagora::Random(n);
+                given[r][c] = state.Solution[r][c];
+            }
+        SCOPED_TRACE("board " + std::to_string(board));
+        const auto result = diagora::Reason(state, given, TTier::Three);
+        ASSERT_NE(result.Outcome, TOutcome::Contradiction);
+        ASSERT_EQ(result.Relies.size(), result.Steps.size());
+        for (std::size_t i = 0; i < result.Steps.size(); ++i) {
+            const TStep& step = result.Steps[i];
+            const int v = state.Solution[step.Row][step.Col];
+            ASSERT_FALSE(step.Removed >> (v - 1) & 1u)
+                << "took the square's number: " << Describe(step);
+            for (const int earlier : result.Relies[i])
+                ASSERT_TRUE(earlier >= 0 && static_cast<std::size_t>(earlier) < i)
+                    << Describe(step);
+            if (step.Rule >= TRule::XWing)
+                ++used[step.Rule];
+        }
+        if (result.Outcome == TOutcome::Finished) {
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c)
+                    ASSERT_EQ(result.Numbers[r][c], state.Solution[r][c]);
+        }
+        ExpectLogReplays(state, given, result);
+    }
+    for (const TRule rule :
+         {TRule::XWing, TRule::Swordfish, TRule::CircleAndLines, TRule::CirclePair})
+        EXPECT_GT(used[rule], 0) << "rule " << static_cast<int>(rule) << " never took anything";
 }
 
 } // namespace

@@ -346,7 +346,7 @@ private slots:
                  QString("mPuzzle[mPuzzleNew mPuzzleUndo mPuzzleRedo mPuzzleHint mPuzzleExit] "
                          "mOptions[mOptionsSize[mOptionsSize4 mOptionsSize5 mOptionsSize6] "
                          "mOptionsLevel[mOptionsLevel1 mOptionsLevel2 mOptionsLevel3 "
-                         "mOptionsLevel4] mOptionsMarkMistakes] "
+                         "mOptionsLevel4 mOptionsLevel5] mOptionsMarkMistakes] "
                          "mHelp[mHelpCopyright mHelpWebsite MenuItem1 mHelpAbout]"));
     }
 
@@ -374,6 +374,7 @@ private slots:
         row("mOptionsLevel2", "Level 2", true, false);
         row("mOptionsLevel3", "Level 3", true, false);
         row("mOptionsLevel4", "Level 4", true, false);
+        row("mOptionsLevel5", "Level 5", true, false);
         row("mHelp", "&Help");
         row("mHelpCopyright", "Source and copyright");
         row("mHelpWebsite", "\"Ponderama\" website");

@@ -442,6 +442,13 @@ private slots:
             << QStringList{"mOptionsLevel4", "mOptionsLevel3"} << 6 << 3;
         QTest::newRow("Level 3, then Level 1")
             << QStringList{"mOptionsLevel3", "mOptionsLevel1"} << 6 << 1;
+        QTest::newRow("5 x 5, then Level 5")
+            << QStringList{"mOptionsSize5", "mOptionsLevel5"} << 5 << 5;
+        // 4 x 4 has no level 5: the item is off, and a level 5 chosen before becomes 4.
+        QTest::newRow("Level 5, then 4 x 4")
+            << QStringList{"mOptionsLevel5", "mOptionsSize4"} << 4 << 4;
+        QTest::newRow("4 x 4, then Level 5")
+            << QStringList{"mOptionsSize4", "mOptionsLevel5"} << 4 << 1;
     }
 
     void optionItems() {
@@ -457,6 +464,7 @@ private slots:
 
         for (const QString& name : items)
             Item(*w, name)->trigger();
+        QCOMPARE(w->mOptionsLevel5->isEnabled(), size != 4);
         Snapshot after = Snapshot::Of(*w);
         const QStringList checks{QStringLiteral("mOptionsSize%1").arg(size),
                                  QStringLiteral("mOptionsLevel%1").arg(level)};
@@ -481,14 +489,15 @@ private slots:
                 QCOMPARE(w->GridLabels[r][c]->isVisible(), r < size && c < size);
     }
 
-    // Levels 3 and 4 on every size: the puzzle on the board has exactly one solution,
-    // which the level's rules finish (at level 4 not tier one's alone); a wrong board
-    // fails, "Show" reveals the solution, and the next puzzle, entered, is solved.
+    // Levels 3 to 5 on every size they have: the puzzle on the board has exactly one
+    // solution, which the level's rules finish (at levels 4 and 5 not those of the
+    // tier below); a wrong board fails, "Show" reveals the solution, and the next
+    // puzzle, entered, is solved.
     void oneSolutionLevels_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("level");
         for (int size = 4; size <= 6; ++size)
-            for (int level = 3; level <= 4; ++level)
+            for (int level = 3; level <= diagora::TopLevel(size); ++level)
                 QTest::addRow("%dx%d level %d", size, size, level) << size << level;
     }
 
@@ -503,8 +512,9 @@ private slots:
         const auto finishes = [&](diagora::TTier tier) {
             return diagora::ReasonOutcome(w->State, {}, tier) == diagora::TOutcome::Finished;
         };
-        QVERIFY(finishes(level == 3 ? diagora::TTier::One : diagora::TTier::Two));
-        QCOMPARE(finishes(diagora::TTier::One), level == 3);
+        QVERIFY(finishes(static_cast<diagora::TTier>(level - 2)));
+        if (level > 3)
+            QVERIFY(!finishes(static_cast<diagora::TTier>(level - 3)));
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 5; ++c)
                 QCOMPARE(w->CircleShapes[r][c]->isVisible(), !w->State.Operators[r][c].Op.empty());

@@ -228,7 +228,7 @@ struct Snapshot {
         s.levelOption = w.State.LevelOption;
         for (const QAction* item :
              {w.mOptionsSize4, w.mOptionsSize5, w.mOptionsSize6, w.mOptionsLevel1, w.mOptionsLevel2,
-              w.mOptionsLevel3, w.mOptionsLevel4})
+              w.mOptionsLevel3, w.mOptionsLevel4, w.mOptionsLevel5})
             if (item->isChecked())
                 s.checked.append(item->objectName());
         return s;
