@@ -178,6 +178,36 @@ void Difficulty(benchmark::State& state, int n, int level) {
         std::accumulate(nodes.begin(), nodes.end(), 0.0) / static_cast<double>(nodes.size());
 }
 
+// The hint with its explanation on 6 x 6 level 5 puzzles, partly solved (0 to 80 %
+// of the solution's numbers, the empty board among them), where the chains are
+// longest.
+void HintLevel5(benchmark::State& state) {
+    diagora::RandSeed(5150u);
+    std::mt19937 random(5151u);
+    std::vector<std::pair<TGameState, diagora::TNumbers>> boards(200);
+    for (auto& [game, numbers] : boards) {
+        game.SizeOption = 6;
+        game.LevelOption = 5;
+        diagora::GeneratePuzzle(game);
+        const int percent = static_cast<int>(random() % 81);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                if (static_cast<int>(random() % 100) < percent)
+                    numbers[r][c] = game.Solution[r][c];
+    }
+    CallTimes times;
+    std::size_t i = 0;
+    double sentences = 0;
+    for (auto _ : state) {
+        const auto& [game, numbers] = boards[i++ % boards.size()];
+        diagora::THint hint;
+        times.Time(state, [&] { hint = diagora::FindHint(game, numbers); });
+        sentences += static_cast<double>(hint.Chain.size());
+    }
+    state.counters["steps_mean"] = sentences / static_cast<double>(state.iterations());
+    times.Publish(state);
+}
+
 // A few 6 x 6 puzzles to derive, check, count and reason about, cycled through.
 std::vector<TGameState> SomePuzzles6(int level = 2) {
     diagora::RandSeed(66u);
@@ -336,6 +366,10 @@ int main(int argc, char** argv) {
                 ->Iterations(300);
         }
     }
+    benchmark::RegisterBenchmark("FindHint/6x6/level5/explained", HintLevel5)
+        ->UseManualTime()
+        ->Unit(kMillisecond)
+        ->Iterations(1000);
     benchmark::RegisterBenchmark("DeriveClues/6x6", DeriveClues6);
     benchmark::RegisterBenchmark("CheckSolution/6x6/solved", CheckSolution6);
     benchmark::RegisterBenchmark("CountSolutions/6x6/level2/limit2", CountSolutions6)

@@ -6,6 +6,8 @@
 #include "model/rules.h"
 #include "model/words.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace diagora {
@@ -101,91 +103,225 @@ THint WrongNumber(const TGameState& state, const TNumbers& numbers) {
     return hint;
 }
 
-std::string LineWords(TLine line, std::int32_t index) {
-    return (line == TLine::Row ? "row " : "column ") + std::to_string(index + 1);
+// The steps that placement i relies on, back to the board, and i itself, in the
+// engine's order, without the Exclusions (which the board shows).
+std::vector<std::int32_t> ChainOf(const TReasoning& reasoning, std::int32_t last) {
+    std::vector<bool> in(static_cast<std::size_t>(last) + 1);
+    std::vector<std::int32_t> open{last};
+    in[last] = true;
+    while (!open.empty()) {
+        const std::int32_t i = open.back();
+        open.pop_back();
+        for (const std::int32_t j : reasoning.Relies[i])
+            if (!in[j])
+                in[j] = true, open.push_back(j);
+    }
+    std::vector<std::int32_t> chain;
+    for (std::int32_t i = 0; i <= last; ++i)
+        if (in[i] && reasoning.Steps[i].Rule != TRule::Exclusion)
+            chain.push_back(i);
+    return chain;
 }
 
-std::string NumbersWords(std::uint8_t numbers) {
-    std::vector<std::string> words;
-    for (int v = 1; v <= 6; ++v)
-        if (numbers >> (v - 1) & 1u)
-            words.push_back(std::to_string(v));
-    std::string text;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + words[i];
-    return text;
+// The most numbers a cell may keep for the explanation to say what it keeps rather
+// than what it loses.
+constexpr int FewNumbers = 3;
+
+int CountOf(std::uint8_t numbers) {
+    int count = 0;
+    for (; numbers; numbers &= static_cast<std::uint8_t>(numbers - 1))
+        ++count;
+    return count;
 }
 
-// Why a cell had one candidate left: the step that took the last but one.
-std::string NakedSingleReason(const TGameState& state, const TStep& placed, const TStep* last) {
-    const std::string rest = " leaves it no other number.";
-    if (!last || last->Rule == TRule::Exclusion)
-        return "every other number stands in its row or column already.";
-    const auto circle = [&] {
-        return "the circle " + CircleWords(state.Operators[last->SourceRow][last->SourceCol]) +
-               " at its " + CornerWords(placed.Row, placed.Col, last->SourceRow, last->SourceCol);
+std::uint64_t CellBit(std::int32_t r, std::int32_t c) {
+    return std::uint64_t{1} << (6 * r + c);
+}
+
+// The lines a set of cells spans: bit i for row i (rows) or column i.
+std::uint32_t LinesOf(std::uint64_t cells, bool rows) {
+    std::uint32_t lines = 0;
+    for (int cell = 0; cell < 36; ++cell)
+        if (cells >> cell & 1u)
+            lines |= 1u << (rows ? cell / 6 : cell % 6);
+    return lines;
+}
+
+// Why a step takes candidates, as the first part of a Leaves or Leave sentence; plural
+// is set for Leave.
+std::string ReasonWords(const TGameState& state, const TStep& step, bool& plural) {
+    using namespace hintwords;
+    const bool row = step.Line == TLine::Row;
+    plural = false;
+    const auto circle = [&](std::int32_t r, std::int32_t c) {
+        return CircleWords(state.Operators[r][c]);
     };
-    switch (last->Rule) {
+    const std::string circleText =
+        step.SourceRow >= 0 ? circle(step.SourceRow, step.SourceCol) : "";
+    const std::string place = PointWords(step.SourceRow, step.SourceCol);
+    switch (step.Rule) {
     case TRule::CircleDiagonal:
-        return circle() + rest;
+        return FillWords(ByCircle, {circleText, place});
     case TRule::CircleFourCells:
-        return "the four cells round " + circle() + " leave it no other number.";
+        plural = true;
+        return FillWords(ByFourCells, {circleText, place});
+    case TRule::CircleAndLines:
+        return FillWords(ByCircleAndLines, {circleText, place});
+    case TRule::CirclePair:
+        plural = true;
+        return FillWords(ByCirclePair, {circleText, place, circle(step.PartnerRow, step.PartnerCol),
+                                        PointWords(step.PartnerRow, step.PartnerCol)});
     case TRule::NakedPair:
-        return "the pair " + NumbersWords(last->Numbers) + " in " +
-               LineWords(last->Line, last->Index) + rest;
+        return FillWords(ByPair, {NumbersWords(step.Numbers), CellsWords(step.Cells)});
     case TRule::NakedTriple:
-        return "the triple " + NumbersWords(last->Numbers) + " in " +
-               LineWords(last->Line, last->Index) + rest;
+        return FillWords(ByTriple, {NumbersWords(step.Numbers), CellsWords(step.Cells)});
     case TRule::HiddenPair:
-        return NumbersWords(last->Numbers) + " have only two places in " +
-               LineWords(last->Line, last->Index) + ", which" + rest;
+        return FillWords(ByHiddenPair, {LineWords(row, step.Index), NumbersWords(step.Numbers),
+                                        LinesWords(!row, LinesOf(step.Cells, !row))});
     case TRule::XWing:
     case TRule::Swordfish:
-        return FishWords(last->Numbers, last->Line == TLine::Row, last->Cells) + rest;
-    case TRule::CircleAndLines:
-        return circle() + ", with a place for every number in its rows and columns," + rest;
-    case TRule::CirclePair:
-        return "the circles " + CircleWords(state.Operators[last->SourceRow][last->SourceCol]) +
-               " " + PointWords(last->SourceRow, last->SourceCol) + " and " +
-               CircleWords(state.Operators[last->PartnerRow][last->PartnerCol]) + " " +
-               PointWords(last->PartnerRow, last->PartnerCol) +
-               ", taken together, leave it no other number.";
+        return FillWords(ByFish,
+                         {LinesWords(row, LinesOf(step.Cells, row)), NumbersWords(step.Numbers),
+                          LinesWords(!row, LinesOf(step.Cells, !row))});
     default:
-        return "no other number fits there.";
+        return {};
     }
 }
 
-// The first cell the engine fills from the numbers, and why.
+// The explanation of a chain, sentence by sentence, from the board's numbers: what
+// each step leaves its cells, counted from the numbers the board and the chain's own
+// placements leave, and the chain's steps alone.
+struct TExplanation {
+    std::vector<std::string> Sentences;
+    std::vector<TSpot> Cells, Circles;
+};
+
+TExplanation Explain(const TGameState& state, const TNumbers& numbers,
+                     const std::vector<TStep>& chain) {
+    using namespace hintwords;
+    const std::int32_t n = state.Size;
+    std::array<std::array<std::uint8_t, 6>, 6> left{};
+    const auto place = [&](std::int32_t r, std::int32_t c, std::int32_t v) {
+        const auto bit = static_cast<std::uint8_t>(1u << (v - 1));
+        for (std::int32_t i = 0; i < n; ++i) {
+            left[r][i] &= static_cast<std::uint8_t>(~bit);
+            left[i][c] &= static_cast<std::uint8_t>(~bit);
+        }
+        left[r][c] = bit;
+    };
+    for (auto& row : left)
+        row.fill(static_cast<std::uint8_t>((1u << n) - 1));
+    for (std::int32_t r = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c)
+            if (numbers[r][c] != 0)
+                place(r, c, numbers[r][c]);
+
+    TExplanation out;
+    const auto spot = [](std::vector<TSpot>& spots, std::int32_t r, std::int32_t c) {
+        if (std::find(spots.begin(), spots.end(), TSpot{r, c}) == spots.end())
+            spots.push_back({r, c});
+    };
+    // The sentence being built: steps of one application that leave the same numbers
+    // share it, their cells named together.
+    std::string reason;
+    bool plural = false;
+    std::uint64_t cells = 0;
+    std::uint8_t kept = 0;
+    // A cell left few numbers is told what it keeps, one left many what it loses.
+    std::uint8_t taken = 0;
+    const auto flush = [&] {
+        if (cells && CountOf(kept) <= FewNumbers)
+            out.Sentences.push_back(FillWords(plural ? Leave : Leaves,
+                                              {reason, CellsWords(cells), NumbersWords(kept)}));
+        else if (cells)
+            out.Sentences.push_back(FillWords(plural ? RuleOutPlural : RulesOut,
+                                              {reason, CellsWords(cells), NumbersWords(taken)}));
+        cells = 0;
+    };
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const TStep& step = chain[i];
+        spot(out.Cells, step.Row, step.Col);
+        for (std::int32_t cell = 0; cell < 36; ++cell)
+            if (step.Cells >> cell & 1u)
+                spot(out.Cells, cell / 6, cell % 6);
+        if (step.Rule == TRule::CircleDiagonal || step.Rule == TRule::CircleFourCells ||
+            step.Rule == TRule::CircleAndLines || step.Rule == TRule::CirclePair)
+            spot(out.Circles, step.SourceRow, step.SourceCol);
+        if (step.Rule == TRule::CirclePair)
+            spot(out.Circles, step.PartnerRow, step.PartnerCol);
+        if (step.Number != 0) {
+            flush();
+            const bool alone = chain.size() == 1;
+            const std::string cell =
+                alone ? CellWords(step.Row, step.Col) : CellsWords(CellBit(step.Row, step.Col));
+            const std::string v = std::to_string(step.Number);
+            const std::string line = LineWords(step.Line == TLine::Row, step.Index);
+            if (step.Rule == TRule::HiddenSingle)
+                out.Sentences.push_back(
+                    FillWords(alone ? HiddenSingle : SoHiddenSingle, {cell, v, line}));
+            else
+                out.Sentences.push_back(FillWords(alone ? NakedSingle : SoNakedSingle, {cell, v}));
+            place(step.Row, step.Col, step.Number);
+            continue;
+        }
+        const std::uint8_t lost = left[step.Row][step.Col] & step.Removed;
+        left[step.Row][step.Col] &= static_cast<std::uint8_t>(~step.Removed);
+        bool stepPlural = false;
+        std::string stepReason = ReasonWords(state, step, stepPlural);
+        const bool few = CountOf(left[step.Row][step.Col]) <= FewNumbers;
+        if (!cells || stepReason != reason || few != (CountOf(kept) <= FewNumbers) ||
+            (few ? left[step.Row][step.Col] != kept : lost != taken)) {
+            flush();
+            reason = std::move(stepReason);
+            plural = stepPlural;
+            kept = left[step.Row][step.Col];
+            taken = lost;
+        }
+        cells |= CellBit(step.Row, step.Col);
+    }
+    flush();
+    return out;
+}
+
+// Of the cells the engine fills from the numbers, the one with the shortest
+// explanation (the first of them on a tie), and that explanation.
 bool NextStep(const TGameState& state, const TNumbers& numbers, THint& hint) {
     const TReasoning reasoning = Reason(state, numbers, TTier::Three);
+    // Every placement is compared: the log is walked once per placement, far less
+    // than the reasoning itself costs.
+    std::vector<std::int32_t> best;
     for (std::size_t i = 0; i < reasoning.Steps.size(); ++i) {
         const TStep& step = reasoning.Steps[i];
         if (step.Number == 0 || numbers[step.Row][step.Col] != 0)
             continue;
-        hint.Kind = THintKind::NextStep;
-        hint.Row = step.Row;
-        hint.Col = step.Col;
-        hint.Number = step.Number;
-        hint.Step = step;
-        const std::string must =
-            CellWords(step.Row, step.Col) + " must be " + std::to_string(step.Number) + ": ";
-        if (step.Rule == TRule::HiddenSingle) {
-            hint.Why = TRule::HiddenSingle;
-            hint.Text = must + std::to_string(step.Number) + " has no other place in " +
-                        LineWords(step.Line, step.Index) + ".";
-            return true;
-        }
-        const TStep* last = nullptr;
-        for (std::size_t k = 0; k < i; ++k) {
-            const TStep& earlier = reasoning.Steps[k];
-            if (earlier.Number == 0 && earlier.Row == step.Row && earlier.Col == step.Col)
-                last = &earlier;
-        }
-        hint.Why = last ? last->Rule : TRule::Exclusion;
-        hint.Text = must + NakedSingleReason(state, step, last);
-        return true;
+        std::vector<std::int32_t> chain = ChainOf(reasoning, static_cast<std::int32_t>(i));
+        if (best.empty() || chain.size() < best.size())
+            best = std::move(chain);
+        if (best.size() == 1)
+            break; // nothing is shorter
     }
-    return false;
+    if (best.empty())
+        return false;
+    const TStep& step = reasoning.Steps[best.back()];
+    hint.Kind = THintKind::NextStep;
+    hint.Row = step.Row;
+    hint.Col = step.Col;
+    hint.Number = step.Number;
+    hint.Step = step;
+    hint.Why = step.Rule == TRule::HiddenSingle ? TRule::HiddenSingle : TRule::Exclusion;
+    for (const std::int32_t i : best) {
+        hint.Chain.push_back(reasoning.Steps[i]);
+        const TStep& earlier = reasoning.Steps[i];
+        if (step.Rule == TRule::NakedSingle && earlier.Number == 0 && earlier.Row == step.Row &&
+            earlier.Col == step.Col)
+            hint.Why = earlier.Rule; // the last rule that took a candidate of the cell
+    }
+    TExplanation explanation = Explain(state, numbers, hint.Chain);
+    for (const std::string& sentence : explanation.Sentences)
+        hint.Text += (hint.Text.empty() ? "" : " ") + sentence;
+    hint.Cells = std::move(explanation.Cells);
+    hint.Circles = std::move(explanation.Circles);
+    return true;
 }
 
 // Where the rules place nothing: the first empty cell whose number differs between

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace diagora {
 
@@ -19,6 +20,12 @@ enum class THintKind : std::uint8_t {
     Complete,    // every cell is filled and the numbers solve the puzzle
 };
 
+// A cell (Row, Col), or the circle of point [Row][Col].
+struct TSpot {
+    std::int32_t Row = -1, Col = -1;
+    friend bool operator==(const TSpot&, const TSpot&) = default;
+};
+
 struct THint {
     THintKind Kind = THintKind::Complete;
     std::int32_t Row = -1; // the cell the hint is about; -1 for Complete
@@ -26,8 +33,16 @@ struct THint {
     std::int32_t Number = 0;      // the wrong number, or the one the cell must or can hold
     TStep Step;                   // for NextStep: the engine's placement
     TRule Why = TRule::Exclusion; // for a NakedSingle: the rule that took the last candidate
-    std::string Text;             // the sentence the player reads, e.g. "Row 4, column 1 must be 3:
-                                  // 3 has no other place in row 4."
+    std::string Text;             // what the player reads, e.g. "Row 4, column 1 must be 3: 3 has
+                                  // no other place in row 4.": for NextStep the sentences of
+                                  // Chain, one per step (steps of one rule application that
+                                  // leave their cells the same numbers share one), in order
+    // For NextStep: the steps of the explanation in the engine's order, the placement
+    // last.  Exclusions are left out: a number on the board, or placed by an earlier
+    // step of the chain, leaves its row and column, as every player sees.
+    std::vector<TStep> Chain;
+    std::vector<TSpot> Cells;   // for NextStep: the cells the text names, to be outlined
+    std::vector<TSpot> Circles; // for NextStep: the points of the circles it names
 };
 
 // The hint for the player's numbers on the board (1..6, 0 for an empty cell; the
@@ -36,8 +51,10 @@ struct THint {
 //   cell, in reading order, whose clearing makes a completion possible; when no single
 //   cell does, the first cell that differs from a completion keeping as many of the
 //   numbers as the search finds (it tries a bounded number of sets, the largest first);
-// - otherwise the first cell that the reasoning engine (both tiers) fills from them,
-//   with the reason in plain words;
+// - otherwise a cell that the reasoning engine (all three tiers) fills from them: of
+//   the first few that it fills, the one whose explanation is shortest, with that
+//   explanation: every step it relies on, back to the numbers on the board, in plain
+//   words (never a candidate the engine took that the explanation does not need);
 // - otherwise, where the rules place nothing, the first empty cell whose number differs
 //   between solutions, with the number of one of them; or, for a board with one
 //   completion, the first empty cell with its number;

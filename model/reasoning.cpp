@@ -479,6 +479,28 @@ private:
         return have == rest;
     }
 
+    // What LineHolds found wanting in a line: for an open cell with nothing outside
+    // taken, its other numbers; for a number outside taken with no place, its absence
+    // from the line's other cells.
+    void RelyOnLine(const TLineCells& line, unsigned skip, TMask taken) {
+        const TMask rest = AllNumbers(n_) & static_cast<TMask>(~taken);
+        TMask have = 0;
+        for (int i = 0; i < line.Size; ++i) {
+            if (skip >> i & 1u)
+                continue;
+            const TMask left = cand_[line.Cells[i]] & rest;
+            if (!left) {
+                Rely(line.Cells[i], rest);
+                return;
+            }
+            have |= left;
+        }
+        const TMask missing = rest & static_cast<TMask>(~have);
+        for (int i = 0; i < line.Size; ++i)
+            if (!(skip >> i & 1u))
+                Rely(line.Cells[i], missing);
+    }
+
     // Tier three: a choice of a circle's corners is dropped when it leaves one of the
     // circle's rows or columns no place for some number.
     bool CircleAndLines() {
@@ -497,13 +519,14 @@ private:
             static constexpr int corners[4][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}};
             const unsigned skips[4] = {3u << c, 3u << c, 3u << r, 3u << r};
             std::array<TMask, Corners> used{};
+            std::array<std::uint8_t, MaxChoices> failed{}; // the first line that fails, + 1
             for (int k = 0; k < choices.Count; ++k) {
                 const TChoice& choice = choices.List[k];
-                bool holds = true;
-                for (int l = 0; l < 4 && holds; ++l)
-                    holds = LineHolds(*lines[l], skips[l],
-                                      choice[corners[l][0]] | choice[corners[l][1]]);
-                if (!holds)
+                for (int l = 0; l < 4 && !failed[k]; ++l)
+                    if (!LineHolds(*lines[l], skips[l],
+                                   choice[corners[l][0]] | choice[corners[l][1]]))
+                        failed[k] = static_cast<std::uint8_t>(l + 1);
+                if (failed[k])
                     continue;
                 for (int m = 0; m < Corners; ++m)
                     used[m] |= choice[m];
@@ -515,10 +538,17 @@ private:
             if (!takes)
                 continue;
             if (log_) {
+                // The corners' own candidates decide the choices; each choice dropped
+                // for a line relies on what that line's other cells lack.
                 RelyOnCorners(circle);
-                for (int l = 0; l < 4; ++l)
-                    for (int p = 0; p < lines[l]->Size; ++p)
-                        Rely(lines[l]->Cells[p], AllNumbers(n_));
+                for (int k = 0; k < choices.Count; ++k) {
+                    if (!failed[k])
+                        continue;
+                    const int l = failed[k] - 1;
+                    const TChoice& choice = choices.List[k];
+                    const TMask taken = choice[corners[l][0]] | choice[corners[l][1]];
+                    RelyOnLine(*lines[l], skips[l], taken);
+                }
             }
             for (int m = 0; m < Corners; ++m)
                 changed |= Take(circle.Cells[m], static_cast<TMask>(~used[m]), why);

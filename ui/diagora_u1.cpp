@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +22,8 @@
 #include <QUrl>
 
 #include <bit>
+#include <memory>
+#include <vector>
 
 #ifndef DIAGORA_WEBSITE_URL
 #error "DIAGORA_WEBSITE_URL must be set by the build"
@@ -443,6 +446,24 @@ void TfDiagora::mPuzzleHintClick() {
     const diagora::THint hint = Session.Hint();
     if (hint.Row != -1)
         Present(Session.MoveSelectionTo(hint.Row, hint.Col));
+    // While the box is open the cells and circles that its explanation names are
+    // outlined, in the memos' selection blue, above everything on the board.
+    std::vector<std::unique_ptr<QFrame>> outlines;
+    const auto outline = [&](const QWidget* shape, int radius) {
+        auto& frame = outlines.emplace_back(std::make_unique<QFrame>(shape->parentWidget()));
+        frame->setObjectName("hintOutline");
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        frame->setStyleSheet(QStringLiteral("border: 3px solid %1; border-radius: %2px;")
+                                 .arg(ToQColor(clSelection).name())
+                                 .arg(radius));
+        frame->setGeometry(shape->geometry());
+        frame->raise();
+        frame->show();
+    };
+    for (const diagora::TSpot& cell : hint.Cells)
+        outline(GridShapes[cell.Row][cell.Col], 0);
+    for (const diagora::TSpot& point : hint.Circles)
+        outline(CircleShapes[point.Row][point.Col], Board.CircleSize / 2);
     MessageDlg(this, Caption, QString::fromStdString(hint.Text));
 }
 

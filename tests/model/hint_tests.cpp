@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdlib>
 #include <map>
 #include <ostream>
 #include <string>
@@ -69,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"EveryOtherNumberInItsLines", {"123.", "....", "....", "...."}, {},
                  THintKind::NextStep, "Row 1, column 4 must be 4: every other number stands in its row or column already."},
         HintCase{"ACircleLeavesOneNumber", {"3...", "....", "....", "...."}, {{"00 +", 5}},
-                 THintKind::NextStep, "Row 2, column 2 must be 2: the circle 5 plus at its upper left leaves it no other number."},
+                 THintKind::NextStep, "The circle 5 plus (rows 1 and 2, columns 1 and 2) leaves row 2, column 2 only 2. So row 2, column 2 must be 2."},
         // The circle holds 3 + 4 on both diagonals, which no two numbers of its column
         // can give with a 3 above: the 3 must go.
         HintCase{"CircleWithoutAFilling", {"3...", "....", "....", "...."}, {{"00 +", 7}},
@@ -120,9 +124,334 @@ TEST(HintsAlongAPuzzle, LeadToTheSolutionWithEveryReason) {
                              TRule::CircleFourCells, TRule::NakedPair})
         EXPECT_TRUE(seen.count(rule))
             << "no hint gave the reason of rule " << static_cast<int>(rule);
-    EXPECT_NE(seen[TRule::CircleFourCells].find("the four cells round the circle "),
+    EXPECT_NE(seen[TRule::CircleFourCells].find("The four cells round the circle "),
               std::string::npos);
-    EXPECT_NE(seen[TRule::NakedPair].find("the pair "), std::string::npos);
+    EXPECT_NE(seen[TRule::NakedPair].find("The pair "), std::string::npos);
+}
+
+} // namespace
+} // namespace diagora_test
+
+namespace diagora_test {
+namespace {
+
+using diagora::TLine;
+using diagora::TRule;
+using diagora::TStep;
+
+// The board as the player sees it while reading a chain: the candidates that the
+// numbers on the board and the chain's own steps so far leave, nothing more.  Each
+// step is checked as an application of its rule on that board, with a plain search
+// of its own, then taken.
+class ChainBoard {
+public:
+    ChainBoard(const TGameState& state, const diagora::TNumbers& numbers)
+        : state_(state), n_(state.Size) {
+        for (auto& row : left_)
+            row.fill(static_cast<std::uint8_t>((1u << n_) - 1));
+        for (int r = 0; r < n_; ++r)
+            for (int c = 0; c < n_; ++c)
+                if (numbers[r][c] != 0)
+                    Place(r, c, numbers[r][c]);
+    }
+
+    // Empty when the step holds on the board as it stands, else what is wrong.
+    std::string Check(const TStep& s) const {
+        const std::uint8_t here = left_[s.Row][s.Col];
+        if (s.Number != 0) {
+            const std::uint8_t bit = Bit(s.Number);
+            if (!(here & bit))
+                return "the number is not left in its cell";
+            if (s.Rule == TRule::NakedSingle)
+                return here == bit ? "" : "the cell keeps other numbers";
+            for (const auto& [r, c] : LineCells(s.Line, s.Index))
+                if ((r != s.Row || c != s.Col) && (left_[r][c] & bit))
+                    return "the number has another place in the line";
+            return "";
+        }
+        if ((s.Removed & here) != s.Removed)
+            return "takes a number the cell does not have";
+        switch (s.Rule) {
+        case TRule::CircleDiagonal:
+            return CircleKeepsNone(s, [](const Choice&) { return true; });
+        case TRule::CircleFourCells:
+            return CircleKeepsNone(s, [](const Choice&) { return true; });
+        case TRule::CircleAndLines:
+            return CircleKeepsNone(s, [&](const Choice& q) { return LinesHold(s, q); });
+        case TRule::CirclePair:
+            return PairKeepsNone(s);
+        case TRule::NakedPair:
+        case TRule::NakedTriple:
+            return NakedSubset(s);
+        case TRule::HiddenPair:
+            return HiddenPair(s);
+        case TRule::XWing:
+        case TRule::Swordfish:
+            return Fish(s);
+        default:
+            return "a rule a chain never shows";
+        }
+    }
+
+    void Take(const TStep& s) {
+        if (s.Number != 0)
+            Place(s.Row, s.Col, s.Number);
+        else
+            left_[s.Row][s.Col] &= static_cast<std::uint8_t>(~s.Removed);
+    }
+
+private:
+    using Cell = std::pair<int, int>;
+    // Numbers for the corners tl, tr, bl, br of a circle.
+    using Choice = std::array<int, 4>;
+
+    static std::uint8_t Bit(int v) { return static_cast<std::uint8_t>(1u << (v - 1)); }
+
+    void Place(int r, int c, int v) {
+        for (int i = 0; i < n_; ++i) {
+            left_[r][i] &= static_cast<std::uint8_t>(~Bit(v));
+            left_[i][c] &= static_cast<std::uint8_t>(~Bit(v));
+        }
+        left_[r][c] = Bit(v);
+    }
+
+    std::vector<Cell> LineCells(TLine line, int index) const {
+        std::vector<Cell> cells;
+        for (int i = 0; i < n_; ++i)
+            cells.push_back(line == TLine::Row ? Cell{index, i} : Cell{i, index});
+        return cells;
+    }
+
+    static std::array<Cell, 4> Corners(int pr, int pc) {
+        return {Cell{pr, pc}, Cell{pr, pc + 1}, Cell{pr + 1, pc}, Cell{pr + 1, pc + 1}};
+    }
+
+    // Every choice of the circle's four numbers from what is left, different along
+    // rows and columns, that satisfies it whole.
+    std::vector<Choice> Choices(int pr, int pc) const {
+        std::vector<Choice> out;
+        const auto at = Corners(pr, pc);
+        const auto& circle = state_.Operators[pr][pc];
+        for (int a = 1; a <= n_; ++a)
+            for (int b = 1; b <= n_; ++b)
+                for (int c = 1; c <= n_; ++c)
+                    for (int d = 1; d <= n_; ++d) {
+                        const Choice q{a, b, c, d};
+                        bool ok =
+                            a != b && c != d && a != c && b != d && CircleHolds(circle, a, b, c, d);
+                        for (int k = 0; k < 4 && ok; ++k)
+                            ok = left_[at[k].first][at[k].second] & Bit(q[k]);
+                        if (ok)
+                            out.push_back(q);
+                    }
+        return out;
+    }
+
+    // Whether no choice that passes also keeps one of the removed numbers in the
+    // step's cell.  The tier-one circle rule asks only the cell's diagonal: its
+    // choices are those of the two diagonal cells, whatever the other two hold.
+    template <class Passes> std::string CircleKeepsNone(const TStep& s, Passes passes) const {
+        const int pr = s.SourceRow, pc = s.SourceCol;
+        const auto at = Corners(pr, pc);
+        int k = 0;
+        while (k < 4 && at[k] != Cell{s.Row, s.Col})
+            ++k;
+        if (k == 4)
+            return "the cell is no corner of the circle";
+        if (s.Rule == TRule::CircleDiagonal) {
+            const int o = 3 - k;
+            for (int x = 1; x <= n_; ++x) {
+                if (!(s.Removed & Bit(x)))
+                    continue;
+                for (int y = 1; y <= n_; ++y)
+                    if ((left_[at[o].first][at[o].second] & Bit(y)) && Diagonal(pr, pc, k, x, y))
+                        return "the opposite corner completes " + std::to_string(x);
+            }
+            return "";
+        }
+        for (const Choice& q : Choices(pr, pc))
+            if ((s.Removed & Bit(q[k])) && passes(q))
+                return "a choice of the circle keeps " + std::to_string(q[k]);
+        return "";
+    }
+
+    // Corner k holding x and its opposite y: the diagonal gives the circle's number.
+    bool Diagonal(int pr, int pc, int k, int x, int y) const {
+        const auto& circle = state_.Operators[pr][pc];
+        const int left = k == 0 || k == 2 ? x : y, right = k == 0 || k == 2 ? y : x;
+        const std::string& op = circle.Op;
+        const int v = circle.Value;
+        if (op == diagora::OpAdd)
+            return left + right == v;
+        if (op == diagora::OpSubtract)
+            return std::abs(left - right) == v;
+        if (op == diagora::OpMultiply)
+            return left * right == v;
+        if (op == diagora::OpDivide)
+            return left % right == 0 && left / right == v;
+        if (op == diagora::OpEven)
+            return x % 2 == 0 && y % 2 == 0;
+        return x % 2 == 1 && y % 2 == 1;
+    }
+
+    // Whether the circle's two rows and two columns can each still be completed, the
+    // choice's numbers in the circle's cells: a plain search for each line.
+    bool LinesHold(const TStep& s, const Choice& q) const {
+        const int pr = s.SourceRow, pc = s.SourceCol;
+        const auto at = Corners(pr, pc);
+        auto fixed = left_;
+        for (int k = 0; k < 4; ++k)
+            fixed[at[k].first][at[k].second] = Bit(q[k]);
+        for (const auto& [line, index] :
+             {std::pair{TLine::Row, pr}, std::pair{TLine::Row, pr + 1},
+              std::pair{TLine::Column, pc}, std::pair{TLine::Column, pc + 1}}) {
+            std::vector<std::uint8_t> cells;
+            for (const auto& [r, c] : LineCells(line, index))
+                cells.push_back(fixed[r][c]);
+            if (!Completes(cells, 0, 0))
+                return false;
+        }
+        return true;
+    }
+    bool Completes(const std::vector<std::uint8_t>& cells, std::size_t i, unsigned used) const {
+        if (i == cells.size())
+            return true;
+        for (int v = 1; v <= n_; ++v)
+            if ((cells[i] & Bit(v)) && !(used & Bit(v)) && Completes(cells, i + 1, used | Bit(v)))
+                return true;
+        return false;
+    }
+
+    std::string PairKeepsNone(const TStep& s) const {
+        const auto a = Corners(s.SourceRow, s.SourceCol);
+        const auto b = Corners(s.PartnerRow, s.PartnerCol);
+        const auto qa = Choices(s.SourceRow, s.SourceCol);
+        const auto qb = Choices(s.PartnerRow, s.PartnerCol);
+        for (const Choice& p : qa) {
+            for (const Choice& q : qb) {
+                bool fits = true;
+                for (int k = 0; k < 4 && fits; ++k)
+                    for (int m = 0; m < 4 && fits; ++m) {
+                        const bool same = a[k] == b[m];
+                        const bool line = a[k].first == b[m].first || a[k].second == b[m].second;
+                        fits = same ? p[k] == q[m] : !(line && p[k] == q[m]);
+                    }
+                if (!fits)
+                    continue;
+                for (int k = 0; k < 4; ++k) {
+                    if (a[k] == Cell{s.Row, s.Col} && (s.Removed & Bit(p[k])))
+                        return "a choice of both circles keeps " + std::to_string(p[k]);
+                    if (b[k] == Cell{s.Row, s.Col} && (s.Removed & Bit(q[k])))
+                        return "a choice of both circles keeps " + std::to_string(q[k]);
+                }
+            }
+        }
+        return "";
+    }
+
+    std::string NakedSubset(const TStep& s) const {
+        std::uint8_t numbers = 0;
+        int cells = 0;
+        bool inLine = false;
+        for (const auto& [r, c] : LineCells(s.Line, s.Index)) {
+            inLine = inLine || (r == s.Row && c == s.Col);
+            if (s.Cells >> (6 * r + c) & 1u) {
+                numbers |= left_[r][c];
+                ++cells;
+            }
+        }
+        if (!inLine || (s.Cells >> (6 * s.Row + s.Col) & 1u))
+            return "the cell is not one of the line's others";
+        if (numbers != s.Numbers || std::popcount(unsigned{numbers}) != cells)
+            return "the cells hold other numbers too";
+        return (s.Removed & ~numbers) ? "takes numbers outside the group" : "";
+    }
+
+    std::string HiddenPair(const TStep& s) const {
+        if (!(s.Cells >> (6 * s.Row + s.Col) & 1u))
+            return "the cell is not one of the pair";
+        for (const auto& [r, c] : LineCells(s.Line, s.Index))
+            if (!(s.Cells >> (6 * r + c) & 1u) && (left_[r][c] & s.Numbers))
+                return "the numbers have another place in the line";
+        return (s.Removed & s.Numbers) ? "takes a number of the pair" : "";
+    }
+
+    std::string Fish(const TStep& s) const {
+        const bool rows = s.Line == TLine::Row;
+        unsigned base = 0, cover = 0;
+        for (int cell = 0; cell < 36; ++cell)
+            if (s.Cells >> cell & 1u) {
+                base |= 1u << (rows ? cell / 6 : cell % 6);
+                cover |= 1u << (rows ? cell % 6 : cell / 6);
+            }
+        const int size = s.Rule == TRule::XWing ? 2 : 3;
+        if (std::popcount(base) != size || std::popcount(cover) != size)
+            return "not as many lines as crossing lines";
+        for (int i = 0; i < n_; ++i) {
+            if (!(base >> i & 1u))
+                continue;
+            for (int j = 0; j < n_; ++j) {
+                const int r = rows ? i : j, c = rows ? j : i;
+                if (!(cover >> j & 1u) && (left_[r][c] & s.Numbers))
+                    return "the number has a place outside the crossing lines";
+            }
+        }
+        const int mine = rows ? s.Row : s.Col, cross = rows ? s.Col : s.Row;
+        if ((base >> mine & 1u) || !(cover >> cross & 1u))
+            return "the cell is not in a crossing line outside the lines";
+        return s.Removed == s.Numbers ? "" : "takes another number";
+    }
+
+    const TGameState& state_;
+    int n_;
+    std::array<std::array<std::uint8_t, 6>, 6> left_{};
+};
+
+// Hints along level 3, 4 and 5 puzzles: every step of every chain holds on the board
+// as it stands, given only the numbers on it and the chain's earlier steps; the chain
+// ends with the hint's placement; the outlines name the hinted cell; and the text
+// ends with the placement.
+TEST(HintChains, EveryStepHoldsOnTheBoardAsItStands) {
+    std::map<TRule, int> seen;
+    for (const int level : {3, 4, 5}) {
+        for (int n = level == 5 ? 5 : 4; n <= 6; ++n) {
+            diagora::RandSeed(313u * n + level);
+            for (int puzzle = 0; puzzle < 12; ++puzzle) {
+                TGameState state;
+                state.SizeOption = n;
+                state.LevelOption = level;
+                diagora::GeneratePuzzle(state);
+                diagora::TNumbers numbers{};
+                for (int k = 0; k < n * n; ++k) {
+                    const diagora::THint hint = diagora::FindHint(state, numbers);
+                    ASSERT_EQ(hint.Kind, THintKind::NextStep) << hint.Text;
+                    ASSERT_FALSE(hint.Chain.empty());
+                    const TStep& last = hint.Chain.back();
+                    ASSERT_TRUE(last.Row == hint.Row && last.Col == hint.Col &&
+                                last.Number == hint.Number);
+                    EXPECT_NE(std::find(hint.Cells.begin(), hint.Cells.end(),
+                                        diagora::TSpot{hint.Row, hint.Col}),
+                              hint.Cells.end());
+                    EXPECT_NE(hint.Text.find("must be " + std::to_string(hint.Number)),
+                              std::string::npos);
+                    ChainBoard board(state, numbers);
+                    for (const TStep& step : hint.Chain) {
+                        const std::string wrong = board.Check(step);
+                        ASSERT_EQ(wrong, "")
+                            << "rule " << static_cast<int>(step.Rule) << " at " << int(step.Row)
+                            << "," << int(step.Col) << " in: " << hint.Text;
+                        board.Take(step);
+                        ++seen[step.Rule];
+                    }
+                    numbers[hint.Row][hint.Col] = hint.Number;
+                }
+            }
+        }
+    }
+    for (const TRule rule : {TRule::HiddenSingle, TRule::NakedSingle, TRule::CircleDiagonal,
+                             TRule::CircleFourCells, TRule::NakedPair, TRule::HiddenPair,
+                             TRule::XWing, TRule::CircleAndLines, TRule::CirclePair})
+        EXPECT_GT(seen[rule], 0) << "no chain showed rule " << static_cast<int>(rule);
 }
 
 } // namespace

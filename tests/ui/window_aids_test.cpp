@@ -130,6 +130,16 @@ private slots:
         QVERIFY2(box.text.endsWith(ending), qPrintable(box.text));
         QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(expected.Col, expected.Row)});
         QCOMPARE(w->State.SelRow, expected.Row);
+        // While the box was open, the cells and circles the hint names were outlined,
+        // and nothing is outlined after it.
+        QList<QRect> named;
+        for (const diagora::TSpot& cell : expected.Cells)
+            named.append(w->GridShapes[cell.Row][cell.Col]->geometry());
+        for (const diagora::TSpot& point : expected.Circles)
+            named.append(w->CircleShapes[point.Row][point.Col]->geometry());
+        QCOMPARE(box.outlines, named);
+        QCOMPARE(level == 3, !named.isEmpty());
+        QVERIFY(w->findChildren<QWidget*>("hintOutline").isEmpty());
         QCOMPARE(Picture(*w), before);
         if (level == 3)
             QVERIFY2(box.text.contains(" must be "), qPrintable(box.text));

@@ -43,6 +43,8 @@ struct SeenBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
+    // The outlines on the box's window while it was open: their geometry.
+    QList<QRect> outlines;
 };
 
 // Polls for a modal window while it lives, writes down what the box showed and
@@ -65,6 +67,10 @@ private:
             return;
         SeenBox seen;
         seen.title = modal->windowTitle();
+        if (const QWidget* owner = modal->parentWidget())
+            for (const QWidget* frame : owner->findChildren<QWidget*>("hintOutline"))
+                if (frame->isVisible())
+                    seen.outlines.append(frame->geometry());
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.text = box->text();
             seen.icon = box->icon();
