@@ -557,14 +557,15 @@ private:
         return changed || broken_;
     }
 
-    // Tier three: two circles that share a cell, their choices taken together.
+    // Tier three: two circles whose cells share a row or a column, their choices taken
+    // together.
     bool CirclePairs() {
         for (int i = 0; i < count_ && !broken_; ++i) {
             for (int j = i + 1; j < count_ && !broken_; ++j) {
                 const TCircle& a = *circles_[i];
                 const TCircle& b = *circles_[j];
-                if (std::abs(a.Row - b.Row) > 1 || std::abs(a.Col - b.Col) > 1)
-                    continue;
+                if (std::abs(a.Row - b.Row) > 1 && std::abs(a.Col - b.Col) > 1)
+                    continue; // no row and no column in common
                 if (CirclePair(a, b))
                     return true;
             }

@@ -58,8 +58,8 @@ enum class TRule : std::uint8_t {
     // A circle keeps a candidate only if some choice of its four corners leaves each of
     // its two rows and two columns a place for every number still missing there.
     CircleAndLines,
-    // Two circles that share a cell keep a candidate only if some choice of all their
-    // corners, different along rows and columns, satisfies both.
+    // Two circles whose cells share a row or a column keep a candidate only if some
+    // choice of all their corners, different along rows and columns, satisfies both.
     CirclePair,
 };
 
