@@ -103,18 +103,24 @@ THint WrongNumber(const TGameState& state, const TNumbers& numbers) {
     return hint;
 }
 
-// The steps that placement i relies on, back to the board, and i itself, in the
-// engine's order, without the Exclusions (which the board shows).
-std::vector<std::int32_t> ChainOf(const TReasoning& reasoning, std::int32_t last) {
+// The steps that placement last relies on, back to the board, and last itself, in
+// the engine's order, without the Exclusions (which the board shows).  used[i]: the
+// numbers of step i that the others rely on (used has last + 1 entries).
+std::vector<std::int32_t> ChainOf(const TReasoning& reasoning, std::int32_t last,
+                                  std::vector<std::uint8_t>& used) {
     std::vector<bool> in(static_cast<std::size_t>(last) + 1);
+    used.assign(in.size(), 0);
     std::vector<std::int32_t> open{last};
     in[last] = true;
     while (!open.empty()) {
         const std::int32_t i = open.back();
         open.pop_back();
-        for (const std::int32_t j : reasoning.Relies[i])
+        for (std::size_t k = 0; k < reasoning.Relies[i].size(); ++k) {
+            const std::int32_t j = reasoning.Relies[i][k];
+            used[j] |= reasoning.ReliedNumbers[i][k];
             if (!in[j])
                 in[j] = true, open.push_back(j);
+        }
     }
     std::vector<std::int32_t> chain;
     for (std::int32_t i = 0; i <= last; ++i)
@@ -125,7 +131,7 @@ std::vector<std::int32_t> ChainOf(const TReasoning& reasoning, std::int32_t last
 
 // The most numbers a cell may keep for the explanation to say what it keeps rather
 // than what it loses.
-constexpr int FewNumbers = 3;
+constexpr int FewNumbers = 2;
 
 int CountOf(std::uint8_t numbers) {
     int count = 0;
@@ -290,13 +296,16 @@ bool NextStep(const TGameState& state, const TNumbers& numbers, THint& hint) {
     // Every placement is compared: the log is walked once per placement, far less
     // than the reasoning itself costs.
     std::vector<std::int32_t> best;
+    std::vector<std::uint8_t> used, bestUsed;
     for (std::size_t i = 0; i < reasoning.Steps.size(); ++i) {
         const TStep& step = reasoning.Steps[i];
         if (step.Number == 0 || numbers[step.Row][step.Col] != 0)
             continue;
-        std::vector<std::int32_t> chain = ChainOf(reasoning, static_cast<std::int32_t>(i));
-        if (best.empty() || chain.size() < best.size())
+        std::vector<std::int32_t> chain = ChainOf(reasoning, static_cast<std::int32_t>(i), used);
+        if (best.empty() || chain.size() < best.size()) {
             best = std::move(chain);
+            std::swap(bestUsed, used);
+        }
         if (best.size() == 1)
             break; // nothing is shorter
     }
@@ -310,7 +319,10 @@ bool NextStep(const TGameState& state, const TNumbers& numbers, THint& hint) {
     hint.Step = step;
     hint.Why = step.Rule == TRule::HiddenSingle ? TRule::HiddenSingle : TRule::Exclusion;
     for (const std::int32_t i : best) {
-        hint.Chain.push_back(reasoning.Steps[i]);
+        // A step that took more than the chain needs is told only what it needs.
+        TStep& told = hint.Chain.emplace_back(reasoning.Steps[i]);
+        if (told.Number == 0)
+            told.Removed &= bestUsed[i];
         const TStep& earlier = reasoning.Steps[i];
         if (step.Rule == TRule::NakedSingle && earlier.Number == 0 && earlier.Row == step.Row &&
             earlier.Col == step.Col)

@@ -92,13 +92,25 @@ private:
     // What the next step relies on, gathered before it is taken (only while logging):
     // Rely(cell, numbers) adds the steps that took those of numbers that the cell no
     // longer has.
-    void Relying() { relies_.clear(); }
+    void Relying() {
+        relies_.clear();
+        reliedNumbers_.clear();
+    }
+    void RelyOnStep(int by, TMask numbers) {
+        const auto at = std::find(relies_.begin(), relies_.end(), by);
+        if (at != relies_.end()) {
+            reliedNumbers_[static_cast<std::size_t>(at - relies_.begin())] |= numbers;
+            return;
+        }
+        relies_.push_back(by);
+        reliedNumbers_.push_back(numbers);
+    }
     void Rely(int cell, TMask numbers) {
         for (TMask m = numbers & static_cast<TMask>(~cand_[cell]); m;
              m &= static_cast<TMask>(m - 1)) {
             const int by = by_[cell][std::countr_zero(static_cast<unsigned>(m))];
-            if (by >= 0 && std::find(relies_.begin(), relies_.end(), by) == relies_.end())
-                relies_.push_back(by);
+            if (by >= 0)
+                RelyOnStep(by, static_cast<TMask>(m & -m));
         }
     }
 
@@ -110,6 +122,7 @@ private:
         step.Removed = removed;
         step.Number = static_cast<std::int8_t>(number);
         log_->Relies.push_back(relies_);
+        log_->ReliedNumbers.push_back(reliedNumbers_);
         const int index = static_cast<int>(log_->Steps.size()) - 1;
         for (TMask m = removed; m; m &= static_cast<TMask>(m - 1))
             by_[cell][std::countr_zero(static_cast<unsigned>(m))] =
@@ -140,7 +153,7 @@ private:
                 placement ? Log(*placement, cell, cand_[cell] & static_cast<TMask>(~bit), v) : -1);
             Relying();
             if (placedBy_[cell] >= 0)
-                relies_.push_back(placedBy_[cell]);
+                RelyOnStep(placedBy_[cell], bit);
         }
         cand_[cell] = bit;
         placed_ |= std::uint64_t{1} << cell;
@@ -742,6 +755,7 @@ private:
     std::array<std::array<std::int16_t, 6>, 36> by_{};
     std::array<std::int16_t, 36> placedBy_{};
     std::vector<std::int32_t> relies_;
+    std::vector<TMask> reliedNumbers_;
 };
 
 } // namespace
@@ -750,7 +764,7 @@ TOutcome ReasonOver(const TCircles& circles, TCircleSet active, const TNumbers* 
                     TReasoning* result) {
     if (circles.Impossible) {
         if (result)
-            *result = TReasoning{TOutcome::Contradiction, {}, {}, {}, {}};
+            *result = TReasoning{TOutcome::Contradiction, {}, {}, {}, {}, {}};
         return TOutcome::Contradiction;
     }
     if (tier != TTier::Two && tier != TTier::Three)

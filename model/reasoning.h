@@ -113,6 +113,10 @@ struct TReasoning {
     // board itself and have no step; so a step relying on nothing follows from the
     // given numbers alone.
     std::vector<std::vector<std::int32_t>> Relies;
+    // Beside each entry of Relies, which of that earlier step's numbers the step relies
+    // on (bit v - 1 for v): those it took from its cell whose absence is used, or the
+    // number it placed.
+    std::vector<std::vector<std::uint8_t>> ReliedNumbers;
 };
 
 // Reasons about the board from the numbers of given (1..N, 0 for an empty cell;
