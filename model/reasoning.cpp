@@ -332,10 +332,14 @@ private:
                 }
             }
             const TStep why = CircleStep(TRule::CircleFourCells, circle);
-            if (log_)
-                RelyOnCorners(circle);
-            for (int k = 0; k < Corners; ++k)
-                changed |= Take(cell[k], static_cast<TMask>(~used[k]), why);
+            for (int k = 0; k < Corners; ++k) {
+                const TMask lost = cand_[cell[k]] & static_cast<TMask>(~used[k]);
+                if (log_ && lost) {
+                    Relying();
+                    RelyOnDeadChoices(circle, k, lost);
+                }
+                changed |= Take(cell[k], lost, why);
+            }
         }
         return changed || broken_;
     }
@@ -429,6 +433,41 @@ private:
     }
 
     // The steps behind the candidates that the circle's four corners no longer have.
+    // Why no choice of the circle's corners, with one of lost at corner k, is left:
+    // each choice the circle and the lines and columns of its four cells allow, but
+    // whose numbers are not all candidates any more, relies on the step that took the
+    // first of them that is gone.  (Choices whose numbers are all still there are the
+    // caller's to explain.)  With k = -1, every choice.
+    void RelyOnDeadChoices(const TCircle& circle, int k, TMask lost) {
+        const auto& cell = circle.Cells;
+        const TMask all = AllNumbers(n_) & circle.Corner;
+        for (TMask a = all; a; a &= static_cast<TMask>(a - 1)) {
+            const TMask tl = a & -a;
+            const int tlIndex = std::countr_zero(static_cast<unsigned>(tl));
+            for (TMask d = all & circle.Partner[0][tlIndex]; d; d &= static_cast<TMask>(d - 1)) {
+                const TMask br = d & -d;
+                for (TMask b = all & static_cast<TMask>(~(tl | br)); b;
+                     b &= static_cast<TMask>(b - 1)) {
+                    const TMask tr = b & -b;
+                    const int trIndex = std::countr_zero(static_cast<unsigned>(tr));
+                    for (TMask e =
+                             all & circle.Partner[1][trIndex] & static_cast<TMask>(~(tl | br));
+                         e; e &= static_cast<TMask>(e - 1)) {
+                        const TChoice choice{tl, tr, static_cast<TMask>(e & -e), br};
+                        if (k >= 0 && !(choice[k] & lost))
+                            continue;
+                        for (int m = 0; m < Corners; ++m) {
+                            if (m != k && !(cand_[cell[m]] & choice[m])) {
+                                Rely(cell[m], choice[m]);
+                                break;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     void RelyOnCorners(const TCircle& circle) {
         Relying();
         for (const int cell : circle.Cells)
@@ -550,21 +589,24 @@ private:
                 takes = takes || (cand_[circle.Cells[m]] & static_cast<TMask>(~used[m]));
             if (!takes)
                 continue;
-            if (log_) {
-                // The corners' own candidates decide the choices; each choice dropped
-                // for a line relies on what that line's other cells lack.
-                RelyOnCorners(circle);
-                for (int k = 0; k < choices.Count; ++k) {
-                    if (!failed[k])
-                        continue;
-                    const int l = failed[k] - 1;
-                    const TChoice& choice = choices.List[k];
-                    const TMask taken = choice[corners[l][0]] | choice[corners[l][1]];
-                    RelyOnLine(*lines[l], skips[l], taken);
+            for (int m = 0; m < Corners; ++m) {
+                const TMask lost = cand_[circle.Cells[m]] & static_cast<TMask>(~used[m]);
+                if (log_ && lost) {
+                    // The choices the corners' candidates no longer allow, and each
+                    // choice dropped for a line, by what that line's other cells lack.
+                    Relying();
+                    RelyOnDeadChoices(circle, m, lost);
+                    for (int k = 0; k < choices.Count; ++k) {
+                        if (!failed[k] || !(choices.List[k][m] & lost))
+                            continue;
+                        const int l = failed[k] - 1;
+                        const TChoice& choice = choices.List[k];
+                        RelyOnLine(*lines[l], skips[l],
+                                   choice[corners[l][0]] | choice[corners[l][1]]);
+                    }
                 }
+                changed |= Take(circle.Cells[m], lost, why);
             }
-            for (int m = 0; m < Corners; ++m)
-                changed |= Take(circle.Cells[m], static_cast<TMask>(~used[m]), why);
             return true; // one circle at a time: the cheaper rules go first again
         }
         return changed || broken_;
@@ -638,15 +680,23 @@ private:
         TStep why = CircleStep(TRule::CirclePair, a);
         why.PartnerRow = b.Row;
         why.PartnerCol = b.Col;
-        if (log_) {
-            RelyOnCorners(a);
-            for (const int cell : b.Cells)
-                Rely(cell, AllNumbers(n_));
-        }
-        for (int k = 0; k < Corners; ++k) {
-            Take(a.Cells[k], static_cast<TMask>(~usedA[k]), why);
-            Take(b.Cells[k], static_cast<TMask>(~usedB[k]), why);
-        }
+        // Each number lost at a corner of one circle: the choices of that circle with it
+        // there that are gone, and those of the other circle that are gone (a choice
+        // of both that fits needs both).
+        const auto take = [&](const TCircle& one, const TCircle& other,
+                              const std::array<TMask, Corners>& used) {
+            for (int k = 0; k < Corners; ++k) {
+                const TMask lost = cand_[one.Cells[k]] & static_cast<TMask>(~used[k]);
+                if (log_ && lost) {
+                    Relying();
+                    RelyOnDeadChoices(one, k, lost);
+                    RelyOnDeadChoices(other, -1, AllNumbers(n_));
+                }
+                Take(one.Cells[k], lost, why);
+            }
+        };
+        take(a, b, usedA);
+        take(b, a, usedB);
         return true;
     }
 
