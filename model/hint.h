@@ -52,9 +52,10 @@ struct THint {
 //   cell does, the first cell that differs from a completion keeping as many of the
 //   numbers as the search finds (it tries a bounded number of sets, the largest first);
 // - otherwise a cell that the reasoning engine (all three tiers) fills from them: of
-//   the first few that it fills, the one whose explanation is shortest, with that
-//   explanation: every step it relies on, back to the numbers on the board, in plain
-//   words (never a candidate the engine took that the explanation does not need);
+//   all the cells it fills, the one whose explanation is shortest (the first on a
+//   tie), with that explanation: every step it relies on, back to the numbers on the
+//   board, in plain words (never a candidate the engine took that the explanation
+//   does not need);
 // - otherwise, where the rules place nothing, the first empty cell whose number differs
 //   between solutions, with the number of one of them; or, for a board with one
 //   completion, the first empty cell with its number;

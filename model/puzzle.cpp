@@ -24,8 +24,8 @@ namespace {
 // gone: one pass over the circles leaves a minimal set.  A square that does not
 // serve, and a puzzle that the tier below finishes after all, are thrown away whole
 // and the next square is drawn.  Every size has squares that serve levels 3 and 4,
-// and 5 x 5 and 6 x 6 squares that serve level 5 (about one in eight), so the loop
-// ends.
+// and 5 x 5 and 6 x 6 squares that serve level 5 (one in seven to one in ten), so
+// the loop ends.
 void GenerateReasonedPuzzle(TGameState& state) {
     const TTier tier = static_cast<TTier>(state.Level - 2);
     const TTier below = static_cast<TTier>(state.Level - 3);

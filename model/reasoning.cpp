@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reasoning engine: candidates, the rules of both tiers, and the step log.
+// The reasoning engine: candidates, the rules of all three tiers, and the step log.
 #include "model/reasoning.h"
 
 #include "model/circles.h"

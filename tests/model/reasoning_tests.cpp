@@ -410,10 +410,11 @@ void ExpectLogReplays(const TGameState& state, const TNumbers& given,
 }
 
 // Circle sets of every kind over squares of order 4, a third of them with a few
-// numbers given (wrong ones among them), at both tiers: every filling that keeps the
+// numbers given (wrong ones among them), at every tier: every filling that keeps the
 // given numbers keeps its numbers among the candidates; Finished means exactly one
-// filling, the one placed, and Contradiction none; tier two ends inside tier one; the
-// fast path agrees; tier one logs only tier-one rules; the log replays.
+// filling, the one placed, and Contradiction none; each tier ends inside the one
+// below; the fast path agrees; tiers one and two log only their own rules; the log
+// replays.
 TEST(Reason, KeepsEveryFillingAndLogsEveryStep) {
     const auto squares = AllLatinSquares(4);
     const std::string ops[] = {diagora::OpAdd,    diagora::OpSubtract, diagora::OpMultiply,
