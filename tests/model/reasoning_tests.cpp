@@ -291,7 +291,21 @@ INSTANTIATE_TEST_SUITE_P(
                   .Removed = Set({1}),
                   .Line = TLine::Row,
                   .Cells = Cells({{0, 0}, {0, 1}, {1, 0}, {1, 1}}),
-                  .Numbers = Set({1})}}),
+                  .Numbers = Set({1})}},
+        // The 4 of rows 0, 3 and 5 fits only columns 1, 3 and 5 (row 0 all three, rows
+        // 3 and 5 two of them): it leaves the rest of those columns.
+        RuleCase{"Swordfish",
+                 6,
+                 {},
+                 {"5.6.3.", ".....3", "...61.", "1.3.56", "...3.1", "3.1.2."},
+                 TTier::Three,
+                 {.Rule = TRule::Swordfish,
+                  .Row = 1,
+                  .Col = 1,
+                  .Removed = Set({4}),
+                  .Line = TLine::Row,
+                  .Cells = Cells({{0, 1}, {0, 3}, {0, 5}, {3, 1}, {3, 3}, {5, 3}, {5, 5}}),
+                  .Numbers = Set({4})}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OutcomeCase {
