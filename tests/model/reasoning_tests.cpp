@@ -22,7 +22,8 @@ std::string Describe(const diagora::TStep& s) {
            std::to_string(s.Removed) + ", line " + std::to_string(int(s.Line)) + " " +
            std::to_string(s.Index) + ", source " + std::to_string(s.SourceRow) + "," +
            std::to_string(s.SourceCol) + ", cells " + std::to_string(s.Cells) + ", numbers " +
-           std::to_string(s.Numbers);
+           std::to_string(s.Numbers) + ", partner " + std::to_string(s.PartnerRow) + "," +
+           std::to_string(s.PartnerCol);
 }
 
 } // namespace
@@ -305,7 +306,37 @@ INSTANTIATE_TEST_SUITE_P(
                   .Removed = Set({4}),
                   .Line = TLine::Row,
                   .Cells = Cells({{0, 1}, {0, 3}, {0, 5}, {3, 1}, {3, 3}, {5, 3}, {5, 5}}),
-                  .Numbers = Set({4})}}),
+                  .Numbers = Set({4})}},
+        // The "+" 4 round (1,2) to (2,3) allows 1 at (1,2) with its four cells alone
+        // (tier two has run); with its rows and columns it does not.
+        RuleCase{"CircleAndLines",
+                 4,
+                 {{{0, 2}, {diagora::OpSubtract, 1}},
+                  {{1, 2}, {diagora::OpAdd, 4}},
+                  {{2, 0}, {diagora::OpAdd, 5}}},
+                 Empty4,
+                 TTier::Three,
+                 {.Rule = TRule::CircleAndLines,
+                  .Row = 1,
+                  .Col = 2,
+                  .Removed = Set({1}),
+                  .SourceRow = 1,
+                  .SourceCol = 2}},
+        // "*" 4 and "÷" 1 share the cell (1,2); each alone allows 2 at (1,3), both
+        // together do not.
+        RuleCase{"CirclePair",
+                 4,
+                 {{{0, 1}, {diagora::OpMultiply, 4}}, {{1, 2}, {diagora::OpDivide, 1}}},
+                 Empty4,
+                 TTier::Three,
+                 {.Rule = TRule::CirclePair,
+                  .Row = 1,
+                  .Col = 3,
+                  .Removed = Set({2}),
+                  .SourceRow = 0,
+                  .SourceCol = 1,
+                  .PartnerRow = 1,
+                  .PartnerCol = 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OutcomeCase {
