@@ -589,7 +589,7 @@ QByteArray LaunchedBusAddress() {
     launchedBus = {};
     const qsizetype end = answer.indexOf('\0');
     return end > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? answer.left(end)
-                                                                     : QByteArray();
+                                                                    : QByteArray();
 }
 
 } // namespace

@@ -14,8 +14,8 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QObject>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 #include <QWidget>
 #include <QtGlobal>
@@ -118,11 +118,10 @@ public:
                         settle.start();
                 });
         auto* properties = new TPropertiesSignal(this);
-        connect(properties, &TPropertiesSignal::Changed, this,
-                [this](const QString& Interface) {
-                    if (Interface == StatusInterface)
-                        settle.start();
-                });
+        connect(properties, &TPropertiesSignal::Changed, this, [this](const QString& Interface) {
+            if (Interface == StatusInterface)
+                settle.start();
+        });
         session.connect(A11yService, A11yPath, PropertiesInterface,
                         QStringLiteral("PropertiesChanged"), properties,
                         SLOT(Receive(QString, QVariantMap, QStringList)));
@@ -138,9 +137,8 @@ private:
             return;
         }
         asking = true;
-        QDBusMessage getAll = QDBusMessage::createMethodCall(A11yService, A11yPath,
-                                                             PropertiesInterface,
-                                                             QStringLiteral("GetAll"));
+        QDBusMessage getAll = QDBusMessage::createMethodCall(
+            A11yService, A11yPath, PropertiesInterface, QStringLiteral("GetAll"));
         getAll << StatusInterface;
         auto* status = new QDBusPendingCallWatcher(session.asyncCall(getAll), this);
         connect(status, &QDBusPendingCallWatcher::finished, this,
@@ -150,9 +148,10 @@ private:
                     if (reply.isError())
                         return Done();
                     const QVariantMap values = reply.value();
-                    const bool wanted = qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") ||
-                                        values.value(QStringLiteral("ScreenReaderEnabled")).toBool() ||
-                                        values.value(QStringLiteral("IsEnabled")).toBool();
+                    const bool wanted =
+                        qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") ||
+                        values.value(QStringLiteral("ScreenReaderEnabled")).toBool() ||
+                        values.value(QStringLiteral("IsEnabled")).toBool();
                     if (!wanted) {
                         if (bridge.isActive())
                             bridge.enabledChanged(false);
@@ -209,8 +208,9 @@ private:
         const QObjectList children = bridge.children(); // a copy: deleting changes the list
         for (QObject* child : children) {
             const char* name = child->metaObject()->className();
-            if (std::any_of(std::begin(RebuiltClasses), std::end(RebuiltClasses),
-                            [name](const char* Rebuilt) { return std::strcmp(name, Rebuilt) == 0; }))
+            if (std::any_of(
+                    std::begin(RebuiltClasses), std::end(RebuiltClasses),
+                    [name](const char* Rebuilt) { return std::strcmp(name, Rebuilt) == 0; }))
                 delete child;
         }
         // Until now the name held the old connection, which a new connection under the
