@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Following the accessibility bus: the bridge on the bus that runs, active while it is wanted.
+// Following the accessibility bus: the bridge on the bus that runs, on once a reader wants it.
 #include "ui/screenreader.h"
 
 #include "ui/accessibility.h"
@@ -94,8 +94,8 @@ template struct ExposeMember<BridgeAdaptor, &QSpiAccessibleBridge::dbusAdaptor>;
 
 // Looks at the session bus whenever the accessibility bus gets a new owner or its
 // status changes, on the GUI thread and only from replies (never while a call of its
-// own is pending), and then puts the bridge on the bus that runs, active while a
-// screen reader (or the always-on variable) wants it.  It never runs the bridge's
+// own is pending), and then puts the bridge, active, on the bus that runs, from the
+// moment a screen reader (or the always-on variable) wants it.  It never runs the bridge's
 // own status slot, which calls the accessibility bus blocking and aborts in libdbus
 // when that connection has died.
 class TBusFollower : public QObject {
@@ -147,16 +147,16 @@ private:
                     const QDBusPendingReply<QVariantMap> reply = *Call;
                     if (reply.isError())
                         return Done();
+                    // As Qt's bridge does, once on it stays on: a client that never
+                    // sets the status (or the display's bus address) may have it on.
                     const QVariantMap values = reply.value();
                     const bool wanted =
+                        bridge.isActive() ||
                         qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") ||
                         values.value(QStringLiteral("ScreenReaderEnabled")).toBool() ||
                         values.value(QStringLiteral("IsEnabled")).toBool();
-                    if (!wanted) {
-                        if (bridge.isActive())
-                            bridge.enabledChanged(false);
+                    if (!wanted)
                         return Done();
-                    }
                     QDBusMessage getAddress = QDBusMessage::createMethodCall(
                         A11yService, A11yPath, A11yService, QStringLiteral("GetAddress"));
                     auto* address =

@@ -4,15 +4,16 @@
 # The accessibility bus started anew and screen readers that come and go, with the game
 # running: it must live through all of it and be found, with its board, every time.
 #
-# Usage: bus_restart.sh PROGRAM
+# Usage: bus_restart.sh [--always-on] PROGRAM
 #
 # Starts its own Xvfb and, with a private HOME and XDG_RUNTIME_DIR, a D-Bus session with
-# the accessibility bus launcher, then the game without any accessibility variable.  A
-# screen reader is played by the launcher's status (org.a11y.Status ScreenReaderEnabled):
-# switched on, the game must appear on the accessibility bus; switched off and on again
-# (status_cycles times), it must still be there; then the launcher and its bus are
-# ended and started anew (restarts times), the status switched on, and the game must be
-# found on the new bus.  Each look at the bus is a fresh process (a client keeps its
+# the accessibility bus launcher, then the game without any accessibility variable (with
+# --always-on: with QT_LINUX_ACCESSIBILITY_ALWAYS_ON, and it must be found at once).  A
+# screen reader is played by the launcher's status (org.a11y.Status ScreenReaderEnabled).
+# First the launcher and its bus are ended and started anew before any screen reader
+# came; switched on, the game must appear on the new bus.  Switched off and on again
+# (status_cycles times), it must still be there; then the bus is started anew again
+# (restarts times in all), the status switched on, and the game must be found there.  Each look at the bus is a fresh process (a client keeps its
 # first bus).  Every wait is bounded; every process of the run is ended by its pid.
 set -euo pipefail
 
@@ -22,7 +23,9 @@ wait_limit=20 # seconds for one step: a bus to start, the game to be found
 run_limit=150
 
 if [[ ${1:-} != --in-session ]]; then
-    [[ $# -eq 1 ]] || { echo "usage: $0 PROGRAM" >&2; exit 2; }
+    always_on=
+    [[ ${1:-} == --always-on ]] && { always_on=1; shift; }
+    [[ $# -eq 1 ]] || { echo "usage: $0 [--always-on] PROGRAM" >&2; exit 2; }
     program=$(realpath "$1")
     for tool in xvfb-run dbus-run-session gdbus /usr/libexec/at-spi-bus-launcher; do
         command -v "$tool" >/dev/null ||
@@ -62,7 +65,7 @@ if [[ ${1:-} != --in-session ]]; then
     rc=0
     env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 "${passed[@]}" \
         HOME="$work/home" XDG_RUNTIME_DIR="$work/run" GSETTINGS_BACKEND=memory \
-        DIAGORA_BUS_RUN="$work" \
+        DIAGORA_BUS_RUN="$work" DIAGORA_BUS_ALWAYS_ON="$always_on" \
         timeout --kill-after=5 "$run_limit" \
         xvfb-run -a -s "-screen 0 1400x900x24 -nolisten tcp" \
         dbus-run-session -- "$0" --in-session "$program" "$work" || rc=$?
@@ -175,12 +178,17 @@ def restart_bus(restart):
 
 launchers = [start_launcher()]
 log = open(os.path.join(work, "program.log"), "w")
-env = {k: v for k, v in os.environ.items() if k != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
-env.pop("QT_QPA_PLATFORM", None)  # the real X11 platform, which carries Qt's AT-SPI bridge
+env = dict(os.environ)
+if env.pop("DIAGORA_BUS_ALWAYS_ON"):
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
 game = subprocess.Popen([program], stdout=log, stderr=log, env=env)
 
 try:
-    time.sleep(1.0)  # the window is up, no screen reader yet
+    if "QT_LINUX_ACCESSIBILITY_ALWAYS_ON" in env:
+        until("the game did not appear with the always-on variable", found)
+        print("found at once with the always-on variable")
+    else:
+        time.sleep(1.0)  # the window is up, no screen reader yet
     # First the bus starts anew before any screen reader came, then one comes.
     restart_bus(1)
     print("found when a screen reader came to a bus started anew")
