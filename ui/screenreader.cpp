@@ -12,7 +12,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
-#include <QDBusVariant>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -61,7 +60,9 @@ const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 // The name Qt's bridge gives its connection to the accessibility bus.
 const QString A11yConnectionName = QStringLiteral("a11y");
 // Where the bridge's objects live on that bus, and the classes of the objects that
-// its status update creates there (and creates again once they are gone).
+// its status update creates there (and creates again once they are gone).  Its
+// device-event adaptor stays, since Qt's list of the bridge's adaptors keeps a pointer
+// to it: the update adds one more of those small forwarders for each new bus.
 const QString BridgePaths[] = {
     QStringLiteral("/org/a11y/atspi/accessible"),
     QStringLiteral("/org/a11y/atspi/cache"),
@@ -130,7 +131,8 @@ public:
     }
 
 private:
-    // Asks for the status, then for the bus's address; Decide() gets both.
+    // Asks for the status and, where it wants the bridge, for the bus's address, which
+    // goes to Serve().
     void Ask() {
         if (asking) {
             again = true;
@@ -234,18 +236,11 @@ private:
 
 } // namespace
 
-bool FollowsScreenReaders() {
-#if DIAGORA_FOLLOWS_BRIDGE
-    return std::strcmp(qVersion(), BridgeQtVersion) == 0;
-#else
-    return false;
-#endif
-}
-
 void FollowScreenReaders() {
 #if DIAGORA_FOLLOWS_BRIDGE
-    // Elsewhere the platform's accessibility is no bridge of this kind.
-    if (!FollowsScreenReaders() || !AccessibilityUsesSessionBus())
+    // Built with 6.4.2, the game may run on a later Qt 6, whose bridge differs inside;
+    // on other platforms the accessibility is no bridge of this kind.
+    if (std::strcmp(qVersion(), BridgeQtVersion) != 0 || !AccessibilityUsesSessionBus())
         return;
     QSpiAccessibleBridge* bridge = QSpiAccessibleBridge::instance();
     DBusConnection* connection = bridge ? bridge->*MemberOf(BridgeConnection{}) : nullptr;
