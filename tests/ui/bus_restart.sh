@@ -105,6 +105,11 @@ sys.exit(0 if any(a is not None and a.get_process_id() == int(sys.argv[1]) and f
 
 def fail(message):
     print("FAIL: " + message)
+    with open(os.path.join(work, "program.log"), errors="replace") as log:
+        lines = log.readlines()
+    if lines:
+        print("The end of the game's output:")
+        print("".join("    " + line for line in lines[-20:]), end="")
     sys.exit(1)
 
 
