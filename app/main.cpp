@@ -9,6 +9,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    LaunchSessionBus(); // where none runs, before any second thread exists
     QApplication application(argc, argv);
     InitApplication();
     OverlapStartUpWaits(); // the font list read while the accessibility bridge connects

@@ -108,6 +108,8 @@ int main(int argc, char* argv[]) {
         return Usage();
 
     int qtArgc = 1; // the mode is ours, not Qt's
+    if (game)
+        LaunchSessionBus();
     ProbeApplication application(qtArgc, argv);
 
     if (game) {

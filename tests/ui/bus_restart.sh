@@ -1,0 +1,221 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Diagora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The accessibility bus started anew and screen readers that come and go, with the game
+# running: it must live through all of it and be found, with its board, every time.
+#
+# Usage: bus_restart.sh [--always-on] PROGRAM
+#
+# Starts its own Xvfb and, with a private HOME and XDG_RUNTIME_DIR, a D-Bus session with
+# the accessibility bus launcher, then the game without any accessibility variable (with
+# --always-on: with QT_LINUX_ACCESSIBILITY_ALWAYS_ON, and it must be found at once).  A
+# screen reader is played by the launcher's status (org.a11y.Status ScreenReaderEnabled).
+# First the launcher and its bus are ended and started anew before any screen reader
+# came; switched on, the game must appear on the new bus.  Switched off and on again
+# (status_cycles times), it must still be there; then the bus is started anew again
+# (restarts times in all), the status switched on, and the game must be found there.  Each look at the bus is a fresh process (a client keeps its
+# first bus).  Every wait is bounded; every process of the run is ended by its pid.
+set -euo pipefail
+
+restarts=5
+status_cycles=5
+wait_limit=20 # seconds for one step: a bus to start, the game to be found
+run_limit=150
+
+if [[ ${1:-} != --in-session ]]; then
+    always_on=
+    [[ ${1:-} == --always-on ]] && { always_on=1; shift; }
+    [[ $# -eq 1 ]] || { echo "usage: $0 [--always-on] PROGRAM" >&2; exit 2; }
+    program=$(realpath "$1")
+    for tool in xvfb-run dbus-run-session gdbus /usr/libexec/at-spi-bus-launcher; do
+        command -v "$tool" >/dev/null ||
+            { echo "missing $tool (tools/install-deps.sh)" >&2; exit 2; }
+    done
+    work=$(mktemp -d /tmp/diagora-bus.XXXXXX)
+    mkdir -m 700 "$work/run" "$work/home"
+    # The processes of this run, down to those that the buses start, carry $work in
+    # DIAGORA_BUS_RUN: they are ended by pid.
+    ours() {
+        local p
+        for p in /proc/[0-9]*; do
+            [[ ${p#/proc/} == "$$" ]] && continue
+            { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qxF "DIAGORA_BUS_RUN=$work" &&
+                echo "${p#/proc/}"
+        done
+        return 0
+    }
+    finish() {
+        local rc=$? pids
+        pids=$(ours)
+        if [[ -n $pids ]]; then
+            kill $pids 2>/dev/null || true
+            sleep 1
+            pids=$(ours)
+            [[ -z $pids ]] || kill -9 $pids 2>/dev/null || true
+        fi
+        rm -rf "$work"
+        exit $rc
+    }
+    trap finish EXIT
+    trap 'exit 130' INT TERM
+    passed=()
+    for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+        [[ -n ${!name:-} ]] && passed+=("$name=${!name}")
+    done
+    rc=0
+    env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 "${passed[@]}" \
+        HOME="$work/home" XDG_RUNTIME_DIR="$work/run" GSETTINGS_BACKEND=memory \
+        DIAGORA_BUS_RUN="$work" DIAGORA_BUS_ALWAYS_ON="$always_on" \
+        timeout --kill-after=5 "$run_limit" \
+        xvfb-run -a -s "-screen 0 1400x900x24 -nolisten tcp" \
+        dbus-run-session -- "$0" --in-session "$program" "$work" || rc=$?
+    [[ $rc -eq 124 || $rc -eq 137 ]] && echo "FAIL: no end within $run_limit s"
+    exit $rc
+fi
+
+exec /usr/bin/python3 - "$2" "$3" "$restarts" "$status_cycles" "$wait_limit" <<'PY'
+import functools, os, signal, subprocess, sys, time
+
+print = functools.partial(print, flush=True)
+
+program, work = sys.argv[1], sys.argv[2]
+restarts, status_cycles, wait_limit = (int(a) for a in sys.argv[3:6])
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+# One look at the accessibility bus, in a process of its own: exit status 0 when the
+# application of the pid holds the board.
+LOOK = r'''
+import sys, warnings
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+warnings.simplefilter("ignore", DeprecationWarning)
+def find(node, depth=0):
+    if node is None or depth > 6:
+        return False
+    if node.get_name().startswith("Diagora board, "):
+        return True
+    return any(find(node.get_child_at_index(i), depth + 1) for i in range(node.get_child_count()))
+desktop = Atspi.get_desktop(0)
+apps = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
+sys.exit(0 if any(a is not None and a.get_process_id() == int(sys.argv[1]) and find(a)
+                  for a in apps) else 1)
+'''
+
+
+def fail(message):
+    print("FAIL: " + message)
+    with open(os.path.join(work, "program.log"), errors="replace") as log:
+        lines = log.readlines()
+    if lines:
+        print("The end of the game's output:")
+        print("".join("    " + line for line in lines[-20:]), end="")
+    sys.exit(1)
+
+
+def until(what, test):
+    end = time.time() + wait_limit
+    while time.time() < end:
+        if test():
+            return
+        time.sleep(0.2)
+    fail(what)
+
+
+def gdbus(*args):
+    return subprocess.run(["gdbus", "call", "--session", *args], capture_output=True,
+                          text=True, timeout=wait_limit)
+
+
+def bus_owner():
+    reply = gdbus("--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus",
+                  "--method", "org.freedesktop.DBus.GetNameOwner", "org.a11y.Bus")
+    return reply.stdout.split("'")[1] if reply.returncode == 0 else ""
+
+
+def set_status(on):
+    reply = gdbus("--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus", "--method",
+                  "org.freedesktop.DBus.Properties.Set", "org.a11y.Status",
+                  "ScreenReaderEnabled", "<%s>" % ("true" if on else "false"))
+    if reply.returncode != 0:
+        fail("the status could not be set: " + reply.stderr.strip())
+
+
+def alive():
+    if game.poll() is not None:
+        fail("the game ended with status %d" % game.returncode)
+
+
+def found():
+    alive()
+    try:
+        return subprocess.run(["/usr/bin/python3", "-c", LOOK, str(game.pid)],
+                              stderr=subprocess.DEVNULL, timeout=wait_limit).returncode == 0
+    except subprocess.TimeoutExpired:
+        return False
+
+
+def start_launcher():
+    launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+    until("the accessibility bus did not start", lambda: bus_owner() != "")
+    return launcher
+
+
+def restart_bus(restart):
+    # The launcher that owns the bus, which the session bus may have started itself.
+    old = bus_owner()
+    reply = gdbus("--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus",
+                  "--method", "org.freedesktop.DBus.GetConnectionUnixProcessID", old)
+    if reply.returncode != 0:
+        fail("no process owns the accessibility bus: " + reply.stderr.strip())
+    os.kill(int(reply.stdout.strip("()\n, ").split()[-1]), signal.SIGTERM)
+    until("the old accessibility bus did not end", lambda: bus_owner() != old)
+    for launcher in launchers:
+        launcher.poll()
+    alive()
+    # The session bus may have started one already, for whoever asked for it.
+    if bus_owner() == "":
+        launchers.append(start_launcher())
+    set_status(True)
+    until("the game was not found on the accessibility bus started anew (%d)" % restart, found)
+
+
+launchers = [start_launcher()]
+log = open(os.path.join(work, "program.log"), "w")
+env = dict(os.environ)
+if env.pop("DIAGORA_BUS_ALWAYS_ON"):
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+game = subprocess.Popen([program], stdout=log, stderr=log, env=env)
+
+try:
+    if "QT_LINUX_ACCESSIBILITY_ALWAYS_ON" in env:
+        until("the game did not appear with the always-on variable", found)
+        print("found at once with the always-on variable")
+    else:
+        time.sleep(1.0)  # the window is up, no screen reader yet
+    # First the bus starts anew before any screen reader came, then one comes.
+    restart_bus(1)
+    print("found when a screen reader came to a bus started anew")
+
+    for cycle in range(1, status_cycles + 1):
+        set_status(False)
+        time.sleep(0.3)
+        alive()
+        set_status(True)
+        until("the game was lost after the screen reader's restart %d" % cycle, found)
+    print("found after %d restarts of the screen reader" % status_cycles)
+
+    for restart in range(2, restarts + 1):
+        restart_bus(restart)
+        set_status(False)
+        time.sleep(0.3)
+        set_status(True)
+        until("the game was lost after a status change on the new bus (%d)" % restart, found)
+    alive()
+    print("found after %d restarts of the accessibility bus" % restarts)
+finally:
+    game.kill()
+    for launcher in launchers:
+        launcher.kill()
+PY
