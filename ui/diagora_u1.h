@@ -61,6 +61,8 @@ public:
     QAction* mOptionsLevel4 = nullptr;
     QAction* mOptionsMarkMistakes = nullptr;
     QMenu* mHelp = nullptr;
+    QAction* mHelpHowToPlay = nullptr; // F1
+    QAction* MenuItem2 = nullptr;
     QAction* mHelpCopyright = nullptr;
     QAction* mHelpWebsite = nullptr;
     QAction* MenuItem1 = nullptr;
@@ -91,6 +93,7 @@ public slots:
     void mOptionsLevel3Click();
     void mOptionsLevel4Click();
     void mOptionsMarkMistakesClick();
+    void mHelpHowToPlayClick();
     void mHelpCopyrightClick();
     void mHelpWebsiteClick();
     void mHelpAboutClick();
