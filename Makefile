@@ -45,9 +45,10 @@ bench: build
 soak: build
 	$(BUILD)/bench/diagora_soak
 
-# The Debian package, $(BUILD)/diagora_<version>_<arch>.deb.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package, built from debian/ by dpkg-buildpackage in a copy of the source
+# tree: build/package/diagora_<version>_<arch>.deb.
+package: deps
+	packaging/build-deb.sh build/package
 
 clean:
 	rm -rf build

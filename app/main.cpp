@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Diagora: starts the application, shows the one game window and runs until it closes.
 #include "ui/accessibility.h"
+#include "ui/commandline.h"
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
 #include "ui/screenreader.h"
@@ -9,8 +10,12 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    LaunchSessionBus(); // where none runs, before any second thread exists
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+        return *status;     // --help, --version, or no desktop to show the window on
+    LaunchSessionBus();     // where none runs, before any second thread exists
+    CatchPlatformFailure(); // a display that cannot be opened: one line, not Qt's abort
     QApplication application(argc, argv);
+    ReleasePlatformFailure();
     InitApplication();
     OverlapStartUpWaits(); // the font list read while the accessibility bridge connects
     FollowScreenReaders(); // and a screen reader started later finds the game

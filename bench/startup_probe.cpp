@@ -11,6 +11,7 @@
 //                                 font and text set-up as the game
 //   diagora_startup_probe game    the game, set up exactly as app/main.cpp does it
 #include "ui/accessibility.h"
+#include "ui/commandline.h"
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
 #include "ui/screenreader.h"
@@ -108,9 +109,16 @@ int main(int argc, char* argv[]) {
         return Usage();
 
     int qtArgc = 1; // the mode is ours, not Qt's
-    if (game)
+    // The game's own start as in app/main.cpp: the command line and the desktop first.
+    if (game) {
+        if (const std::optional<int> status = AnswerCommandLine(qtArgc, argv))
+            return *status;
         LaunchSessionBus();
+        CatchPlatformFailure();
+    }
     ProbeApplication application(qtArgc, argv);
+    if (game)
+        ReleasePlatformFailure();
 
     if (game) {
         InitApplication();

@@ -14,6 +14,7 @@ packages=(
     qt6-base-private-dev at-spi2-core dbus-daemon python3-pyatspi
     orca speech-dispatcher-espeak-ng openbox xdotool procps libglib2.0-bin
     valgrind clang-14 libclang-rt-14-dev llvm-14
+    build-essential debhelper devscripts lintian fakeroot man-db
 )
 
 missing=()

@@ -259,7 +259,7 @@ private:
 };
 
 QString BoardAnchor::Description() const {
-    // Levels 3 and 4 make puzzles whose circles allow exactly one filling.
+    // Levels 3 to 5 make puzzles whose circles allow exactly one filling.
     const QString keys = QStringLiteral(
         "Arrow keys move the red selection, the number keys write into the selected cell, "
         "Delete clears it. Control with a number key toggles that note, N switches the "

@@ -4,6 +4,7 @@
 #include "ui/diagora_u1.h"
 
 #include "ui/accessibility.h"
+#include "ui/helpwindow.h"
 #include "ui/layout.h"
 
 #include <QAction>
@@ -314,6 +315,10 @@ void TfDiagora::BuildMenu() {
 
     mHelp = mMenu->addMenu("&Help");
     mHelp->setObjectName("mHelp");
+    mHelpHowToPlay = item(mHelp, "mHelpHowToPlay", "How to play", &TfDiagora::mHelpHowToPlayClick,
+                          false, {QKeySequence(Qt::Key_F1)});
+    MenuItem2 = mHelp->addSeparator();
+    MenuItem2->setObjectName("MenuItem2");
     mHelpCopyright =
         item(mHelp, "mHelpCopyright", "Source and copyright", &TfDiagora::mHelpCopyrightClick);
     mHelpWebsite =
@@ -518,6 +523,10 @@ void TfDiagora::mOptionsLevel5Click() {
 void TfDiagora::mOptionsMarkMistakesClick() {
     Present(Session.SetMarkMistakes(!Session.MarkMistakes()));
     mOptionsMarkMistakes->setChecked(Session.MarkMistakes());
+}
+
+void TfDiagora::mHelpHowToPlayClick() {
+    ShowHowToPlay(this);
 }
 
 void TfDiagora::mHelpCopyrightClick() {

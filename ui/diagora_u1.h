@@ -62,6 +62,8 @@ public:
     QAction* mOptionsLevel5 = nullptr;
     QAction* mOptionsMarkMistakes = nullptr;
     QMenu* mHelp = nullptr;
+    QAction* mHelpHowToPlay = nullptr; // F1
+    QAction* MenuItem2 = nullptr;
     QAction* mHelpCopyright = nullptr;
     QAction* mHelpWebsite = nullptr;
     QAction* MenuItem1 = nullptr;
@@ -93,6 +95,7 @@ public slots:
     void mOptionsLevel4Click();
     void mOptionsLevel5Click();
     void mOptionsMarkMistakesClick();
+    void mHelpHowToPlayClick();
     void mHelpCopyrightClick();
     void mHelpWebsiteClick();
     void mHelpAboutClick();

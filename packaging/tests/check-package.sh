@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 the Diagora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package into a temporary directory and checks what it holds:
-# the program, the desktop entry, the AppStream metadata, the six icons and the
-# copyright file, nothing outside the directories they belong in, a Depends line with
-# the Qt 6 libraries and the window's face, and the one version of the project in the
-# package, the metadata and the About box.
-# Usage: check-package.sh BUILD_DIR/CPackConfig.cmake VERSION
+# Builds the Debian package from debian/ (packaging/build-deb.sh, as `make package` does)
+# into a temporary directory and checks it: lintian --pedantic finds no error and no
+# warning; hardening-check passes on the program; it holds the program in /usr/games,
+# the desktop entry, the AppStream metadata, the icons, the manual page, the changelog
+# and the copyright file, and nothing outside the directories they belong in; its
+# Depends line has the Qt 6 libraries, the private Qt ABI and the window's face; and the
+# package, the metadata, the manual page, --version and the About box carry the one
+# version of the project.
+# Usage: check-package.sh SOURCE_DIR VERSION QT_VERSION
 set -euo pipefail
 
-config=$1
+source=$1
 version=$2
+qt_version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -19,16 +23,14 @@ fail() {
     failures=$((failures + 1))
 }
 
-if ! cpack --config "$config" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log" >&2
-    echo "FAIL: cpack could not build the package" >&2
+"$source/packaging/build-deb.sh" "$work/out" || {
+    echo "FAIL: the package could not be built" >&2
     exit 1
-fi
+}
 shopt -s nullglob
-debs=("$work"/out/*.deb)
+debs=("$work"/out/diagora_*.deb)
 if [[ ${#debs[@]} -ne 1 ]]; then
-    cat "$work/cpack.log" >&2
-    echo "FAIL: expected one .deb, found ${#debs[@]}" >&2
+    echo "FAIL: expected one diagora_*.deb, found ${#debs[@]}" >&2
     exit 1
 fi
 deb=${debs[0]}
@@ -41,33 +43,47 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)', not $version"
 [[ -n $(field Maintainer) ]] || fail "no Maintainer"
 [[ -n $(field Description) ]] || fail "no Description"
-depends=$(field Depends)
+has() {  # FIELD PACKAGE: the field names the package, with or without a version
+    local pattern="(^|, )${2//+/\\+}( |,|$)"
+    [[ $(field "$1") =~ $pattern ]] || fail "$1 lacks $2: $(field "$1")"
+}
 # libqt6widgets6 brings libqt6gui6 (with the X11 platform plugin) and libqt6core6.
 # fonts-liberation2 holds Liberation Sans, the window's face.
 for lib in libqt6widgets6 libstdc++6 libc6 fonts-liberation2; do
-    pattern="(^|, )${lib//+/\\+}( |,|$)"
-    [[ $depends =~ $pattern ]] || fail "Depends lacks $lib: $depends"
+    has Depends "$lib"
 done
+# The private Qt API that the screen-reader code uses ties the game to this Qt exactly.
+[[ $(field Depends) == *"qt6-base-abi (= $qt_version)"* ]] ||
+    fail "Depends lacks qt6-base-abi (= $qt_version): $(field Depends)"
+has Recommends qt6-wayland
+has Recommends xdg-utils
 
 # Paths as "./usr/...", with the type and mode of each entry.
 dpkg-deb -c "$deb" | awk '{ print $1, $6 }' >"$work/contents"
 expect() {  # MODE PATH
     grep -qxF -e "$1 ./usr/$2" "$work/contents" || fail "missing or wrong mode ($1): /usr/$2"
 }
-expect -rwxr-xr-x bin/diagora
+expect -rwxr-xr-x games/diagora
 expect -rw-r--r-- share/applications/com.example.Diagora.desktop
 expect -rw-r--r-- share/metainfo/com.example.Diagora.metainfo.xml
 expect -rw-r--r-- share/doc/diagora/copyright
+expect -rw-r--r-- share/doc/diagora/changelog.gz
+expect -rw-r--r-- share/man/man6/diagora.6.gz
 sizes=(16 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expect -rw-r--r-- "share/icons/hicolor/${size}x${size}/apps/com.example.Diagora.png"
+done
+svgs=(scalable/apps/com.example.Diagora.svg symbolic/apps/com.example.Diagora-symbolic.svg)
+for svg in "${svgs[@]}"; do
+    expect -rw-r--r-- "share/icons/hicolor/$svg"
 done
 # Anything else (headers, libraries, test programs) has no business in the package.
 while read -r mode path; do
     [[ $mode == d* ]] && continue
     case $path in
-        ./usr/bin/diagora | ./usr/share/applications/* | ./usr/share/metainfo/* | \
-            ./usr/share/icons/hicolor/* | ./usr/share/doc/diagora/*) ;;
+        ./usr/games/diagora | ./usr/share/applications/* | ./usr/share/metainfo/* | \
+            ./usr/share/icons/hicolor/* | ./usr/share/doc/diagora/* | \
+            ./usr/share/man/man6/diagora.6.gz) ;;
         *) fail "unexpected file in the package: $path" ;;
     esac
 done <"$work/contents"
@@ -81,11 +97,18 @@ for size in "${sizes[@]}"; do
     [[ $kind == "PNG image data, $size x $size, 8-bit/color RGBA"* ]] ||
         fail "icon ${size}x${size} is: $kind"
 done
-file -b "$work/root/usr/bin/diagora" | grep -Eq '^ELF .*executable' ||
-    fail "/usr/bin/diagora is no executable: $(file -b "$work/root/usr/bin/diagora")"
+for svg in "${svgs[@]}"; do
+    icon="$work/root/usr/share/icons/hicolor/$svg"
+    [[ -f $icon ]] || continue
+    kind=$(file -b "$icon")
+    [[ $kind == "SVG Scalable Vector Graphics image"* ]] || fail "icon $svg is: $kind"
+done
+program=$work/root/usr/games/diagora
+file -b "$program" | grep -Eq '^ELF .*executable' ||
+    fail "/usr/games/diagora is no executable: $(file -b "$program")"
 
-# The same version in the metadata's newest release and in the About box, and the
-# licence in the metadata.
+# The same version in the metadata's newest release, the About box, --version and the
+# manual page, and the licence in the metadata.
 root=$work/root/usr
 metainfo=$root/share/metainfo/com.example.Diagora.metainfo.xml
 if [[ -f $metainfo ]]; then
@@ -94,8 +117,12 @@ if [[ -f $metainfo ]]; then
     grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
         fail "the metadata has no project_license GPL-3.0-or-later"
 fi
-grep -aqF "Version $version, " "$root/bin/diagora" ||
-    fail "the About box of /usr/bin/diagora does not say Version $version"
+grep -aqF "Version $version, " "$program" ||
+    fail "the About box of /usr/games/diagora does not say Version $version"
+said=$("$program" --version | head -n 1) || fail "/usr/games/diagora --version failed"
+[[ $said == "diagora $version" ]] || fail "--version says '$said', not 'diagora $version'"
+zcat "$root/share/man/man6/diagora.6.gz" | grep -q "^\.TH DIAGORA 6 .* \"Diagora $version\"" ||
+    fail "the manual page's title line does not name Diagora $version"
 
 # The copyright file in Debian's machine-readable format: the format line first, and
 # every paragraph a header, a Files paragraph with Copyright and License, or a
@@ -136,6 +163,24 @@ fi
 # The installed tree as a software centre sees it: metadata, desktop entry and icon.
 appstreamcli validate-tree --no-net --strict --explain "$work/root" ||
     fail "appstreamcli validate-tree rejects the package contents"
+
+# Debian's checks of the binary package, the pedantic ones included: no error and no
+# warning (info and pedantic tags are shown; there are none today).
+# (lintian's exit status is 2 both for tags at the --fail-on levels and when it could
+# not run: either fails.)
+rc=0
+lintian --pedantic --info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || rc=$?
+cat "$work/lintian.log"
+if grep -qE '^[EW]: ' "$work/lintian.log"; then
+    fail "lintian reports errors or warnings"
+elif [[ $rc -ne 0 ]]; then
+    fail "lintian failed (exit code $rc)"
+fi
+
+# The program as installed: PIE, stack protector, fortified functions, read-only
+# relocations and immediate binding.  (Not the control-flow protection of x86: Debian
+# 12's C library start files lack its marks, so no program of Debian 12 has it.)
+hardening-check --nocfprotection "$program" || fail "hardening-check"
 
 if [[ $failures -gt 0 ]]; then
     echo "--- package contents:" >&2

@@ -347,7 +347,8 @@ private slots:
                          "mOptions[mOptionsSize[mOptionsSize4 mOptionsSize5 mOptionsSize6] "
                          "mOptionsLevel[mOptionsLevel1 mOptionsLevel2 mOptionsLevel3 "
                          "mOptionsLevel4 mOptionsLevel5] mOptionsMarkMistakes] "
-                         "mHelp[mHelpCopyright mHelpWebsite MenuItem1 mHelpAbout]"));
+                         "mHelp[mHelpHowToPlay MenuItem2 mHelpCopyright mHelpWebsite MenuItem1 "
+                         "mHelpAbout]"));
     }
 
     // Every item's caption, with the letter that Alt opens it with marked by "&" on
@@ -376,6 +377,8 @@ private slots:
         row("mOptionsLevel4", "Level 4", true, false);
         row("mOptionsLevel5", "Level 5", true, false);
         row("mHelp", "&Help");
+        row("mHelpHowToPlay", "How to play", false, false, "F1");
+        row("MenuItem2", "");
         row("mHelpCopyright", "Source and copyright");
         row("mHelpWebsite", "\"Ponderama\" website");
         row("MenuItem1", "");
@@ -394,7 +397,7 @@ private slots:
         else
             item = w->findChild<QAction*>(name);
         QVERIFY(item);
-        QCOMPARE(item->isSeparator(), name == "MenuItem1");
+        QCOMPARE(item->isSeparator(), name.startsWith("MenuItem"));
         QCOMPARE(item->text(), caption);
         if (item->menu())
             QCOMPARE(item->menu()->title(), caption);

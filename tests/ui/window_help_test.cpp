@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Help > "How to play": F1 opens it beside the game and on the screen, it names every key
+// and level of the window, a screen reader reads it, and it takes the desktop's colours.
+#include "tests/ui/window_support.h"
+#include "ui/helpwindow.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QMenu>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace uitest;
+
+namespace {
+
+// The first column of the Markdown table under the heading, split at ", ": the
+// "Key" column of the keys, the "Level" column of the levels.
+QSet<QString> FirstColumn(const QString& markdown, const QString& heading) {
+    QSet<QString> names;
+    const qsizetype start = markdown.indexOf("\n### " + heading + "\n");
+    if (start < 0)
+        return names;
+    const qsizetype end = markdown.indexOf("\n### ", start + 1);
+    const QStringList lines = markdown.mid(start, end < 0 ? -1 : end - start).split('\n');
+    bool header = true; // the header row and the line below it name no key
+    for (const QString& line : lines) {
+        if (!line.startsWith('|'))
+            continue;
+        if (header) {
+            header = !line.startsWith("|---");
+            continue;
+        }
+        for (const QString& name : line.section('|', 1, 1).trimmed().split(", "))
+            names.insert(name);
+    }
+    return names;
+}
+
+// Mean lightness of the help text's visible page, 0 (black) to 1 (white).
+double Lightness(QTextBrowser& text) {
+    const QImage image = text.viewport()->grab().toImage();
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += QColor(image.pixel(x, y)).lightnessF();
+    return sum / (image.width() * image.height());
+}
+
+} // namespace
+
+class WindowHelpTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfDiagora> w;
+
+    THelpWindow* Help() const {
+        return w->findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+private slots:
+    void initTestCase() { DropOffscreenSizeHintWarnings(); }
+    void init() {
+        w = SeededWindow(2828);
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+    void cleanup() { w.reset(); }
+
+    // F1, wherever the focus is in the game, opens the help beside it, with the focus in
+    // its text; a second F1 comes back to the same window; Escape puts it away.
+    void f1OpensTheHelp() {
+        QVERIFY(!Help());
+        QCOMPARE(w->mHelp->actions().first(), w->mHelpHowToPlay);
+        QCOMPARE(w->mHelpHowToPlay->text(), QString("How to play"));
+
+        ClickCell(*w, 1, 1);
+        PressKey(*w, Qt::Key_F1);
+        THelpWindow* help = Help();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QVERIFY(!help->isModal());
+        QCOMPARE(help->windowTitle(), QString("How to play - Diagora"));
+        // On the screen whole, at every scale (the test runs at 1.5 too).
+        QVERIFY(help->screen()->availableGeometry().contains(help->frameGeometry()));
+        QTRY_COMPARE(QApplication::focusWidget(), help->Text);
+        QVERIFY(help->Text->isReadOnly());
+        QCOMPARE(help->Text->toMarkdown().isEmpty(), false);
+        QVERIFY(help->Text->toPlainText().startsWith("How to play"));
+
+        // The game is not held up: the selected cell takes a number from its button.
+        Click(NumberButton(*w, 3));
+        QCOMPARE(w->GridLabels[1][1]->text(), QString("3"));
+
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        PressKey(*w, Qt::Key_F1);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QCOMPARE(w->findChildren<THelpWindow*>().size(), 1);
+
+        QTest::keyClick(help->Text, Qt::Key_Escape);
+        QTRY_VERIFY(!help->isVisible());
+        // The arrow keys reach the text again when it is reopened from the menu.
+        w->mHelpHowToPlay->trigger();
+        QTRY_COMPARE(QApplication::focusWidget(), help->Text);
+        QTest::keyClick(help->Text, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(help->Text->textCursor().atEnd(), true);
+    }
+
+    // Every key of the window's menus and actions stands in the keys table, every item
+    // of Options > Game level in the levels table: a new one without its line fails.
+    void namesEveryKeyAndLevel() {
+        const QString markdown = HowToPlayText();
+        QVERIFY(markdown.startsWith("## How to play\n"));
+        const QSet<QString> keys = FirstColumn(markdown, "The keys");
+        QVERIFY(keys.contains("Ctrl+N"));
+        for (const QAction* action : w->findChildren<QAction*>())
+            for (const QKeySequence& key : action->shortcuts())
+                QVERIFY2(keys.contains(key.toString(QKeySequence::PortableText)),
+                         qPrintable(key.toString() + " of " + action->objectName()));
+
+        const QSet<QString> levels = FirstColumn(markdown, "The levels");
+        QCOMPARE(levels.size(), w->mOptionsLevel->actions().size());
+        for (const QAction* level : w->mOptionsLevel->actions())
+            QVERIFY2(levels.contains(level->text()), qPrintable(level->text()));
+
+        // Each operator with its example, and the direction of the quotient.
+        for (const char* circle : {"| 5/+ |", "| 2/- |", "| 6/\\* |", "| 2/÷ |", "| e |", "| o |"})
+            QVERIFY2(markdown.contains(QString::fromUtf8(circle)), circle);
+        QVERIFY(markdown.contains(
+            QRegularExpression(R"(the left column's number is divided by\s+the right column's)")));
+    }
+
+    // A screen reader finds the text by its name and reads it through the text
+    // interface, from the text cursor on.
+    void aScreenReaderReadsIt() {
+        THelpWindow* help = ShowHowToPlay(w.get());
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(help->Text);
+        QVERIFY(text);
+        QCOMPARE(text->text(QAccessible::Name), QString("How to play"));
+        QVERIFY(!text->text(QAccessible::Description).isEmpty());
+        QVERIFY(text->state().focusable);
+        QAccessibleTextInterface* reading = text->textInterface();
+        QVERIFY(reading);
+        QVERIFY(reading->characterCount() > 1000);
+        QCOMPARE(reading->text(0, 11), QString("How to play"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(help)->text(QAccessible::Name),
+                 QString("How to play - Diagora"));
+    }
+
+    // The page is drawn in the desktop's colours: light on a light palette, dark on a
+    // dark one, and the document brings no colour of its own.
+    void takesTheDesktopsColours() {
+        THelpWindow* help = ShowHowToPlay(w.get());
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY(!help->Text->toHtml().contains(QRegularExpression("color:|bgcolor")));
+        QVERIFY(Lightness(*help->Text) > 0.8);
+
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        QApplication::setPalette(dark);
+        // (The change reaches the widgets through the event loop.)
+        QTRY_COMPARE(help->Text->palette().color(QPalette::Base), dark.color(QPalette::Base));
+        const double lightness = Lightness(*help->Text);
+        QApplication::setPalette(light);
+        QVERIFY2(lightness < 0.3, qPrintable(QString::number(lightness)));
+    }
+};
+
+QTEST_MAIN(WindowHelpTest)
+#include "window_help_test.moc"

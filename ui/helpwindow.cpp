@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Help > "How to play": the help text in a window of its own.
+#include "ui/helpwindow.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString Title = QStringLiteral("How to play");
+// Room for the tables' widest rows in the desktop's usual font; a smaller screen gets
+// four fifths of its height and width, with room for the frame beside.
+constexpr QSize PreferredSize(720, 760);
+
+// Single lines between the cells of the tables, in the colour Qt gives borders on light
+// and dark palettes alike, with some room round the text.
+void TidyTables(QTextDocument& document) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        format.setBorderCollapse(true);
+        format.setBorder(1);
+        format.setCellSpacing(0);
+        format.setCellPadding(4);
+        table->setFormat(format);
+    }
+}
+
+// Centred on the game's window and whole on its screen, frame included, which is taken
+// to be as wide as the game window's: Qt's own placing keeps only the inner part on it.
+void Place(QWidget& help, const QWidget& owner) {
+    const QRect area = owner.screen()->availableGeometry();
+    const QRect inner = owner.geometry(), outer = owner.frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    QRect place = QRect(QPoint(), help.size()).marginsAdded(frame);
+    place.moveCenter(outer.center());
+    place.moveRight(std::min(place.right(), area.right()));
+    place.moveBottom(std::min(place.bottom(), area.bottom()));
+    place.moveLeft(std::max(place.left(), area.left()));
+    place.moveTop(std::max(place.top(), area.top()));
+    help.move(place.topLeft()); // a window's position is that of its frame
+}
+
+} // namespace
+
+QString HowToPlayText() {
+    QFile file(QStringLiteral(":/help/how-to-play.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName("HelpWindow");
+    setWindowTitle(Title + QStringLiteral(" - Diagora"));
+    setModal(false);
+
+    Text = new QTextBrowser(this);
+    Text->setObjectName("HelpText");
+    Text->setAccessibleName(Title);
+    Text->setAccessibleDescription(
+        QStringLiteral("The rules, the keys, the levels and the aids of Diagora."));
+    // The arrow keys move a text cursor, as a screen reader's reading by line and word needs.
+    Text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    Text->setOpenLinks(false);
+    Text->setMarkdown(HowToPlayText());
+    TidyTables(*Text->document());
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Text);
+    layout->addWidget(buttons);
+
+    QSize size = PreferredSize;
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 0.8);
+    resize(size);
+}
+
+THelpWindow* ShowHowToPlay(QWidget* owner) {
+    auto* help = owner->findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!help) {
+        help = new THelpWindow(owner);
+        Place(*help, *owner);
+    }
+    help->show();
+    help->raise();
+    help->activateWindow();
+    help->Text->setFocus(Qt::ActiveWindowFocusReason);
+    return help;
+}
