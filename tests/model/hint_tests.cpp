@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"EveryOtherNumberInItsLines", {"123.", "....", "....", "...."}, {},
                  THintKind::NextStep, "Row 1, column 4 must be 4: every other number stands in its row or column already."},
         HintCase{"ACircleLeavesOneNumber", {"3...", "....", "....", "...."}, {{"00 +", 5}},
-                 THintKind::NextStep, "Row 2, column 2 must be 2: the circle 5 plus at its upper left leaves it no other number."},
+                 THintKind::NextStep, "Row 2, column 2 must be 2: the circle sum 5 at its upper left leaves it no other number."},
         // The circle holds 3 + 4 on both diagonals, which no two numbers of its column
         // can give with a 3 above: the 3 must go.
         HintCase{"CircleWithoutAFilling", {"3...", "....", "....", "...."}, {{"00 +", 7}},
