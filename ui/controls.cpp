@@ -163,3 +163,21 @@ void TStaticText::mouseReleaseEvent(QMouseEvent* event) {
     if (click)
         emit clicked();
 }
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {}
+
+void TButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    // The outer ring in the highlight colour, a thin one in the text colour inside it,
+    // so that one of the two always differs from the button's face.
+    const QRectF outer = QRectF(rect()).adjusted(3, 3, -3, -3);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRoundedRect(outer, 2, 2);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.drawRoundedRect(outer.adjusted(2, 2, -2, -2), 1, 1);
+}
