@@ -107,9 +107,9 @@ private:
 
 // A push button that shows whenever it has the keyboard focus, however it got it (a
 // click, a key, the program), with a ring two pixels wide just inside its frame in
-// the desktop's highlight colour, and the button's text colour inside that.  Both
-// colours come from the button's palette, so the ring stands out from the button on
-// light and dark desktops alike.
+// the desktop's highlight colour (its text colour where the highlight is too close to
+// the button's face), and a dotted line in the text colour inside that.  The colours
+// come from the button's palette, so the mark stands out on light and dark desktops.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
