@@ -621,8 +621,9 @@ void TfDiagora::btClearAllClick() {
 }
 
 // Brings the controls in line with what Change did to the session: the cells it
-// names, the buttons of the play state, the note mode and the history's menu items,
-// and then what a screen reader is told.
+// names, what a screen reader is told (with the keyboard focus on a newly selected
+// cell, unless FocusNow is false), the buttons of the play state, the note mode and
+// the menu items that depend on them.
 void TfDiagora::Present(const diagora::TChange& Change, bool FocusNow) {
     if (Change.Action == diagora::TAction::None)
         return;
@@ -675,11 +676,13 @@ void TfDiagora::ShowCell(std::int32_t Row, std::int32_t Col) {
 
 // The keyboard plays as the mouse does: digits as the number buttons, Delete and
 // Backspace as "Clear", arrows as a click on the neighbouring cell, N as "Notes";
-// Ctrl with a digit toggles that note.  The keys reach the board when a button has
-// the focus (through the event filter) or when nothing else wanted them; a memo
-// with the focus keeps its arrow keys.  Like a click, a key changes nothing once
-// "Done" is disabled: the session sees to that, and the arrows still belong to the
-// board rather than moving the focus.
+// Ctrl with a digit toggles that note; R, C and O read the selected cell's row,
+// column and circles to a screen reader.  The keys reach the board when a button has
+// the focus (through the event filter), when a cell has it or when nothing else
+// wanted them; a memo with the focus keeps its arrow keys.  Like a click, a key
+// changes nothing once "Done" is disabled: the keys that would are answered with what
+// the closed board allows, and the arrows still belong to the board rather than
+// moving the focus.
 bool TfDiagora::BoardKey(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool digit = key.key() >= Qt::Key_1 && key.key() <= Qt::Key_6;
