@@ -31,33 +31,22 @@ bool Broken(const TOperator& point, const std::array<std::int32_t, 4>& corners) 
 }
 
 std::string Describe(const TGameState& state, const TProgress& progress) {
-    std::string empty;
-    if (progress.Empty == 0)
-        empty = "No cell is empty.";
-    else
-        empty = Fill(progress.Empty == 1 ? "{1} is empty." : "{1} are empty.",
-                     {CountWords(progress.Empty, "cell", "cells")});
-    const std::string number = std::to_string(progress.Number);
+    namespace say = diagora::say;
+    const std::string empty = say::EmptyCells(progress.Empty);
     switch (progress.Finding) {
     case TFinding::Fits:
-        return progress.Empty == 0
-                   ? "Every cell is filled and all of it fits the rules: press \"Done\" to have "
-                     "the numbers judged."
-                   : Fill("{1} All that is written fits the rules.", {empty});
+        return progress.Empty == 0 ? say::FullAndFitting() : say::AllFits(empty);
     case TFinding::TooLarge:
-        return Fill(
-            "{1} {2}: {3} is larger than {4}.",
-            {empty, CellWords(progress.Row, progress.Col), number, std::to_string(state.Size)});
+        return say::TooLarge(empty, CellWords(progress.Row, progress.Col), progress.Number,
+                             state.Size);
     case TFinding::RowRepeat:
-        return Fill("{1} Row {2} holds {3} more than once.",
-                    {empty, std::to_string(progress.Row + 1), number});
+        return say::LineRepeat(empty, LineWords(true, progress.Row), progress.Number);
     case TFinding::ColumnRepeat:
-        return Fill("{1} Column {2} holds {3} more than once.",
-                    {empty, std::to_string(progress.Col + 1), number});
+        return say::LineRepeat(empty, LineWords(false, progress.Col), progress.Number);
     case TFinding::CircleBroken:
-        return Fill("{1} The circle {2}, {3}, does not hold.",
-                    {empty, CircleWords(state.Operators[progress.Row][progress.Col]),
-                     CirclePlaceWords(progress.Row, progress.Col)});
+        return say::CircleDoesNotHold(empty,
+                                      CircleWords(state.Operators[progress.Row][progress.Col]),
+                                      CirclePlaceWords(progress.Row, progress.Col));
     }
     return empty;
 }

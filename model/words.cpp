@@ -116,13 +116,36 @@ std::string BoardWords(std::int32_t Size, std::int32_t Circles) {
     return Fill("{1} by {1}, {2}", {Number(Size), CountWords(Circles, "circle", "circles")});
 }
 
+std::string CellName(std::string_view Cell, std::string_view Content, bool Selected) {
+    return Fill(Selected ? "{1}, {2}, selected" : "{1}, {2}", {Cell, Content});
+}
+
+std::string CircleName(std::string_view Circle, std::string_view Place, bool Broken) {
+    return Fill(Broken ? "{1}, {2}, broken." : "{1}, {2}.", {Circle, Place});
+}
+
+std::string BoardName(std::string_view Board) {
+    return Fill("Diagora board, {1}", {Board});
+}
+
+std::string Joined(std::string_view First, std::string_view Then) {
+    return Fill("{1} {2}", {First, Then});
+}
+
 namespace say {
+
+std::string Holds(std::string_view Content) {
+    return Fill("{1}.", {Content});
+}
+std::string CellHolds(std::string_view Cell, std::string_view Content) {
+    return Fill("{1}, {2}.", {Cell, Content});
+}
 
 std::string NewPuzzle(std::string_view Board, bool OneSolution, std::string_view Circles) {
     std::string text = Fill("New puzzle, {1}.", {Board});
     if (OneSolution)
         text += " It has one solution.";
-    return Circles.empty() ? text : Fill("{1} {2}", {text, Circles});
+    return Circles.empty() ? text : Joined(text, Circles);
 }
 std::string BoardKeys(bool OneSolution) {
     const std::string keys =
@@ -202,6 +225,31 @@ std::string CornerCirclesReading(std::string_view Cell, std::string_view Circles
 }
 std::string CircleBroken(std::string_view Circle, std::string_view Corner) {
     return Fill("Circle {1} at {2} broken.", {Circle, Corner});
+}
+
+std::string EmptyCells(std::int32_t Count) {
+    if (Count == 0)
+        return "No cell is empty.";
+    return Fill(Count == 1 ? "{1} is empty." : "{1} are empty.",
+                {CountWords(Count, "cell", "cells")});
+}
+std::string AllFits(std::string_view Empty) {
+    return Fill("{1} All that is written fits the rules.", {Empty});
+}
+std::string FullAndFitting() {
+    return "Every cell is filled and all of it fits the rules: press \"Done\" to have the "
+           "numbers judged.";
+}
+std::string TooLarge(std::string_view Empty, std::string_view Cell, std::int32_t Value,
+                     std::int32_t Size) {
+    return Fill("{1} {2}: {3} is larger than {4}.", {Empty, Cell, Number(Value), Number(Size)});
+}
+std::string LineRepeat(std::string_view Empty, std::string_view Line, std::int32_t Value) {
+    return Fill("{1} {2} holds {3} more than once.", {Empty, Capitalised(Line), Number(Value)});
+}
+std::string CircleDoesNotHold(std::string_view Empty, std::string_view Circle,
+                              std::string_view Place) {
+    return Fill("{1} The circle {2}, {3}, does not hold.", {Empty, Circle, Place});
 }
 
 } // namespace say

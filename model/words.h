@@ -58,6 +58,17 @@ std::string CellContentWords(std::int32_t Number, std::uint8_t Notes, bool Mista
 // "6 by 6, 4 circles" ("1 circle" for one): a board's size and circles.
 std::string BoardWords(std::int32_t Size, std::int32_t Circles);
 
+// The names a screen reader reads: a cell, "Row 2, column 3, 5, selected" (Cell is
+// CellWords, Content CellContentWords); a circle, "sum 5, between rows 2 and 3,
+// columns 3 and 4, broken." (Circle is CircleWords, Place CirclePlaceWords); the
+// board, "Diagora board, 6 by 6, 4 circles" (Board is BoardWords).
+std::string CellName(std::string_view Cell, std::string_view Content, bool Selected);
+std::string CircleName(std::string_view Circle, std::string_view Place, bool Broken);
+std::string BoardName(std::string_view Board);
+
+// Two sentences one after the other, with a blank between them.
+std::string Joined(std::string_view First, std::string_view Then);
+
 // The sentences said when something happens.  Each is a whole sentence and ends
 // with its full stop; the ones with places take the words they name.
 namespace say {
@@ -72,6 +83,10 @@ std::string NotesOff();
 std::string MarksOn();
 std::string MarksOff();
 std::string SolutionShown();
+// What a cell holds now, told after a change: "5." where the reader is on the cell,
+// "Row 2, column 3, 5." elsewhere.
+std::string Holds(std::string_view Content);
+std::string CellHolds(std::string_view Cell, std::string_view Content);
 // After a wrong "Done" was taken back.
 std::string Reopened();
 // What a key or click on a closed board can still lead to, by the board's state.
@@ -104,6 +119,20 @@ std::string LineReading(std::string_view Line, std::string_view Contents);
 std::string CornerCirclesReading(std::string_view Cell, std::string_view Circles);
 // A circle broken by a write: "Circle sum 7 at lower right broken."
 std::string CircleBroken(std::string_view Circle, std::string_view Corner);
+// What Puzzle > Check finds, each beginning with EmptyCells: "No cell is empty.",
+// "1 cell is empty.", "3 cells are empty."; then "All that is written fits the
+// rules.", "Row 2, column 3: 5 is larger than 4." (Cell is CellWords), "Row 2 holds
+// 5 more than once." (Line is LineWords), "The circle sum 8, between rows 2 and 3,
+// columns 3 and 4, does not hold." (CircleWords and CirclePlaceWords); a full board
+// that fits says so alone.
+std::string EmptyCells(std::int32_t Count);
+std::string AllFits(std::string_view Empty);
+std::string FullAndFitting();
+std::string TooLarge(std::string_view Empty, std::string_view Cell, std::int32_t Value,
+                     std::int32_t Size);
+std::string LineRepeat(std::string_view Empty, std::string_view Line, std::int32_t Value);
+std::string CircleDoesNotHold(std::string_view Empty, std::string_view Circle,
+                              std::string_view Place);
 } // namespace say
 
 } // namespace diagora

@@ -509,8 +509,7 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
         if (row == -1)
             return {};
         const std::string content = anchor.Content(row, col);
-        std::string message = onCell ? diagora::Fill("{1}.", {content})
-                                     : diagora::Fill("{1}, {2}.", {cellWords(), content});
+        std::string message = onCell ? say::Holds(content) : say::CellHolds(cellWords(), content);
         // The notes that the number took out of its row and column.
         const std::int32_t number = session.Cell(row, col).Number;
         std::int32_t lost = 0;
@@ -518,16 +517,15 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
             if ((cell.Row != row || cell.Col != col) && cell.Before.Notes != cell.After.Notes)
                 ++lost;
         if (change.Action == TAction::Write && number != 0 && lost > 0)
-            message = diagora::Fill("{1} {2}", {message, say::NotesRemoved(number, lost)});
+            message = diagora::Joined(message, say::NotesRemoved(number, lost));
         // A write can break only the circles at the corners of its cell.
         for (std::uint32_t broke = session.BrokenCircles() & ~change.BrokenBefore; broke != 0;
              broke &= broke - 1) {
             const int point = std::countr_zero(broke);
-            message = diagora::Fill(
-                "{1} {2}",
-                {message, say::CircleBroken(
-                              diagora::CircleWords(session.State.Operators[point / 5][point % 5]),
-                              diagora::CornerWords(row, col, point / 5, point % 5))});
+            message = diagora::Joined(
+                message, say::CircleBroken(
+                             diagora::CircleWords(session.State.Operators[point / 5][point % 5]),
+                             diagora::CornerWords(row, col, point / 5, point % 5)));
         }
         return Q(message);
     }
@@ -736,8 +734,7 @@ QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Te
                            diagora::TNotes Notes, bool Mistake) {
     const std::string content =
         diagora::CellContentWords(Text.isEmpty() ? 0 : Text.toInt(), Notes, Mistake);
-    return Q(diagora::Fill(Selected ? "{1}, {2}, selected" : "{1}, {2}",
-                           {diagora::CellWords(Row, Col), content}));
+    return Q(diagora::CellName(diagora::CellWords(Row, Col), content, Selected));
 }
 
 QString CircleAccessibleName(std::int32_t Row, std::int32_t Col, const diagora::TOperator& Point,
@@ -745,12 +742,11 @@ QString CircleAccessibleName(std::int32_t Row, std::int32_t Col, const diagora::
     const std::string words = diagora::CircleWords(Point);
     if (words.empty())
         return {};
-    return Q(diagora::Fill(Broken ? "{1}, {2}, broken." : "{1}, {2}.",
-                           {words, diagora::CirclePlaceWords(Row, Col)}));
+    return Q(diagora::CircleName(words, diagora::CirclePlaceWords(Row, Col), Broken));
 }
 
 QString BoardAccessibleName(std::int32_t Size, std::int32_t Circles) {
-    return Q(diagora::Fill("Diagora board, {1}", {diagora::BoardWords(Size, Circles)}));
+    return Q(diagora::BoardName(diagora::BoardWords(Size, Circles)));
 }
 
 #include "accessibility.moc"
