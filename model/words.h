@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's words: every sentence its hints, checks and screen-reader texts say, in one place.
+// The game's words: the names and sentences of its hints, checks and screen-reader texts.
 #pragma once
 
 #include "model/state.h"
@@ -113,9 +113,9 @@ std::string NoteTooLarge(std::int32_t Size);
 // "Row 2: 5, empty, 3, …" (Line is LineWords, capitalised here; Contents the cells'
 // CellContentWords joined).
 std::string LineReading(std::string_view Line, std::string_view Contents);
-// The circles at the corners of Cell: "Row 2, column 3: sum 8 at upper right." or
-// "Row 2, column 3: no circle at its corners."; Circles as "sum 8 at upper right,
-// all odd at lower left".
+// The circles at the corners of Cell: "Row 2, column 3: circle sum 8 at upper right."
+// or, for empty Circles, "Row 2, column 3: no circle at its corners."; Circles are
+// CornerCircleWords joined: "circle sum 8 at upper right, circle all odd at lower left".
 std::string CornerCirclesReading(std::string_view Cell, std::string_view Circles);
 // A circle broken by a write: "Circle sum 7 at lower right broken."
 std::string CircleBroken(std::string_view Circle, std::string_view Corner);
