@@ -636,7 +636,10 @@ void TfDiagora::Present(const diagora::TChange& Change, bool FocusNow) {
         CircleShapes[point / 5][point % 5]->SetRing(Session.Broken(point / 5, point % 5));
     }
     // The reader is told before the buttons change, so that the focus moves once: to
-    // the cell a reopened board had selected rather than on from a disabled "Show".
+    // the cell a reopened board had selected rather than on from a disabled "Show",
+    // and, the solution shown, to the board rather than on from "Show" to "Notes".
+    if (Change.Action == diagora::TAction::Show && btShow->hasFocus())
+        FocusBoard(0, 0);
     BoardChanged(*this, Change, FocusNow ? TReaderFocus::Follow : TReaderFocus::Later);
 
     const diagora::TPhase phase = Session.Phase();

@@ -366,7 +366,7 @@ private slots:
             {"digit, button, Delete",  "c23 5 b4 Del",  "23"},
             {"Clear all",              "c23 5 R 2 A",   "23 24"},
             {"Done, then keys",        "c23 5 Done R 3", "23"},
-            {"Show",                   "c23 Done Show", "23"},
+            {"Show",                   "c23 Done Show", "23 00"},
             {"new puzzle",             "c23 5 N",       "23"},
             {"notes",                  "c23 ^3 ^5 ^3 6 Del", "23"},
             {"undo and redo",          "c23 5 c41 z y", "23 41 23"},
@@ -411,9 +411,12 @@ private slots:
                 const Told& told = focusEvents.front();
                 focusTarget = told.object;
                 focusAt = told.order;
-                // The reader gets the new cell with its full name and its states.
-                QVERIFY(told.name.endsWith(", selected"));
-                QVERIFY(told.state.focused && told.state.selected);
+                // The reader gets the new cell with its full name and its states; on a
+                // closed board (the solution shown) the focus comes back to a cell
+                // that nothing selects.
+                const bool playing = w->btDone->isEnabled();
+                QVERIFY(told.name.endsWith(", selected") == playing);
+                QVERIFY(told.state.focused && told.state.selected == playing);
                 focused << CellTagOf(*w, told.object);
             }
             for (int r = 0; r < 6; ++r) {

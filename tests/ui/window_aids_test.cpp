@@ -261,7 +261,11 @@ private slots:
         QCOMPARE(w->GridLabels[1][1]->text(), QString());
 
         w->btDone->click();
-        w->btShow->click();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(QApplication::focusWidget(), w->btShow);
+        PressKey(*w, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), w->GridLabels[0][0]); // not on to "Notes"
         QVERIFY(!w->mPuzzleUndo->isEnabled());
         const Snapshot shown = Snapshot::Of(*w);
         PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
