@@ -31,6 +31,7 @@ public:
     // The cells whose number or notes changed, as a step of the history.
     TStep Step() const {
         TStep step;
+        step.Action = change_.Action;
         for (std::int32_t r = 0; r < 6; ++r)
             for (std::int32_t c = 0; c < 6; ++c)
                 if (cells_[r][c] != session_.cells_[r][c])
@@ -64,6 +65,8 @@ public:
         return std::move(change_);
     }
 
+    void Replayed(TAction action) { change_.Replayed = action; }
+
 private:
     TSession& session_;
     const TCells cells_;
@@ -94,7 +97,8 @@ std::uint32_t CircleMask(const TGameState& State) {
 }
 
 bool TSession::CanUndo() const {
-    return phase_ == TPhase::Playing && done_ > 0;
+    return (phase_ == TPhase::Playing && done_ > 0) ||
+           (phase_ == TPhase::Failed && beforeDone_.has_value());
 }
 
 bool TSession::CanRedo() const {
@@ -147,6 +151,7 @@ TChange TSession::NewPuzzle() {
     phase_ = TPhase::Playing;
     history_.clear();
     done_ = 0;
+    beforeDone_.reset();
     return recorder.Finish(true, true);
 }
 
@@ -280,9 +285,11 @@ TChange TSession::Done(const TCellTexts& Texts) {
     TRecorder recorder(*this, TAction::Done);
     if (phase_ != TPhase::Playing)
         return recorder.Finish();
+    const bool solved = CheckSolution(State, Texts);
+    if (!solved)
+        beforeDone_ = TBeforeDone{cells_, red_, State.SelRow, State.SelCol, history_, done_};
     State.SelRow = -1;
     State.SelCol = -1;
-    const bool solved = CheckSolution(State, Texts);
     for (std::int32_t r = 0; r < State.Size; ++r)
         for (std::int32_t c = 0; c < State.Size; ++c)
             cells_[r][c].Notes = 0;
@@ -303,11 +310,13 @@ TChange TSession::Show() {
         }
     }
     phase_ = TPhase::Revealed;
+    beforeDone_.reset();
     return recorder.Finish(false, true);
 }
 
 TChange TSession::Replay(const TStep& step, bool forward, TAction action) {
     TRecorder recorder(*this, action);
+    recorder.Replayed(step.Action);
     for (const TStep::TEntry& entry : step.Entries)
         cells_[entry.Row][entry.Col] = forward ? entry.After : entry.Before;
     const std::int32_t row = forward ? step.RedoRow : step.UndoRow;
@@ -322,6 +331,19 @@ TChange TSession::Replay(const TStep& step, bool forward, TAction action) {
 }
 
 TChange TSession::Undo() {
+    if (phase_ == TPhase::Failed && beforeDone_) {
+        TRecorder recorder(*this, TAction::Reopen);
+        TBeforeDone before = std::move(*beforeDone_);
+        beforeDone_.reset();
+        cells_ = before.Cells;
+        red_ = before.Red;
+        State.SelRow = before.SelRow;
+        State.SelCol = before.SelCol;
+        history_ = std::move(before.History);
+        done_ = before.Done;
+        phase_ = TPhase::Playing;
+        return recorder.Finish(true, true);
+    }
     if (!CanUndo())
         return TRecorder(*this, TAction::Undo).Finish();
     --done_;

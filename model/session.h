@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace diagora {
@@ -68,6 +69,7 @@ enum class TAction {
     Show,      // the generated solution was written into the cells
     Undo,      // a step of the history was taken back
     Redo,      // a step taken back was done again
+    Reopen,    // a wrong "Done" was taken back: the board as it was before it, in play
 };
 
 // What an operation changed, for whoever shows the board: every cell whose entry,
@@ -82,6 +84,9 @@ struct TChange {
     TPhase PhaseBefore = TPhase::Playing;
     bool NoteModeBefore = false;
     bool HistoryChanged = false; // CanUndo() or CanRedo() may have changed
+    // For Undo and Redo: the operation whose step was taken back or done again
+    // (Write, Note or ClearAll).
+    TAction Replayed = TAction::None;
     // The puzzle before: its size and its circles, bit 5 * r + c for point [r][c].
     std::int32_t SizeBefore = 0;
     std::uint32_t CirclesBefore = 0;
@@ -116,7 +121,8 @@ public:
         return (marks_.Circles >> (5 * Row + Col) & 1u) != 0;
     }
     std::uint32_t BrokenCircles() const { return marks_.Circles; }
-    // True when Undo() or Redo() would change the board: only during play.
+    // True when Undo() or Redo() would change the board: during play, and Undo() also
+    // after a wrong "Done" (until "Show" or a new puzzle).
     bool CanUndo() const;
     bool CanRedo() const;
 
@@ -175,16 +181,19 @@ public:
 
     // "Done" during play: no selection (a red cell stays red), the texts judged by
     // CheckSolution, the notes gone, Solved or Failed.  Texts are the cells as the
-    // window shows them.
+    // window shows them.  A failed "Done" keeps the board as it was before it (numbers,
+    // notes, red cells, selection and history), for Undo() to bring back.
     TChange Done(const TCellTexts& Texts);
 
     // "Show" after a failed "Done": the generated solution in every cell of the
-    // board, every cell unmarked, Revealed.
+    // board, every cell unmarked, Revealed.  The board before "Done" is forgotten.
     TChange Show();
 
     // Takes back the last step of the history, or does the last step taken back
     // again, during play; the selection moves to the cell that changed (none after
-    // a redone "Clear all").
+    // a redone "Clear all").  After a failed "Done", Undo() takes the "Done" back
+    // instead: the board exactly as it was before it, with its history, Playing
+    // again (a change whose Action is Reopen).  Nothing redoes a "Done".
     TChange Undo();
     TChange Redo();
 
@@ -197,6 +206,7 @@ private:
             TCell Before, After;
         };
         std::vector<TEntry> Entries;
+        TAction Action = TAction::None; // the operation that made it
         std::int32_t UndoRow = -1, UndoCol = -1;
         std::int32_t RedoRow = -1, RedoCol = -1;
     };
@@ -217,6 +227,17 @@ private:
     TMistakes marks_;
     std::vector<TStep> history_;
     std::size_t done_ = 0; // steps of history_ in effect; the rest can be redone
+
+    // The board as a failed "Done" found it, until the "Done" is taken back, "Show"
+    // is pressed or a new puzzle comes.
+    struct TBeforeDone {
+        TCells Cells;
+        std::array<std::array<bool, 6>, 6> Red;
+        std::int32_t SelRow, SelCol;
+        std::vector<TStep> History;
+        std::size_t Done;
+    };
+    std::optional<TBeforeDone> beforeDone_;
 };
 
 } // namespace diagora

@@ -1,28 +1,97 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The words for cells, circles and corners.
+// The words for cells, lines, circles and corners, and the sentences the game says.
 #include "model/words.h"
 
+#include <vector>
+
 namespace diagora {
+namespace {
+
+std::string Number(std::int32_t value) {
+    return std::to_string(value);
+}
+
+// "Row 2" from "row 2": a line's words at the start of a sentence.
+std::string Capitalised(std::string_view words) {
+    std::string text(words);
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+// Each circle's words and its rule: {1} is the circle's number.
+struct TCircleText {
+    const char* Op;
+    const char* Words;
+    const char* Rule;
+};
+constexpr TCircleText CircleTexts[] = {
+    {OpAdd, "sum {1}", "Sum {1}: on both diagonals the two numbers add up to {1}."},
+    {OpSubtract, "difference {1}",
+     "Difference {1}: on both diagonals the larger number is {1} more than the smaller one."},
+    {OpMultiply, "product {1}",
+     "Product {1}: on both diagonals the two numbers multiplied give {1}."},
+    {OpDivide, "quotient {1}",
+     "Quotient {1}: on both diagonals the left number divided by the right one is {1}."},
+    {OpEven, "all even", "All even: the four numbers round it are all even."},
+    {OpOdd, "all odd", "All odd: the four numbers round it are all odd."},
+};
+
+const TCircleText* CircleTextOf(const TOperator& point) {
+    for (const TCircleText& text : CircleTexts)
+        if (point.Op == text.Op)
+            return &text;
+    return nullptr;
+}
+
+// Template with its places filled by the Count values at Values.
+std::string FillPlaces(std::string_view Template, const std::string_view* Values,
+                       std::size_t Count) {
+    std::string text;
+    for (std::size_t i = 0; i < Template.size(); ++i) {
+        // A place is a brace, one digit from 1 and a brace.
+        if (Template[i] == '{' && i + 2 < Template.size() && Template[i + 2] == '}' &&
+            Template[i + 1] >= '1' && Template[i + 1] <= '9') {
+            const std::size_t place = static_cast<std::size_t>(Template[i + 1] - '1');
+            if (place < Count) {
+                text += Values[place];
+                i += 2;
+                continue;
+            }
+        }
+        text += Template[i];
+    }
+    return text;
+}
+
+} // namespace
+
+std::string Fill(std::string_view Template, std::initializer_list<std::string_view> Values) {
+    return FillPlaces(Template, Values.begin(), Values.size());
+}
 
 std::string CellWords(std::int32_t Row, std::int32_t Col) {
-    return "Row " + std::to_string(Row + 1) + ", column " + std::to_string(Col + 1);
+    return Fill("Row {1}, column {2}", {Number(Row + 1), Number(Col + 1)});
+}
+
+std::string LineWords(bool Row, std::int32_t Index) {
+    return Fill(Row ? "row {1}" : "column {1}", {Number(Index + 1)});
 }
 
 std::string CircleWords(const TOperator& Point) {
-    struct Words {
-        const char* op;
-        const char* words;
-        bool number;
-    };
-    static constexpr Words table[] = {
-        {OpAdd, "plus", true},          {OpSubtract, "minus", true}, {OpMultiply, "times", true},
-        {OpDivide, "divided by", true}, {OpEven, "even", false},     {OpOdd, "odd", false},
-    };
-    for (const Words& entry : table)
-        if (Point.Op == entry.op)
-            return entry.number ? std::to_string(Point.Value) + ' ' + entry.words : entry.words;
-    return {};
+    const TCircleText* text = CircleTextOf(Point);
+    return text ? Fill(text->Words, {Number(Point.Value)}) : std::string();
+}
+
+std::string CircleRuleWords(const TOperator& Point) {
+    const TCircleText* text = CircleTextOf(Point);
+    return text ? Fill(text->Rule, {Number(Point.Value)}) : std::string();
+}
+
+std::string CirclePlaceWords(std::int32_t Row, std::int32_t Col) {
+    return Fill("between rows {1} and {2}, columns {3} and {4}",
+                {Number(Row + 1), Number(Row + 2), Number(Col + 1), Number(Col + 2)});
 }
 
 std::string CornerWords(std::int32_t Row, std::int32_t Col, std::int32_t PointRow,
@@ -30,23 +99,173 @@ std::string CornerWords(std::int32_t Row, std::int32_t Col, std::int32_t PointRo
     const std::int32_t up = Row - PointRow, left = Col - PointCol; // 0 or 1 at a corner
     if ((up != 0 && up != 1) || (left != 0 && left != 1))
         return {};
-    return std::string(up == 1 ? "upper " : "lower ") + (left == 1 ? "left" : "right");
+    return Fill("{1} {2}", {up == 1 ? "upper" : "lower", left == 1 ? "left" : "right"});
 }
 
+std::string CornerCircleWords(std::string_view Circle, std::string_view Corner) {
+    return Fill("circle {1} at {2}", {Circle, Corner});
+}
+
+std::string CountWords(std::int32_t Count, std::string_view Noun, std::string_view Nouns) {
+    return Fill("{1} {2}", {Number(Count), Count == 1 ? Noun : Nouns});
+}
+
+std::string CellContentWords(std::int32_t Number, std::uint8_t Notes, bool Mistake) {
+    if (Number != 0)
+        return Fill(Mistake ? "{1}, mistake" : "{1}", {std::to_string(Number)});
+    std::string notes;
+    for (int v = 1; v <= 6; ++v)
+        if (Notes >> (v - 1) & 1u)
+            notes += (notes.empty() ? "" : ", ") + std::to_string(v);
+    return notes.empty() ? "empty" : Fill("empty, notes {1}", {notes});
+}
+
+std::string BoardWords(std::int32_t Size, std::int32_t Circles) {
+    return Fill("{1} by {1}, {2}", {Number(Size), CountWords(Circles, "circle", "circles")});
+}
+
+std::string CellName(std::string_view Cell, std::string_view Content, bool Selected) {
+    return Fill(Selected ? "{1}, {2}, selected" : "{1}, {2}", {Cell, Content});
+}
+
+std::string CircleName(std::string_view Circle, std::string_view Place, bool Broken) {
+    return Fill(Broken ? "{1}, {2}, broken." : "{1}, {2}.", {Circle, Place});
+}
+
+std::string BoardName(std::string_view Board) {
+    return Fill("Diagora board, {1}", {Board});
+}
+
+std::string Joined(std::string_view First, std::string_view Then) {
+    return Fill("{1} {2}", {First, Then});
+}
+
+namespace say {
+
+std::string Holds(std::string_view Content) {
+    return Fill("{1}.", {Content});
+}
+std::string CellHolds(std::string_view Cell, std::string_view Content) {
+    return Fill("{1}, {2}.", {Cell, Content});
+}
+
+std::string NewPuzzle(std::string_view Board, bool OneSolution, std::string_view Circles) {
+    std::string text = Fill("New puzzle, {1}.", {Board});
+    if (OneSolution)
+        text += " It has one solution.";
+    return Circles.empty() ? text : Joined(text, Circles);
+}
+std::string BoardKeys(bool OneSolution) {
+    const std::string keys =
+        "Arrow keys move the red selection, the number keys write into the selected cell, "
+        "Delete clears it. Control with a number key toggles that note, N switches the "
+        "number keys to notes and back, Control+Z undoes, Control+Y redoes, H gives a hint. "
+        "R, C and O read the selected cell's row, column and circles, Control+K checks what "
+        "is written.";
+    return OneSolution ? Fill("The puzzle has one solution. {1}", {keys}) : keys;
+}
+std::string NotesOn() {
+    return "Notes on: the numbers write notes.";
+}
+std::string NotesOff() {
+    return "Notes off.";
+}
+std::string MarksOn() {
+    return "Mistakes are marked.";
+}
+std::string MarksOff() {
+    return "Mistakes are not marked.";
+}
+std::string SolutionShown() {
+    return "Solution shown.";
+}
+
+std::string Reopened() {
+    return "The puzzle is open again.";
+}
+std::string Solved() {
+    return "The puzzle is solved. Control+N starts a new one.";
+}
+std::string Failed() {
+    return "The puzzle is closed. Show reveals the solution, Control+Z opens the puzzle again, "
+           "Control+N starts a new one.";
+}
+std::string Revealed() {
+    return "The solution is shown. Control+N starts a new puzzle.";
+}
+std::string Undone(std::string_view Cell, std::string_view Content) {
+    return Fill("Undone: {1}, {2}.", {Cell, Content});
+}
+std::string Redone(std::string_view Cell, std::string_view Content) {
+    return Fill("Redone: {1}, {2}.", {Cell, Content});
+}
+std::string UndoneHere() {
+    return "Undone.";
+}
+std::string RedoneHere() {
+    return "Redone.";
+}
+std::string ClearAllUndone(std::int32_t Cells) {
+    return Fill("Undone: {1} came back.", {CountWords(Cells, "cell", "cells")});
+}
+std::string AllCleared() {
+    return "All cells cleared.";
+}
+std::string ClearAllRedone() {
+    return "Redone: all cells cleared.";
+}
+std::string NotesRemoved(std::int32_t Note, std::int32_t Cells) {
+    return Fill("Note {1} left {2}.",
+                {Number(Note), CountWords(Cells, "other cell", "other cells")});
+}
+std::string NoNoteOnNumber() {
+    return "No notes in a filled cell.";
+}
+std::string NoteTooLarge(std::int32_t Size) {
+    return Fill("Notes go up to {1}.", {Number(Size)});
+}
+std::string LineReading(std::string_view Line, std::string_view Contents) {
+    return Fill("{1}: {2}.", {Capitalised(Line), Contents});
+}
+std::string CornerCirclesReading(std::string_view Cell, std::string_view Circles) {
+    return Circles.empty() ? Fill("{1}: no circle at its corners.", {Cell})
+                           : Fill("{1}: {2}.", {Cell, Circles});
+}
+std::string CircleBroken(std::string_view Circle, std::string_view Corner) {
+    return Fill("Circle {1} at {2} broken.", {Circle, Corner});
+}
+
+std::string EmptyCells(std::int32_t Count) {
+    if (Count == 0)
+        return "No cell is empty.";
+    return Fill(Count == 1 ? "{1} is empty." : "{1} are empty.",
+                {CountWords(Count, "cell", "cells")});
+}
+std::string AllFits(std::string_view Empty) {
+    return Fill("{1} All that is written fits the rules.", {Empty});
+}
+std::string FullAndFitting() {
+    return "Every cell is filled and all of it fits the rules: press \"Done\" to have the "
+           "numbers judged.";
+}
+std::string TooLarge(std::string_view Empty, std::string_view Cell, std::int32_t Value,
+                     std::int32_t Size) {
+    return Fill("{1} {2}: {3} is larger than {4}.", {Empty, Cell, Number(Value), Number(Size)});
+}
+std::string LineRepeat(std::string_view Empty, std::string_view Line, std::int32_t Value) {
+    return Fill("{1} {2} holds {3} more than once.", {Empty, Capitalised(Line), Number(Value)});
+}
+std::string CircleDoesNotHold(std::string_view Empty, std::string_view Circle,
+                              std::string_view Place) {
+    return Fill("{1} The circle {2}, {3}, does not hold.", {Empty, Circle, Place});
+}
+
+} // namespace say
+
+
 std::string FillWords(const char* Template, std::initializer_list<std::string> Parts) {
-    std::string text;
-    for (const char* t = Template; *t; ++t) {
-        const auto place = static_cast<std::size_t>(t[1] - '1');
-        if (t[0] == '{' && t[1] >= '1' && t[1] <= '9' && t[2] == '}' && place < Parts.size()) {
-            text += Parts.begin()[place];
-            t += 2;
-        } else {
-            text += *t;
-        }
-    }
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
+    std::vector<std::string_view> values(Parts.begin(), Parts.end());
+    return Capitalised(FillPlaces(Template, values.data(), values.size()));
 }
 
 namespace {
@@ -70,10 +289,6 @@ std::string ListWords(std::uint64_t set) {
 
 std::string NumbersWords(std::uint8_t Numbers) {
     return ListWords(Numbers);
-}
-
-std::string LineWords(bool Row, std::int32_t Index) {
-    return (Row ? "row " : "column ") + std::to_string(Index + 1);
 }
 
 std::string LinesWords(bool Rows, std::uint32_t Lines) {
@@ -108,8 +323,8 @@ std::string CellsWords(std::uint64_t Cells) {
 }
 
 std::string PointWords(std::int32_t PointRow, std::int32_t PointCol) {
-    return "rows " + std::to_string(PointRow + 1) + " and " + std::to_string(PointRow + 2) +
-           ", columns " + std::to_string(PointCol + 1) + " and " + std::to_string(PointCol + 2);
+    return Fill("rows {1} and {2}, columns {3} and {4}", {Number(PointRow + 1), Number(PointRow + 2),
+                                                          Number(PointCol + 1), Number(PointCol + 2)});
 }
 
 } // namespace diagora

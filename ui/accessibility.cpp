@@ -31,6 +31,10 @@ constexpr int GridSize = 6;   // cells per row and column of the largest board
 constexpr int PointsSize = 5; // interior points per row and column of the largest board
 
 const QString MenuBarName = QStringLiteral("Main menu");
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 const QString ClientName = QStringLiteral("Client");
 
 // What a control of the window is on the board.
@@ -83,9 +87,24 @@ public:
 
     const diagora::TSession& session;
     const TBoardControls controls;
-    QPointer<QWidget> focusCell; // the cell that last got the reader's focus
     TAnnouncement* announcement = nullptr;
     QWidget* keys = nullptr; // the keys, read last when the reader enters the board
+    // Whether the circles and keys of the puzzle in play have been heard: by the
+    // announcement of the new puzzle, or when the reader first entered the board.
+    // Until then a reader entering the board reads them, as labels of the board that
+    // belong to nothing; afterwards each is tied to what it speaks of, and only the
+    // cell is read.  Entering sets entered; the recital counts as heard once the
+    // reader has had the time to ask for it, at the next change or focus move.
+    bool recited = false;
+    bool entered = false;
+
+    QWidget* Window() const { return static_cast<QWidget*>(parent()); }
+    // The cell that has the keyboard focus of the window (also while another window,
+    // a message box, is active), or null.
+    QWidget* FocusedCell() const {
+        QWidget* focus = Window()->focusWidget();
+        return PlaceOf(focus).kind == BoardPlace::Cell ? focus : nullptr;
+    }
 
     void Announce(const QString& message) {
         announcement->hide();
@@ -137,29 +156,28 @@ public:
     }
     // What a cell holds, as the confirmation of a change says it: "5", "5, mistake",
     // "empty", "empty, notes 1, 3".
-    QString Content(int r, int c) const {
-        const QString place = QString::fromStdString(diagora::CellWords(r, c)) + ", ";
-        return CellAccessibleName(r, c, CellText(r, c), false, session.Cell(r, c).Notes,
-                                  session.Mistake(r, c))
-            .mid(place.size());
+    std::string Content(int r, int c) const {
+        const diagora::TCell& cell = session.Cell(r, c);
+        return diagora::CellContentWords(cell.Number, cell.Notes, session.Mistake(r, c));
     }
-    QString CellText(int r, int c) const {
-        const std::int32_t number = session.Cell(r, c).Number;
-        return number == 0 ? QString() : QString::number(number);
-    }
-    // The circles at the corners of cell (r, c): "circle 7 plus at lower right, circle
-    // even at upper left", or the empty text.
+    // The circles at the corners of cell (r, c): "circle sum 7 at lower right, circle
+    // all even at upper left", or the empty text.
     QString CornerCircles(int r, int c) const {
         QStringList circles;
         for (int pr = r - 1; pr <= r; ++pr)
             for (int pc = c - 1; pc <= c; ++pc)
                 if (pr >= 0 && pc >= 0 && pr < PointsSize && pc < PointsSize &&
                     (Circles() >> (5 * pr + pc) & 1u))
-                    circles << QStringLiteral("circle %1 at %2")
-                                   .arg(QString::fromStdString(
-                                            diagora::CircleWords(session.State.Operators[pr][pc])),
-                                        QString::fromStdString(diagora::CornerWords(r, c, pr, pc)));
+                    circles << QString::fromStdString(diagora::CornerCircleWords(
+                        diagora::CircleWords(session.State.Operators[pr][pc]),
+                        diagora::CornerWords(r, c, pr, pc)));
         return circles.join(QStringLiteral(", "));
+    }
+    // Marks the recital heard when the reader has entered the board since.
+    void SettleRecital() {
+        if (entered)
+            recited = true;
+        entered = false;
     }
     QString Description() const;
 };
@@ -207,9 +225,10 @@ public:
         return nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        if (!anchor_ || !Members().contains(anchor_->focusCell.data()))
+        QWidget* cell = anchor_ ? anchor_->FocusedCell() : nullptr;
+        if (!cell || !cell->hasFocus() || !Members().contains(cell))
             return nullptr;
-        return QAccessible::queryAccessibleInterface(anchor_->focusCell.data());
+        return QAccessible::queryAccessibleInterface(cell);
     }
 
     QString text(QAccessible::Text t) const override {
@@ -260,11 +279,7 @@ private:
 
 QString BoardAnchor::Description() const {
     // Levels 3 to 5 make puzzles whose circles allow exactly one filling.
-    const QString keys = QStringLiteral(
-        "Arrow keys move the red selection, the number keys write into the selected cell, "
-        "Delete clears it. Control with a number key toggles that note, N switches the "
-        "number keys to notes and back, Control+Z undoes, Control+Y redoes, H gives a hint.");
-    return session.State.Level >= 3 ? QStringLiteral("The puzzle has one solution. ") + keys : keys;
+    return QString::fromStdString(diagora::say::BoardKeys(session.State.Level >= 3));
 }
 
 BoardAnchor::BoardAnchor(QWidget& window, const diagora::TSession& session, TBoardControls controls)
@@ -285,10 +300,14 @@ BoardAnchor::BoardAnchor(QWidget& window, const diagora::TSession& session, TBoa
     label->resize(1, 1);
     keys = label;
     QAccessible::registerAccessibleInterface(new BoardInterface(this));
-    // The keyboard focus moving to a control takes the reader's focus off the cell.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now)
-            focusCell = nullptr;
+    // The reader entering the board from elsewhere hears the recital while it is due.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        const bool inBefore = PlaceOf(before).kind == BoardPlace::Cell;
+        const bool inNow = PlaceOf(now).kind == BoardPlace::Cell;
+        if (inBefore != inNow)
+            SettleRecital();
+        if (inNow && !inBefore && !recited)
+            entered = true;
     });
 }
 
@@ -311,9 +330,14 @@ public:
     QString text(QAccessible::Text t) const override {
         // A cell is described by the circles at its corners, which a reader says
         // after its name, when it arrives on the cell.
+        // A circle is described by its rule, whole.
         if (t == QAccessible::Description) {
-            if (const BoardPlace place = Place(); place.kind == BoardPlace::Cell)
+            const BoardPlace place = Place();
+            if (place.kind == BoardPlace::Cell)
                 return AnchorOf(widget())->CornerCircles(place.row, place.col);
+            if (place.kind == BoardPlace::Circle)
+                return QString::fromStdString(diagora::CircleRuleWords(
+                    AnchorOf(widget())->session.State.Operators[place.row][place.col]));
         }
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
@@ -337,8 +361,32 @@ public:
         s.selectable = true;
         s.selected = anchor->session.Red(place.row, place.col);
         s.focusable = true;
-        s.focused = anchor->focusCell == widget() && widget()->window()->isActiveWindow();
+        s.focused = widget()->hasFocus();
         return s;
+    }
+
+    // Once the recital of the puzzle has been heard, each circle is tied to its four
+    // cells and the keys to the cells of the board, so that a reader entering the
+    // board no longer reads them as labels that belong to nothing.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related;
+        const BoardAnchor* anchor = AnchorOf(widget());
+        const BoardPlace place = Place();
+        if (!anchor || !anchor->recited || !(match & QAccessible::Controlled))
+            return related;
+        const auto add = [&](int r, int c) {
+            if (QAccessibleInterface* cell =
+                    QAccessible::queryAccessibleInterface(anchor->controls.Cells[r][c]))
+                related.append({cell, QAccessible::Controlled});
+        };
+        if (place.kind == BoardPlace::Circle) {
+            for (int k = 0; k < 4; ++k)
+                add(place.row + k / 2, place.col + k % 2);
+        } else if (place.kind == BoardPlace::Keys) {
+            add(0, 0);
+        }
+        return related;
     }
 
     QAccessibleInterface* parent() const override {
@@ -450,63 +498,83 @@ void Rename(QWidget* control, const QString& name) {
 
 // What a reader is told of a change, for the changes that the focus does not tell:
 // the new content of the selected cell after a write or a note ("5.", with its place
-// when the reader is elsewhere: "Row 2, column 3, 5."), what "Clear all", "Show",
-// undo and redo did, a new puzzle with its circles one sentence each, and the modes.
-QString Announcement(const BoardAnchor& anchor, const diagora::TChange& change, bool onCell) {
+// when the reader is elsewhere: "Row 2, column 3, 5."), the notes a number took out
+// of other cells, what "Clear all", "Show", undo and redo did, a new puzzle with its
+// circles one sentence each (once per puzzle), and the modes.  An undo or redo that
+// moved the reader's focus says only "Undone." or "Redone.", since the focus has just
+// told the cell; one on the cell the reader is on says the cell's new content.
+QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool onCell,
+                     bool focusMoved) {
     using diagora::TAction;
+    namespace say = diagora::say;
     const diagora::TSession& session = anchor.session;
     const std::int32_t row = session.State.SelRow, col = session.State.SelCol;
-    const auto cell = [&](bool withPlace) {
-        const QString content = anchor.Content(row, col) + '.';
-        return withPlace ? QString::fromStdString(diagora::CellWords(row, col)) + ", " + content
-                         : content;
-    };
+    const auto cellWords = [&] { return diagora::CellWords(row, col); };
     switch (change.Action) {
     case TAction::Write:
     case TAction::Note: {
         if (row == -1)
             return {};
+        const std::string content = anchor.Content(row, col);
+        std::string message = onCell ? say::Holds(content) : say::CellHolds(cellWords(), content);
+        // The notes that the number took out of its row and column.
+        const std::int32_t number = session.Cell(row, col).Number;
+        std::int32_t lost = 0;
+        for (const diagora::TCellChange& cell : change.Cells)
+            if ((cell.Row != row || cell.Col != col) && cell.Before.Notes != cell.After.Notes)
+                ++lost;
+        if (change.Action == TAction::Write && number != 0 && lost > 0)
+            message = diagora::Joined(message, say::NotesRemoved(number, lost));
         // A write can break only the circles at the corners of its cell.
-        QString message = cell(!onCell);
         for (std::uint32_t broke = session.BrokenCircles() & ~change.BrokenBefore; broke != 0;
              broke &= broke - 1) {
             const int point = std::countr_zero(broke);
-            message += QStringLiteral(" Circle %1 at %2 broken.")
-                           .arg(QString::fromStdString(diagora::CircleWords(
-                                    session.State.Operators[point / 5][point % 5])),
-                                QString::fromStdString(
-                                    diagora::CornerWords(row, col, point / 5, point % 5)));
+            message = diagora::Joined(
+                message, say::CircleBroken(
+                             diagora::CircleWords(session.State.Operators[point / 5][point % 5]),
+                             diagora::CornerWords(row, col, point / 5, point % 5)));
         }
-        return message;
+        return Q(message);
     }
     case TAction::Undo:
-    case TAction::Redo:
-        return (change.Action == TAction::Undo ? QStringLiteral("Undone: ")
-                                               : QStringLiteral("Redone: ")) +
-               (row == -1 ? QStringLiteral("every cell empty.") : cell(true));
+    case TAction::Redo: {
+        const bool undo = change.Action == TAction::Undo;
+        // A "Clear all" taken back brings back every cell it emptied.
+        std::int32_t back = 0;
+        for (const diagora::TCellChange& cell : change.Cells)
+            if (cell.Before != cell.After)
+                ++back;
+        if (change.Replayed == TAction::ClearAll)
+            return Q(undo ? say::ClearAllUndone(back) : say::ClearAllRedone());
+        if (focusMoved)
+            return Q(undo ? say::UndoneHere() : say::RedoneHere());
+        return Q(undo ? say::Undone(cellWords(), anchor.Content(row, col))
+                      : say::Redone(cellWords(), anchor.Content(row, col)));
+    }
+    case TAction::Reopen:
+        return Q(say::Reopened());
     case TAction::ClearAll:
-        return QStringLiteral("All cells cleared.");
+        return Q(say::AllCleared());
     case TAction::Show:
-        return QStringLiteral("Solution shown.");
+        return Q(say::SolutionShown());
     case TAction::NoteMode:
-        return session.NoteMode() ? QStringLiteral("Notes on: the numbers write notes.")
-                                  : QStringLiteral("Notes off.");
+        return Q(session.NoteMode() ? say::NotesOn() : say::NotesOff());
     case TAction::Marks:
-        return session.MarkMistakes() ? QStringLiteral("Mistakes are marked.")
-                                      : QStringLiteral("Mistakes are not marked.");
+        return Q(session.MarkMistakes() ? say::MarksOn() : say::MarksOff());
     case TAction::NewPuzzle: {
+        // Heard now only while the window is in front; otherwise, as at start-up, the
+        // reader hears the circles when it first enters the board.
+        anchor.recited = anchor.Window()->isVisible() && anchor.Window()->isActiveWindow();
+        anchor.entered = false;
         const std::int32_t circles = std::popcount(anchor.Circles());
-        QString message = QStringLiteral("New puzzle, ") +
-                          BoardAccessibleName(session.State.Size, circles)
-                              .mid(QStringLiteral("Diagora board, ").size()) +
-                          '.';
-        if (session.State.Level >= 3)
-            message += QStringLiteral(" It has one solution.");
+        QStringList sentences;
         for (int r = 0; r < PointsSize; ++r)
             for (int c = 0; c < PointsSize; ++c)
                 if (anchor.Circles() >> (5 * r + c) & 1u)
-                    message += ' ' + anchor.CircleName(r, c);
-        return message;
+                    sentences << anchor.CircleName(r, c);
+        return Q(say::NewPuzzle(diagora::BoardWords(session.State.Size, circles),
+                                session.State.Level >= 3,
+                                sentences.join(QLatin1Char(' ')).toStdString()));
     }
     case TAction::None:
     case TAction::Select:
@@ -652,12 +720,14 @@ void AttachBoard(QWidget& Window, const diagora::TSession& Session, TBoardContro
         bar->setAccessibleName(MenuBarName);
 }
 
-void BoardChanged(QWidget& Window, const diagora::TChange& Change) {
+void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus Focus) {
     BoardAnchor* anchor = AnchorOf(&Window);
     if (!anchor || Change.Action == diagora::TAction::None)
         return;
     const diagora::TSession& session = anchor->session;
     const TBoardControls& controls = anchor->controls;
+    // A recital due when the reader entered the board has been heard by now.
+    anchor->SettleRecital();
 
     if (Change.Action == diagora::TAction::NewPuzzle) {
         // Cells and circles that came or went with the new puzzle.
@@ -698,73 +768,90 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change) {
             SendSelectedChanged(controls.Cells[cell.Row][cell.Col]);
     };
 
-    // A newly selected cell gets the reader's focus, told after its own name and
-    // state and before the changes of the cell it was moved from; so does the cell
-    // that an undo or redo changed, wherever the focus was.
+    // A newly selected cell gets the keyboard focus, and with it the reader's, told
+    // after its own name and state and before the changes of the cell it was moved
+    // from; so does the cell that an undo or redo changed, wherever the focus was.  A
+    // cell that has the focus already and is selected again is told again.
     const std::int32_t row = session.State.SelRow, col = session.State.SelCol;
+    QWidget* selected = row != -1 && col != -1 ? controls.Cells[row][col] : nullptr;
     // Whether the reader was on the cell that the change is about, before it.
-    const bool onCell = row != -1 && anchor->focusCell == controls.Cells[row][col];
-    const bool replayed =
-        Change.Action == diagora::TAction::Undo || Change.Action == diagora::TAction::Redo;
-    const bool moved = row != -1 && col != -1 &&
-                       (replayed || row != Change.SelRowBefore || col != Change.SelColBefore);
+    const bool onCell = selected && selected->hasFocus();
+    const bool replayed = Change.Action == diagora::TAction::Undo ||
+                          Change.Action == diagora::TAction::Redo ||
+                          Change.Action == diagora::TAction::Reopen;
+    const bool moved =
+        selected && (replayed || row != Change.SelRowBefore || col != Change.SelColBefore);
+    bool focusMoved = false;
     if (moved) {
         for (const diagora::TCellChange& cell : Change.Cells)
             if (cell.Row == row && cell.Col == col)
                 tellCell(cell);
-        anchor->focusCell = controls.Cells[row][col];
-        Send(QAccessibleEvent(controls.Cells[row][col], QAccessible::Focus));
+        if (Focus == TReaderFocus::Follow) {
+            if (!selected->hasFocus()) {
+                selected->setFocus(Qt::OtherFocusReason); // which the reader is told
+                focusMoved = selected->hasFocus();
+                // A window in the background takes the focus only when it comes to the
+                // front; a reader pressing a cell there is told the cell at once.
+                if (!focusMoved && !anchor->Window()->isActiveWindow()) {
+                    Send(QAccessibleEvent(selected, QAccessible::Focus));
+                    focusMoved = true;
+                }
+            } else if (!replayed) {
+                Send(QAccessibleEvent(selected, QAccessible::Focus));
+                focusMoved = true;
+            }
+        }
     }
     for (const diagora::TCellChange& cell : Change.Cells)
         if (!moved || cell.Row != row || cell.Col != col)
             tellCell(cell);
 
-    if (anchor->focusCell && anchor->focusCell->isHidden())
-        anchor->focusCell = nullptr;
-
-    if (const QString message = Announcement(*anchor, Change, onCell); !message.isEmpty())
+    if (const QString message = Announcement(*anchor, Change, onCell, focusMoved);
+        !message.isEmpty())
         anchor->Announce(message);
+}
+
+void Tell(QWidget& Window, const QString& Message) {
+    if (BoardAnchor* anchor = AnchorOf(&Window); anchor && !Message.isEmpty())
+        anchor->Announce(Message);
+}
+
+QString Reading(const QWidget& Window, TReading What) {
+    const BoardAnchor* anchor = AnchorOf(&Window);
+    if (!anchor)
+        return {};
+    const diagora::TSession& session = anchor->session;
+    const std::int32_t row = session.State.SelRow, col = session.State.SelCol;
+    if (row == -1 || col == -1)
+        return {};
+    if (What == TReading::Circles)
+        return Q(diagora::say::CornerCirclesReading(diagora::CellWords(row, col),
+                                                    anchor->CornerCircles(row, col).toStdString()));
+    const bool across = What == TReading::Row;
+    QStringList contents;
+    for (std::int32_t k = 0; k < session.State.Size; ++k)
+        contents << Q(across ? anchor->Content(row, k) : anchor->Content(k, col));
+    return Q(diagora::say::LineReading(diagora::LineWords(across, across ? row : col),
+                                       contents.join(QStringLiteral(", ")).toStdString()));
 }
 
 QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected,
                            diagora::TNotes Notes, bool Mistake) {
-    QString name = QStringLiteral("Row %1, column %2, %3")
-                       .arg(Row + 1)
-                       .arg(Col + 1)
-                       .arg(Text.isEmpty() ? QStringLiteral("empty") : Text);
-    if (Text.isEmpty() && Notes != 0) {
-        QStringList notes;
-        for (int v = 1; v <= 6; ++v)
-            if (Notes & diagora::NoteBit(v))
-                notes << QString::number(v);
-        name += QStringLiteral(", notes ") + notes.join(QStringLiteral(", "));
-    }
-    if (Mistake && !Text.isEmpty())
-        name += QStringLiteral(", mistake");
-    if (Selected)
-        name += QStringLiteral(", selected");
-    return name;
+    const std::string content =
+        diagora::CellContentWords(Text.isEmpty() ? 0 : Text.toInt(), Notes, Mistake);
+    return Q(diagora::CellName(diagora::CellWords(Row, Col), content, Selected));
 }
 
 QString CircleAccessibleName(std::int32_t Row, std::int32_t Col, const diagora::TOperator& Point,
                              bool Broken) {
-    const QString words = QString::fromStdString(diagora::CircleWords(Point));
-    if (words.isEmpty())
+    const std::string words = diagora::CircleWords(Point);
+    if (words.empty())
         return {};
-    return QStringLiteral("%1, between rows %2 and %3, columns %4 and %5%6.")
-        .arg(words)
-        .arg(Row + 1)
-        .arg(Row + 2)
-        .arg(Col + 1)
-        .arg(Col + 2)
-        .arg(Broken ? QStringLiteral(", broken") : QString());
+    return Q(diagora::CircleName(words, diagora::CirclePlaceWords(Row, Col), Broken));
 }
 
 QString BoardAccessibleName(std::int32_t Size, std::int32_t Circles) {
-    return QStringLiteral("Diagora board, %1 by %1, %2 %3")
-        .arg(Size)
-        .arg(Circles)
-        .arg(Circles == 1 ? QStringLiteral("circle") : QStringLiteral("circles"));
+    return Q(diagora::BoardName(diagora::BoardWords(Size, Circles)));
 }
 
 #include "accessibility.moc"

@@ -62,12 +62,32 @@ struct TBoardControls {
 // first BoardChanged.
 void AttachBoard(QWidget& Window, const diagora::TSession& Session, TBoardControls Controls);
 
+// Whether BoardChanged moves the focus to a newly selected cell now (Follow), or
+// leaves that to the window (Later: a hint selects its cell before its message box,
+// and the cell gets the focus once the box is closed, told once).
+enum class TReaderFocus { Follow, Later };
+
 // Tells screen readers what Change did to the board of Window (attached by
 // AttachBoard), after the window has shown it: the cells and circles that came or
 // went with a new puzzle, the names of the cells that changed, their selected
-// state, and the reader's focus on a newly selected cell.  A change whose Action is
-// None sends nothing.
-void BoardChanged(QWidget& Window, const diagora::TChange& Change);
+// state, and an announcement of what happened, each thing once.  With Follow, a
+// newly selected cell (and the cell an undo or redo changed) gets the keyboard
+// focus, which tells the reader; a cell selected again while it has the focus is
+// told again.  A change whose Action is None sends nothing.
+void BoardChanged(QWidget& Window, const diagora::TChange& Change,
+                  TReaderFocus Focus = TReaderFocus::Follow);
+
+// Announces Message to screen readers at once, wherever their focus is, as the
+// announcements of BoardChanged are; an empty Message, or a Window without a
+// board, sends nothing.  Writes nothing else.
+void Tell(QWidget& Window, const QString& Message);
+
+// What the row, column or circle keys read of the selected cell of Window's board:
+// "Row 2: 5, empty, 3, empty." (every cell's content), "Column 3: …", or "Row 2,
+// column 3: circle sum 8 at upper right." ("… no circle at its corners.").  The
+// empty text when no cell is selected or Window has no board.  Reads only.
+enum class TReading { Row, Column, Circles };
+QString Reading(const QWidget& Window, TReading What);
 
 // "Row 2, column 3, 5", "Row 2, column 3, empty", with the notes of an empty cell
 // ("Row 2, column 3, empty, notes 1, 3, 4"), ", mistake" for a number marked as one,
@@ -77,7 +97,7 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change);
 QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected,
                            diagora::TNotes Notes = 0, bool Mistake = false);
 
-// "5 plus, between rows 2 and 3, columns 3 and 4", "even, between rows ...", for
+// "sum 5, between rows 2 and 3, columns 3 and 4.", "all even, between rows ...", for
 // the circle at interior point [Row][Col] (from 0), with ", broken" last for a
 // circle marked broken.  An empty or unknown Op gives an empty text.
 QString CircleAccessibleName(std::int32_t Row, std::int32_t Col, const diagora::TOperator& Point,

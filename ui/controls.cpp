@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 QColor ToQColor(TColor color) {
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>(color >> 8 & 0xFF),
@@ -162,4 +163,43 @@ void TStaticText::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (click)
         emit clicked();
+}
+
+namespace {
+
+// The contrast ratio of two colours by their relative luminance, 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {}
+
+void TButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    // The outer ring in the highlight colour where that stands out from the face by
+    // 3 : 1 at least (a dark desktop's highlight often does not), else in the text
+    // colour; a thin dotted one in the text colour inside it.
+    const QColor face = palette().color(QPalette::Button);
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor text = palette().color(QPalette::ButtonText);
+    const QRectF outer = QRectF(rect()).adjusted(3, 3, -3, -3);
+    painter.setPen(QPen(Contrast(highlight, face) >= 3 ? highlight : text, 2));
+    painter.drawRoundedRect(outer, 2, 2);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.drawRoundedRect(outer.adjusted(2, 2, -2, -2), 1, 1);
 }

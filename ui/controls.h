@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cstdint>
@@ -102,4 +103,18 @@ private:
     bool surfaceText_ = false;
     std::uint8_t notes_ = 0;
     bool mistake_ = false;
+};
+
+// A push button that shows whenever it has the keyboard focus, however it got it (a
+// click, a key, the program), with a ring two pixels wide just inside its frame in
+// the desktop's highlight colour (its text colour where the highlight is too close to
+// the button's face), and a dotted line in the text colour inside that.  The colours
+// come from the button's palette, so the mark stands out on light and dark desktops.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -84,7 +84,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent) {
 }
 
 QPushButton* MakeButton(QWidget* parent, bool tabStop, bool checkable) {
-    auto* button = new QPushButton(parent);
+    auto* button = new TButton(parent);
     button->setAutoDefault(false);
     button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     button->setCheckable(checkable);
@@ -238,6 +238,7 @@ void TfDiagora::ReadLayout() {
     QWidget::setTabOrder(btNumbers[5], btClear);
     QWidget::setTabOrder(btClear, btClearAll);
     QWidget::setTabOrder(btClearAll, btShow);
+    QWidget::setTabOrder(btShow, btNotes); // after the layout's own controls
 
     // The client area keeps its size whatever the menu bar's height.
     resize(Form.ClientSize + QSize(0, mMenu->sizeHint().height()));
@@ -278,6 +279,8 @@ void TfDiagora::BuildMenu() {
              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     mPuzzleHint = item(mPuzzle, "mPuzzleHint", "Hint", &TfDiagora::mPuzzleHintClick, false,
                        {QKeySequence(Qt::Key_H)});
+    mPuzzleCheck = item(mPuzzle, "mPuzzleCheck", "Check", &TfDiagora::mPuzzleCheckClick, false,
+                        {QKeySequence(Qt::CTRL | Qt::Key_K)});
     mPuzzleUndo->setEnabled(false);
     mPuzzleRedo->setEnabled(false);
     mPuzzleExit = item(mPuzzle, "mPuzzleExit", "Exit", &TfDiagora::mPuzzleExitClick, false,
@@ -431,6 +434,10 @@ void TfDiagora::mPuzzleNewClick() {
             CircleShapes[r][c]->show();
             CircleLabels[r][c]->show();
             CircleLabels[r][c]->setText(CircleCaption(point));
+            // The rule whole where the pointer rests, "÷" with its direction.
+            const QString rule = QString::fromStdString(diagora::CircleRuleWords(point));
+            CircleShapes[r][c]->setToolTip(rule);
+            CircleLabels[r][c]->setToolTip(rule);
         }
     }
     Present(change); // "Done" and "Clear all" enabled, "Show" disabled
@@ -444,13 +451,14 @@ void TfDiagora::mPuzzleRedoClick() {
     Present(Session.Redo());
 }
 
-// Selects the cell that the hint is about, then tells the hint; writes nothing.
+// Selects the cell that the hint is about, then tells the hint; writes nothing.  The
+// cell gets the keyboard focus once the box is closed, so that the reader says it once.
 void TfDiagora::mPuzzleHintClick() {
     if (Session.Phase() != diagora::TPhase::Playing)
         return;
     const diagora::THint hint = Session.Hint();
     if (hint.Row != -1)
-        Present(Session.MoveSelectionTo(hint.Row, hint.Col));
+        Present(Session.MoveSelectionTo(hint.Row, hint.Col), false);
     // While the box is open the cells and circles that its explanation names are
     // outlined, in the memos' selection blue, above everything on the board.
     std::vector<std::unique_ptr<QFrame>> outlines;
@@ -470,6 +478,50 @@ void TfDiagora::mPuzzleHintClick() {
     for (const diagora::TSpot& point : hint.Circles)
         outline(CircleShapes[point.Row][point.Col], Board.CircleSize / 2);
     MessageDlg(this, Caption, QString::fromStdString(hint.Text));
+    if (hint.Row != -1)
+        FocusBoard(hint.Row, hint.Col);
+}
+
+// Judges what is written so far by the rules alone; the board stays open.
+void TfDiagora::mPuzzleCheckClick() {
+    if (Session.Phase() != diagora::TPhase::Playing)
+        return;
+    MessageDlg(this, Caption,
+               QString::fromStdString(diagora::CheckProgress(State, Session.Numbers()).Text));
+}
+
+// The keyboard focus on cell (Row, Col), which tells a screen reader the cell: at once
+// while the window is active, else when it is active again.
+void TfDiagora::FocusBoard(std::int32_t Row, std::int32_t Col) {
+    GridLabels[Row][Col]->setFocus(Qt::OtherFocusReason);
+}
+
+// A key or click on a closed board: what can be done now.
+void TfDiagora::TellClosed() {
+    switch (Session.Phase()) {
+    case diagora::TPhase::Solved:
+        Tell(*this, QString::fromStdString(diagora::say::Solved()));
+        break;
+    case diagora::TPhase::Failed:
+        Tell(*this, QString::fromStdString(diagora::say::Failed()));
+        break;
+    case diagora::TPhase::Revealed:
+        Tell(*this, QString::fromStdString(diagora::say::Revealed()));
+        break;
+    case diagora::TPhase::Playing:
+        break;
+    }
+}
+
+// A note that the session refused during play: in a cell with a number, or above the
+// board's size.
+void TfDiagora::TellRefusedNote(std::int32_t Number) {
+    if (Session.Phase() != diagora::TPhase::Playing || State.SelRow == -1)
+        return;
+    if (Session.Cell(State.SelRow, State.SelCol).Number != 0)
+        Tell(*this, QString::fromStdString(diagora::say::NoNoteOnNumber()));
+    else if (Number > State.Size)
+        Tell(*this, QString::fromStdString(diagora::say::NoteTooLarge(State.Size)));
 }
 
 void TfDiagora::mPuzzleExitClick() {
@@ -560,11 +612,16 @@ void TfDiagora::mHelpAboutClick() {
 }
 
 void TfDiagora::laGridClick(std::int32_t Row, std::int32_t Col) {
+    if (Session.Phase() != diagora::TPhase::Playing)
+        TellClosed();
     Present(Session.SelectCell(Row, Col));
 }
 
 void TfDiagora::btNumberClick(std::int32_t Digit) {
-    Present(Session.Enter(Digit)); // a note instead while "Notes" is down
+    const diagora::TChange change = Session.Enter(Digit); // a note while "Notes" is down
+    if (change.Action == diagora::TAction::None && Session.NoteMode())
+        TellRefusedNote(Digit);
+    Present(change);
 }
 
 void TfDiagora::btClearClick() {
@@ -590,6 +647,12 @@ void TfDiagora::btDoneClick() {
                solved ? "You have successfully solved this Diagora puzzle!"
                       : "Sorry. Your numbers are no valid solution of this Diagora puzzle !");
     Present(change);
+    // After a wrong solution "Show" has the focus; after a right one the board, at the
+    // cell that was selected (still red) or the first.
+    if (solved)
+        FocusBoard(change.SelRowBefore == -1 ? 0 : change.SelRowBefore,
+                   change.SelColBefore == -1 ? 0 : change.SelColBefore);
+    TellClosed();
 }
 
 void TfDiagora::btShowClick() {
@@ -601,9 +664,10 @@ void TfDiagora::btClearAllClick() {
 }
 
 // Brings the controls in line with what Change did to the session: the cells it
-// names, the buttons of the play state, the note mode and the history's menu items,
-// and then what a screen reader is told.
-void TfDiagora::Present(const diagora::TChange& Change) {
+// names, what a screen reader is told (with the keyboard focus on a newly selected
+// cell, unless FocusNow is false), the buttons of the play state, the note mode and
+// the menu items that depend on them.
+void TfDiagora::Present(const diagora::TChange& Change, bool FocusNow) {
     if (Change.Action == diagora::TAction::None)
         return;
     for (const diagora::TCellChange& cell : Change.Cells)
@@ -614,6 +678,12 @@ void TfDiagora::Present(const diagora::TChange& Change) {
         const int point = std::countr_zero(ring);
         CircleShapes[point / 5][point % 5]->SetRing(Session.Broken(point / 5, point % 5));
     }
+    // The reader is told before the buttons change, so that the focus moves once: to
+    // the cell a reopened board had selected rather than on from a disabled "Show",
+    // and, the solution shown, to the board rather than on from "Show" to "Notes".
+    if (Change.Action == diagora::TAction::Show && btShow->hasFocus())
+        FocusBoard(0, 0);
+    BoardChanged(*this, Change, FocusNow ? TReaderFocus::Follow : TReaderFocus::Later);
 
     const diagora::TPhase phase = Session.Phase();
     if (Change.Action == diagora::TAction::NewPuzzle || phase != Change.PhaseBefore) {
@@ -626,6 +696,9 @@ void TfDiagora::Present(const diagora::TChange& Change) {
             btShow->setEnabled(true);
         btDone->setEnabled(playing);
         btClearAll->setEnabled(playing);
+        // A board opened again without a selected cell: "Done", where the player was.
+        if (playing && btShow->hasFocus())
+            btDone->setFocus(Qt::OtherFocusReason);
         if (failed)
             btShow->setFocus(Qt::OtherFocusReason);
         else
@@ -635,7 +708,7 @@ void TfDiagora::Present(const diagora::TChange& Change) {
     mPuzzleUndo->setEnabled(Session.CanUndo());
     mPuzzleRedo->setEnabled(Session.CanRedo());
     mPuzzleHint->setEnabled(phase == diagora::TPhase::Playing);
-    BoardChanged(*this, Change);
+    mPuzzleCheck->setEnabled(phase == diagora::TPhase::Playing);
 }
 
 // Cell (Row, Col) as the session holds it: its number or notes, and red or white.
@@ -649,20 +722,53 @@ void TfDiagora::ShowCell(std::int32_t Row, std::int32_t Col) {
 
 // The keyboard plays as the mouse does: digits as the number buttons, Delete and
 // Backspace as "Clear", arrows as a click on the neighbouring cell, N as "Notes";
-// Ctrl with a digit toggles that note.  The keys reach the board when a button has
-// the focus (through the event filter) or when nothing else wanted them; a memo
-// with the focus keeps its arrow keys.  Like a click, a key changes nothing once
-// "Done" is disabled: the session sees to that, and the arrows still belong to the
-// board rather than moving the focus.
+// Ctrl with a digit toggles that note; R, C and O read the selected cell's row,
+// column and circles to a screen reader.  The keys reach the board when a button has
+// the focus (through the event filter), when a cell has it or when nothing else
+// wanted them; a memo with the focus keeps its arrow keys.  Like a click, a key
+// changes nothing once "Done" is disabled: the keys that would are answered with what
+// the closed board allows, and the arrows still belong to the board rather than
+// moving the focus.
 bool TfDiagora::BoardKey(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool digit = key.key() >= Qt::Key_1 && key.key() <= Qt::Key_6;
+    const bool playing = Session.Phase() == diagora::TPhase::Playing;
     if (modifiers == Qt::ControlModifier && digit) {
-        Present(Session.ToggleNote(key.key() - Qt::Key_0));
+        if (!playing) {
+            TellClosed();
+            return true;
+        }
+        const diagora::TChange change = Session.ToggleNote(key.key() - Qt::Key_0);
+        if (change.Action == diagora::TAction::None)
+            TellRefusedNote(key.key() - Qt::Key_0);
+        Present(change);
         return true;
     }
     if (modifiers != Qt::NoModifier)
         return false;
+    const auto read = [this](TReading what) {
+        Tell(*this, Reading(*this, what));
+        return true;
+    };
+    switch (key.key()) {
+    case Qt::Key_R:
+        return read(TReading::Row);
+    case Qt::Key_C:
+        return read(TReading::Column);
+    case Qt::Key_O:
+        return read(TReading::Circles);
+    default:
+        break;
+    }
+    // A closed board answers the keys that would change it with what can be done now.
+    const bool boardKey = digit || key.key() == Qt::Key_H || key.key() == Qt::Key_Delete ||
+                          key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Left ||
+                          key.key() == Qt::Key_Right || key.key() == Qt::Key_Up ||
+                          key.key() == Qt::Key_Down;
+    if (!playing && boardKey) {
+        TellClosed();
+        return true;
+    }
     if (digit) {
         btNumberClick(key.key() - Qt::Key_0);
         return true;

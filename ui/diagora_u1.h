@@ -48,6 +48,7 @@ public:
     QAction* mPuzzleUndo = nullptr;
     QAction* mPuzzleRedo = nullptr;
     QAction* mPuzzleHint = nullptr;
+    QAction* mPuzzleCheck = nullptr;
     QAction* mPuzzleExit = nullptr;
     QMenu* mOptions = nullptr;
     QMenu* mOptionsSize = nullptr;
@@ -85,6 +86,7 @@ public slots:
     void mPuzzleUndoClick();
     void mPuzzleRedoClick();
     void mPuzzleHintClick();
+    void mPuzzleCheckClick();
     void mPuzzleExitClick();
     void mOptionsSize4Click();
     void mOptionsSize5Click();
@@ -116,7 +118,10 @@ protected:
 
 private:
     bool BoardKey(const QKeyEvent& key);
-    void Present(const diagora::TChange& Change);
+    void Present(const diagora::TChange& Change, bool FocusNow = true);
+    void TellClosed();
+    void TellRefusedNote(std::int32_t Number);
+    void FocusBoard(std::int32_t Row, std::int32_t Col);
     void ShowCell(std::int32_t Row, std::int32_t Col);
     void ReadLayout();
     void BuildMenu();

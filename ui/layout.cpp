@@ -47,9 +47,9 @@ constexpr auto Controls = std::to_array<TControlLayout>({
     {.Name = "bt%1", .Kind = Button, .Geometry = {400, 419, 31, 31}, .Caption = "%1",
      .Cols = 6, .Step = {48, 0}},
     {.Name = "btClear", .Kind = Button, .Geometry = {688, 419, 94, 31}, .Caption = "Clear"},
-    // In the free part of the number buttons' row; the N key reaches it instead of Tab.
+    // In the free part of the number buttons' row; last in the tab order, and the N key.
     {.Name = "btNotes", .Kind = Button, .Geometry = {800, 419, 94, 31}, .Caption = "Notes",
-     .TabStop = false, .Checkable = true},
+     .Checkable = true},
     {.Name = "btClearAll", .Kind = Button, .Geometry = {978, 419, 94, 31},
      .Caption = "Clear all"},
     // Never shown: the template of the circle texts' font size.

@@ -73,11 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"EveryOtherNumberInItsLines", {"123.", "....", "....", "...."}, {},
                  THintKind::NextStep, "Row 1, column 4 must be 4: every other number stands in its row or column already."},
         HintCase{"ACircleLeavesOneNumber", {"3...", "....", "....", "...."}, {{"00 +", 5}},
-                 THintKind::NextStep, "The circle 5 plus (rows 1 and 2, columns 1 and 2) leaves row 2, column 2 only 2. So row 2, column 2 must be 2."},
+                 THintKind::NextStep, "The circle sum 5 (rows 1 and 2, columns 1 and 2) leaves row 2, column 2 only 2. So row 2, column 2 must be 2."},
         // A chain: the circle keeps 1 (and 3, which the chain does not need) out of row
         // 1's first two cells, and the 1 below in column 3 keeps it out of there too.
         HintCase{"AChainFromACircle", {"....", "..1.", "....", "...."}, {{"00 e", 0}},
-                 THintKind::NextStep, "The circle even (rows 1 and 2, columns 1 and 2) rules out 1 in row 1, columns 1 and 2. So 1 has no other place in row 1: row 1, column 4 must be 1."},
+                 THintKind::NextStep, "The circle all even (rows 1 and 2, columns 1 and 2) rules out 1 in row 1, columns 1 and 2. So 1 has no other place in row 1: row 1, column 4 must be 1."},
         // The circle holds 3 + 4 on both diagonals, which no two numbers of its column
         // can give with a 3 above: the 3 must go.
         HintCase{"CircleWithoutAFilling", {"3...", "....", "....", "...."}, {{"00 +", 7}},

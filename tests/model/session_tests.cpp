@@ -215,9 +215,23 @@ INSTANTIATE_TEST_SUITE_P(
                false},
         // Done and Show: the board closes, notes go, a red cell stays red.
         Script{"DoneOnAnEmptyBoard", "c21 n1 Done", "....|....|..*..|....", "-", TPhase::Failed,
+               true, false},
+        Script{"InputAfterDone", "c21 Done c00 5 n1 A", "....|....|..*..|....", "-", TPhase::Failed,
+               true, false},
+        // Undo takes back a wrong Done: numbers, notes, red cell, selection and history as
+        // they were; nothing redoes the Done, and a right Done or Show is for good.
+        Script{"UndoReopensAWrongDone", "c00 1 c11 n2 Done z", "1...|.(2)*..|....|....", "11",
+               Playing, true, false},
+        Script{"ReopenedPlayGoesOn", "c00 1 c11 n2 Done z z z", ".*...|....|....|....", "00",
+               Playing, false, true},
+        Script{"NoRedoOfDone", "c00 1 Done z y", "1*...|....|....|....", "00", Playing, true,
+               false},
+        Script{"DoneAgainAfterReopen", "c00 1 Done z Done", "1*...|....|....|....", "-",
+               TPhase::Failed, true, false},
+        Script{"NoUndoAfterShow", "c21 3 Done Show z", "1234|4312|2143|3421", "-", TPhase::Revealed,
                false, false},
-        Script{"InputAfterDone", "c21 Done c00 5 n1 A z", "....|....|..*..|....", "-",
-               TPhase::Failed, false, false},
+        Script{"NoUndoAfterASolvedDone", "Sol Done z", "1234|4312|2143|3421*", "-", TPhase::Solved,
+               false, false},
         Script{"ShowAfterFailed", "c21 3 Done Show", "1234|4312|2143|3421", "-", TPhase::Revealed,
                false, false},
         Script{"SolvedAndClosed", "Sol Done Show", "1234|4312|2143|3421*", "-", TPhase::Solved,
@@ -261,6 +275,26 @@ TEST(SessionChange, NamesEveryChangedCellOnce) {
     const TChange fresh = s.NewPuzzle();
     EXPECT_EQ(fresh.Action, TAction::NewPuzzle);
     EXPECT_FALSE(s.CanUndo());
+}
+
+// An undo tells which step it took back; taking back a wrong Done is a change of its
+// own, from the failed phase.
+TEST(SessionChange, NamesWhatWasTakenBack) {
+    TSession s = Fresh();
+    s.SelectCell(0, 0);
+    s.WriteNumber(1);
+    s.ClearAll();
+    EXPECT_EQ(s.Undo().Replayed, TAction::ClearAll);
+    EXPECT_EQ(s.Undo().Replayed, TAction::Write);
+    EXPECT_EQ(s.Redo().Replayed, TAction::Write);
+
+    s.Done(s.Texts());
+    const TChange reopen = s.Undo();
+    EXPECT_EQ(reopen.Action, TAction::Reopen);
+    EXPECT_EQ(reopen.PhaseBefore, TPhase::Failed);
+    EXPECT_EQ(s.Phase(), TPhase::Playing);
+    EXPECT_TRUE(reopen.HistoryChanged);
+    EXPECT_EQ(s.Undo().Replayed, TAction::Write); // the history came back with the board
 }
 
 // The marks of mistakes follow every change at once, and the change names every

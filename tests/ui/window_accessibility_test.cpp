@@ -112,8 +112,9 @@ class WindowAccessibilityTest : public QObject {
     // Ctrl with digit K (a note), "bK" number button K, "Del"; arrows "L", "R", "U",
     // "D"; "z" and "y" undo and redo; "A" Clear all, "Done", "Show", "N" Puzzle > New,
     // "N4" a new 4 x 4 puzzle; "M" Options > "Mark mistakes"; "X" numbers that break
-    // the first circle, written into its four cells with its top left one last.  False
-    // for an event of no such name.
+    // the first circle, written into its four cells with its top left one last; "S" the
+    // solution, cell by cell; "Rk", "Ck", "Ok" the keys that read the row, the column
+    // and the circles of the selected cell.  False for an event of no such name.
     bool Play(const QString& event) {
         const QHash<QString, Qt::Key> keys{
             {"Del", Qt::Key_Delete}, {"L", Qt::Key_Left}, {"R", Qt::Key_Right},
@@ -141,12 +142,21 @@ class WindowAccessibilityTest : public QObject {
             w->btClearAll->click();
         } else if (event == "Done" || event == "Show") {
             (event == "Done" ? w->btDone : w->btShow)->click();
+            // A desktop gives the window back its activation when the box closes, and
+            // with it the menus' shortcuts; the offscreen platform does not.
+            w->activateWindow();
+            if (!QTest::qWaitForWindowActive(w.get()))
+                return false;
         } else if (event == "N") {
             w->mPuzzleNew->trigger();
         } else if (event == "N4") {
             NewPuzzleOfSize(*w, 4);
         } else if (event == "M") {
             w->mOptionsMarkMistakes->trigger();
+        } else if (event == "S") {
+            EnterSolution(*w);
+        } else if (event == "Rk" || event == "Ck" || event == "Ok") {
+            PressKey(*w, event[0] == 'R' ? Qt::Key_R : event[0] == 'C' ? Qt::Key_C : Qt::Key_O);
         } else if (event == "X") {
             const int point = FirstCircle(*w), r = point / 5, c = point % 5;
             const std::array<int, 4> numbers = BreakingNumbers(*w, r, c);
@@ -200,18 +210,18 @@ private slots:
         QTest::addRow("a number hides the notes")
             << CellAccessibleName(1, 2, "5", true, notes134) << "Row 2, column 3, 5, selected";
         QTest::addRow("plus") << CircleAccessibleName(1, 2, circle(diagora::OpAdd, 5))
-                              << "5 plus, between rows 2 and 3, columns 3 and 4.";
+                              << "sum 5, between rows 2 and 3, columns 3 and 4.";
         QTest::addRow("minus") << CircleAccessibleName(0, 0, circle(diagora::OpSubtract, 1))
-                               << "1 minus, between rows 1 and 2, columns 1 and 2.";
+                               << "difference 1, between rows 1 and 2, columns 1 and 2.";
         QTest::addRow("times") << CircleAccessibleName(4, 4, circle(diagora::OpMultiply, 30))
-                               << "30 times, between rows 5 and 6, columns 5 and 6.";
-        QTest::addRow("divided by") << CircleAccessibleName(3, 0, circle(diagora::OpDivide, 2))
-                                    << "2 divided by, between rows 4 and 5, columns 1 and 2.";
+                               << "product 30, between rows 5 and 6, columns 5 and 6.";
+        QTest::addRow("quotient") << CircleAccessibleName(3, 0, circle(diagora::OpDivide, 2))
+                                  << "quotient 2, between rows 4 and 5, columns 1 and 2.";
         // The value of an even or odd circle is left over from earlier puzzles.
         QTest::addRow("even") << CircleAccessibleName(2, 1, circle(diagora::OpEven, 9))
-                              << "even, between rows 3 and 4, columns 2 and 3.";
+                              << "all even, between rows 3 and 4, columns 2 and 3.";
         QTest::addRow("odd") << CircleAccessibleName(0, 3, circle(diagora::OpOdd, 0))
-                             << "odd, between rows 1 and 2, columns 4 and 5.";
+                             << "all odd, between rows 1 and 2, columns 4 and 5.";
         QTest::addRow("no circle") << CircleAccessibleName(0, 0, circle("", 4)) << "";
         QTest::addRow("board") << BoardAccessibleName(6, 4) << "Diagora board, 6 by 6, 4 circles";
         QTest::addRow("board, one circle")
@@ -356,11 +366,11 @@ private slots:
             {"digit, button, Delete",  "c23 5 b4 Del",  "23"},
             {"Clear all",              "c23 5 R 2 A",   "23 24"},
             {"Done, then keys",        "c23 5 Done R 3", "23"},
-            {"Show",                   "c23 Done Show", "23"},
+            {"Show",                   "c23 Done Show", "23 00"},
             {"new puzzle",             "c23 5 N",       "23"},
             {"notes",                  "c23 ^3 ^5 ^3 6 Del", "23"},
-            {"undo and redo",          "c23 5 c41 z y", "23 41 23 23"},
-            {"a number leaves notes",  "c21 ^4 c23 ^4 c03 ^4 c33 4 z", "21 23 03 33 33"},
+            {"undo and redo",          "c23 5 c41 z y", "23 41 23"},
+            {"a number leaves notes",  "c21 ^4 c23 ^4 c03 ^4 c33 4 z", "21 23 03 33"},
             {"4 x 4 after 6 x 6",      "c55 N4 c33 R",  "55 33"},
         };
         // clang-format on
@@ -401,9 +411,12 @@ private slots:
                 const Told& told = focusEvents.front();
                 focusTarget = told.object;
                 focusAt = told.order;
-                // The reader gets the new cell with its full name and its states.
-                QVERIFY(told.name.endsWith(", selected"));
-                QVERIFY(told.state.focused && told.state.selected);
+                // The reader gets the new cell with its full name and its states; on a
+                // closed board (the solution shown) the focus comes back to a cell
+                // that nothing selects.
+                const bool playing = w->btDone->isEnabled();
+                QVERIFY(told.name.endsWith(", selected") == playing);
+                QVERIFY(told.state.focused && told.state.selected == playing);
                 focused << CellTagOf(*w, told.object);
             }
             for (int r = 0; r < 6; ++r) {
@@ -452,6 +465,22 @@ private slots:
         QTest::newRow("Show")                    << "c23 Done Show" << "^Solution shown\\.$";
         QTest::newRow("undo")                    << "c23 5 z"       << "^Undone: Row 3, column 4, empty\\.$";
         QTest::newRow("redo")                    << "c23 5 z y"     << "^Redone: Row 3, column 4, 5\\.$";
+        // The focus moving with an undo has told the cell already.
+        QTest::newRow("undo elsewhere")          << "c23 5 c41 z"   << "^Undone\\.$";
+        QTest::newRow("Clear all undone")        << "c23 5 R 2 A z" << "^Undone: 2 cells came back\\.$";
+        QTest::newRow("Clear all redone")        << "c23 5 A z y"   << "^Redone: all cells cleared\\.$";
+        QTest::newRow("notes a number takes")    << "c21 ^4 c03 ^4 c23 4" << "^4\\. Note 4 left 2 other cells\\.$";
+        QTest::newRow("no note on a number")     << "c23 5 ^3"      << "^No notes in a filled cell\\.$";
+        QTest::newRow("no note above the size")  << "N4 c00 ^6"     << "^Notes go up to 4\\.$";
+        QTest::newRow("wrong Done taken back")   << "c23 5 Done z"  << "^The puzzle is open again\\.$";
+        QTest::newRow("key after a wrong Done")  << "c23 Done R"    << "^The puzzle is closed\\. Show reveals the solution, Control\\+Z opens the puzzle again, Control\\+N starts a new one\\.$";
+        QTest::newRow("click after a wrong Done") << "c23 Done c00" << "^The puzzle is closed\\. Show";
+        QTest::newRow("key after Show")          << "c23 Done Show 5" << "^The solution is shown\\. Control\\+N starts a new puzzle\\.$";
+        QTest::newRow("right Done")              << "S Done"        << "^The puzzle is solved\\. Control\\+N starts a new one\\.$";
+        QTest::newRow("key after a right Done")  << "S Done Del"    << "^The puzzle is solved\\. Control\\+N";
+        QTest::newRow("row")                     << "c20 5 R 3 Rk"  << "^Row 3: 5, 3, empty, empty, empty, empty\\.$";
+        QTest::newRow("column")                  << "c03 ^2 ^6 D 4 Ck" << "^Column 4: empty, notes 2, 6, 4, empty, empty, empty, empty\\.$";
+        QTest::newRow("circles")                 << "c00 Ok"        << "^Row 1, column 1: (no circle at its corners|circle [^.]+ at lower right)\\.$";
         QTest::newRow("new puzzle")              << "N"
             << "^New puzzle, 6 by 6, \\d+ circles?\\.( [^.]+, between rows \\d and \\d, columns \\d and \\d\\.)+$";
         // clang-format on
@@ -535,6 +564,70 @@ private slots:
         QCOMPARE(EventsOf(QAccessible::Focus).size(), 1);
         QCOMPARE(EventsOf(QAccessible::Focus).front().object, w->GridLabels[2][4]);
         QVERIFY(A(w->GridLabels[2][4])->state().focused);
+    }
+
+    // The circles and the keys are read once per puzzle: a reader entering the board
+    // reads the labels in it that belong to nothing, so they are tied to their cells
+    // once heard, by the first entry after start-up (from the next change on) or by
+    // the announcement of a new puzzle made while the window is in front.
+    void recitalOnce() {
+        const auto tied = [this] {
+            QList<QWidget*> labels{w->Client->findChild<QWidget*>("BoardKeys")};
+            for (int k = 0; k < 25; ++k)
+                if (!w->State.Operators[k / 5][k % 5].Op.empty())
+                    labels << w->CircleLabels[k / 5][k % 5];
+            int count = 0;
+            for (QWidget* label : labels)
+                count += A(label)->relations(QAccessible::AllRelations).isEmpty() ? 0 : 1;
+            return count == labels.size() ? 1 : count == 0 ? 0 : -1;
+        };
+        QCOMPARE(tied(), 0); // the puzzle came before the window was shown
+        w->btDone->setFocus(Qt::OtherFocusReason);
+        ClickCell(*w, 1, 1); // entering the board: the reader reads them now
+        QCOMPARE(tied(), 0);
+        PressKey(*w, Qt::Key_Right);
+        QCOMPARE(tied(), 1);
+        // A circle is tied to its four cells.
+        const int point = FirstCircle(*w);
+        const auto relations =
+            A(w->CircleLabels[point / 5][point % 5])->relations(QAccessible::AllRelations);
+        QCOMPARE(relations.size(), 4);
+        QCOMPARE(relations[3].first->object(), w->GridLabels[point / 5 + 1][point % 5 + 1]);
+        PressKey(*w, Qt::Key_Tab);
+        PressKey(*w, Qt::Key_Right);
+        QCOMPARE(tied(), 1);
+        PressKey(*w, Qt::Key_N, Qt::ControlModifier); // told with the new puzzle
+        QCOMPARE(tied(), 1);
+    }
+
+    // After the hint's box the hinted cell has the keyboard focus, and the reader is
+    // told it once, when the window is active again; after a right "Done" the board has
+    // the focus.
+    void focusAfterBoxes() {
+        w->btDone->setFocus(Qt::OtherFocusReason);
+        Log().clear();
+        ModalBoxCloser closer;
+        w->mPuzzleHint->trigger();
+        QCOMPARE(closer.Boxes().size(), 1);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QWidget* hinted = w->GridLabels[w->State.SelRow][w->State.SelCol];
+        QCOMPARE(QApplication::focusWidget(), hinted);
+        QList<Told> focus = EventsOf(QAccessible::Focus);
+        // The box's own focus events aside (their objects are gone with it).
+        focus.removeIf([this](const Told& told) { return CellTagOf(*w, told.object).isEmpty(); });
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(focus.front().object, hinted);
+
+        ClickCell(*w, w->State.SelRow, w->State.SelCol); // deselects the hinted cell
+        EnterSolution(*w);
+        w->btDone->setFocus(Qt::OtherFocusReason);
+        w->btDone->click();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(closer.Boxes().last().text, SolvedText);
+        const int n = w->State.Size;
+        QCOMPARE(QApplication::focusWidget(), w->GridLabels[n - 1][n - 1]);
     }
 };
 

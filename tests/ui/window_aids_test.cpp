@@ -5,6 +5,7 @@
 #include "tests/ui/window_support.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 
@@ -188,6 +189,97 @@ private slots:
                     w->State.Solution[r + 1][c], w->State.Solution[r + 1][c + 1]});
         QVERIFY(!w->CircleShapes[r][c]->Ring());
         QCOMPARE(NameOf(w->CircleLabels[r][c]), whole);
+    }
+
+    // Puzzle > "Check" (Ctrl+K) tells what CheckProgress finds in the numbers written,
+    // in the game's information box, and leaves the board open and as it was; after
+    // "Done" it cannot be chosen.
+    void check() {
+        QCOMPARE(w->mPuzzleCheck->text(), QString("Check"));
+        QCOMPARE(w->mPuzzleCheck->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+K")});
+        QCOMPARE(w->mPuzzle->actions().indexOf(w->mPuzzleCheck),
+                 w->mPuzzle->actions().indexOf(w->mPuzzleHint) + 1);
+        ClickCell(*w, 0, 0);
+        PressKey(*w, Qt::Key_3);
+        ClickCell(*w, 0, 4);
+        PressKey(*w, Qt::Key_3);
+        const Snapshot before = Snapshot::Of(*w);
+        ModalBoxCloser closer;
+        PressKey(*w, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(closer.Boxes().size(), 1);
+        QVERIFY(IsInformationBox(closer.Boxes()[0]));
+        QCOMPARE(closer.Boxes()[0].title, QString("Diagora"));
+        QCOMPARE(closer.Boxes()[0].text,
+                 QString("34 cells are empty. Row 1 holds 3 more than once."));
+        QCOMPARE(Snapshot::Difference(before, Snapshot::Of(*w)), QString());
+
+        w->btDone->click();
+        QVERIFY(!w->mPuzzleCheck->isEnabled());
+        closer.Take();
+        w->mPuzzleCheck->trigger();
+        QCOMPARE(closer.Boxes().size(), 0);
+    }
+
+    // Each circle tells its rule whole where the pointer rests, and to a screen
+    // reader as its description; its caption stays the layout's "5/+".
+    void circleRules() {
+        int shown = 0;
+        for (int k = 0; k < 25; ++k) {
+            const diagora::TOperator& point = w->State.Operators[k / 5][k % 5];
+            if (point.Op.empty())
+                continue;
+            ++shown;
+            const QString rule = QString::fromStdString(diagora::CircleRuleWords(point));
+            QVERIFY(rule.contains(QString::number(point.Value)) || point.Op == "e" ||
+                    point.Op == "o");
+            QCOMPARE(w->CircleLabels[k / 5][k % 5]->toolTip(), rule);
+            QCOMPARE(w->CircleShapes[k / 5][k % 5]->toolTip(), rule);
+            QCOMPARE(QAccessible::queryAccessibleInterface(w->CircleLabels[k / 5][k % 5])
+                         ->text(QAccessible::Description),
+                     rule);
+            QVERIFY(
+                w->CircleLabels[k / 5][k % 5]->text().endsWith(QString::fromStdString(point.Op)));
+        }
+        QVERIFY(shown > 0);
+    }
+
+    // Undo after a wrong "Done": the board as it was, numbers, notes and red cell,
+    // "Done" and "Clear all" enabled and "Show" disabled, and the selected cell with
+    // the focus; after "Show" nothing is undone.
+    void undoReopensAWrongDone() {
+        ClickCell(*w, 2, 2);
+        PressKey(*w, Qt::Key_4, Qt::ControlModifier);
+        ClickCell(*w, 1, 1);
+        PressKey(*w, Qt::Key_5);
+        const Snapshot before = Snapshot::Of(*w);
+        ModalBoxCloser closer;
+        w->btDone->click();
+        QCOMPARE(closer.Take()[0].text, FailedText);
+        QCOMPARE(PlayOf(*w), Play::Failed);
+        QVERIFY(w->mPuzzleUndo->isEnabled());
+        QVERIFY(!w->mPuzzleRedo->isEnabled());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(QApplication::focusWidget(), w->btShow);
+
+        PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Snapshot::Difference(before, Snapshot::Of(*w)), QString());
+        QCOMPARE(PlayOf(*w), Play::Playing);
+        QCOMPARE(w->GridLabels[2][2]->Notes(), diagora::NoteBit(4));
+        QCOMPARE(QApplication::focusWidget(), w->GridLabels[1][1]);
+        PressKey(*w, Qt::Key_Z, Qt::ControlModifier); // play goes on: the 5 goes
+        QCOMPARE(w->GridLabels[1][1]->text(), QString());
+
+        w->btDone->click();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(QApplication::focusWidget(), w->btShow);
+        PressKey(*w, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), w->GridLabels[0][0]); // not on to "Notes"
+        QVERIFY(!w->mPuzzleUndo->isEnabled());
+        const Snapshot shown = Snapshot::Of(*w);
+        PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Snapshot::Difference(shown, Snapshot::Of(*w)), QString());
     }
 };
 

@@ -138,8 +138,14 @@ private slots:
                 PressKey(*w, namedKeys.value(event));
             else
                 QFAIL(qPrintable("unknown event " + event));
-            // The board keys never move the focus, not even after "Done".
-            QCOMPARE(FocusName(), focusBefore);
+            // A key that selects a cell gives it the keyboard focus; no other key moves
+            // the focus, and after "Done" none does.
+            const QString selected =
+                w->State.SelRow == -1
+                    ? QString()
+                    : QStringLiteral("laGrid%1%2").arg(w->State.SelRow).arg(w->State.SelCol);
+            QVERIFY2(FocusName() == focusBefore || FocusName() == selected,
+                     qPrintable(event + ": " + FocusName()));
         }
 
         QCOMPARE(Picture(*w), board);
@@ -187,14 +193,34 @@ private slots:
                 PressKey(*w, Qt::Key_Down);
         }
         ModalBoxCloser closer;
-        PressKey(*w, Qt::Key_Space); // "Done" has the focus
+        PressKey(*w, Qt::Key_Tab); // from the board, "Done" first
+        QCOMPARE(FocusName(), QString("btDone"));
+        PressKey(*w, Qt::Key_Space);
         QCOMPARE(closer.Boxes().size(), 1);
         QCOMPARE(closer.Boxes().front().text, SolvedText);
         QCOMPARE(PlayOf(*w), Play::Closed);
+        // The focus is back on the board, at the last cell written, not on a button
+        // that Return would press.
+        const int last = size % 2 == 0 ? 0 : size - 1;
+        QCOMPARE(w->focusWidget(), w->GridLabels[size - 1][last]);
     }
 
-    // Tab, Shift+Tab and Space on a focused button do what they always did.
+    // Tab, Shift+Tab and Space on a focused button do what they always did; from the
+    // board, whichever button had the focus before, Tab reaches "Done" first and
+    // Shift+Tab "Notes", the last of the order.
     void buttonsKeepTheirKeys() {
+        for (QPushButton* before : {w->btDone, w->btNumbers[2], w->btClearAll}) {
+            before->setFocus(Qt::OtherFocusReason);
+            ClickCell(*w, 2, 3);
+            QCOMPARE(FocusName(), QString("laGrid23"));
+            PressKey(*w, Qt::Key_Tab);
+            QCOMPARE(FocusName(), QString("btDone"));
+            PressKey(*w, Qt::Key_Right);
+            QCOMPARE(FocusName(), QString("laGrid24"));
+            PressKey(*w, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(FocusName(), QString("btNotes"));
+            ClickCell(*w, 2, 4); // deselects it
+        }
         ClickCell(*w, 2, 3);
         w->btClearAll->setFocus(Qt::OtherFocusReason);
         QStringList back{FocusName()};
@@ -202,9 +228,8 @@ private slots:
             PressKey(*w, Qt::Key_Backtab, Qt::ShiftModifier);
             back << FocusName();
         }
-        QCOMPARE(
-            back,
-            QString("btClearAll btClear bt6 bt5 bt4 bt3 bt2 bt1 btDone btClearAll").split(' '));
+        QCOMPARE(back,
+                 QString("btClearAll btClear bt6 bt5 bt4 bt3 bt2 bt1 btDone btNotes").split(' '));
         PressKey(*w, Qt::Key_Tab);
         QCOMPARE(FocusName(), QString("btDone"));
         PressKey(*w, Qt::Key_Tab);

@@ -343,7 +343,8 @@ private slots:
             return parts.join(' ');
         };
         QCOMPARE(dump(dump, w->mMenu->actions()),
-                 QString("mPuzzle[mPuzzleNew mPuzzleUndo mPuzzleRedo mPuzzleHint mPuzzleExit] "
+                 QString("mPuzzle[mPuzzleNew mPuzzleUndo mPuzzleRedo mPuzzleHint mPuzzleCheck "
+                         "mPuzzleExit] "
                          "mOptions[mOptionsSize[mOptionsSize4 mOptionsSize5 mOptionsSize6] "
                          "mOptionsLevel[mOptionsLevel1 mOptionsLevel2 mOptionsLevel3 "
                          "mOptionsLevel4 mOptionsLevel5] mOptionsMarkMistakes] "
@@ -416,11 +417,11 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("playing") << false
                                  << QString("btDone bt1 bt2 bt3 bt4 bt5 bt6 btClear btClearAll "
-                                            "btDone bt1")
+                                            "btNotes btDone bt1")
                                         .split(' ');
         // After a wrong solution "Show" is the enabled one of the three, and a tab stop.
         QTest::newRow("failed")
-            << true << QString("bt1 bt2 bt3 bt4 bt5 bt6 btClear btShow bt1 bt2").split(' ');
+            << true << QString("bt1 bt2 bt3 bt4 bt5 bt6 btClear btShow btNotes bt1").split(' ');
     }
 
     void tabOrder() {
@@ -449,8 +450,8 @@ private slots:
             if (child->focusPolicy() & Qt::TabFocus)
                 tabStops << child->objectName();
         tabStops.sort();
-        QStringList expected{"bt1", "bt2",     "bt3",        "bt4",   "bt5",
-                             "bt6", "btClear", "btClearAll", "btDone"};
+        QStringList expected{"bt1", "bt2",     "bt3",        "bt4",    "bt5",
+                             "bt6", "btClear", "btClearAll", "btDone", "btNotes"};
         if (failed)
             expected.append("btShow");
         QCOMPARE(tabStops, expected);

@@ -231,6 +231,30 @@ private slots:
         }
     }
 
+    void focusMark_data() { contrast_data(); }
+
+    // A button with the keyboard focus shows it, also when a click or the program
+    // gave it the focus: a mark inside its left edge that stands out from its face by
+    // 3 : 1 at least, where the same band of a button without the focus shows none.
+    void focusMark() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        w = SeededWindow(11);
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        for (QPushButton* button : {w->btNumbers[2], w->btClear, w->btNotes, w->btDone}) {
+            const QRectF band(2, 8, 8, button->height() - 16);
+            button->clearFocus();
+            const Ink without = InkIn(button->grab().toImage(), band);
+            button->setFocus(Qt::MouseFocusReason);
+            QVERIFY(button->hasFocus());
+            const Ink with = InkIn(button->grab().toImage(), band);
+            QVERIFY2(without.contrast < 1.5, qPrintable(without.Describe()));
+            QVERIFY2(with.contrast >= 3, qPrintable(button->objectName() + ": " + with.Describe()));
+        }
+    }
+
     void notes_data() { contrast_data(); }
 
     // All six notes in a white cell and in the selected red one: each dark enough on

@@ -90,7 +90,7 @@ private slots:
             {"undo brings the notes back",   "c01 ^2 c11 2 c33 z",     ".(2)..|....|....|....", "11", "++-"},
             {"menu items",                   "c00 1 c11 ^3 mU mU mR",  "1...|....|....|....",   "00", "++-"},
             {"Clear all undone",             "c00 1 c11 ^2 A z",       "1...|.(2)..|....|....", "11", "++-"},
-            {"Done closes the history",      "c00 1 c11 ^2 Done z",    "1...|....|....|....",   "11", "---"},
+            {"undo reopens a wrong Done",    "c00 1 c11 ^2 Done z",    "1...|.(2)..|....|....", "11", "+--"},
             {"New empties the history",      "c00 1 z New",            empty,                   "",   "---"},
         };
         // clang-format on
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(w->btNotes->isCheckable());
         QVERIFY(!w->btNotes->isChecked());
         QCOMPARE(w->btNotes->geometry(), QRect(800, 419, 94, 31));
-        QCOMPARE(w->btNotes->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(w->btNotes->focusPolicy(), Qt::StrongFocus);
         for (QWidget* other : w->Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (other != w->btNotes && !other->isHidden())
                 QVERIFY2(!other->geometry().intersects(w->btNotes->geometry()),

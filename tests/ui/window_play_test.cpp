@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <random>
 
 #ifndef CONFIGURED_WEBSITE_URL
@@ -640,6 +641,16 @@ private slots:
         std::vector<Step> history;
         std::size_t inEffect = 0;
         const auto forget = [&] { history.clear(), inEffect = 0; };
+        // The board as a wrong "Done" found it, which an undo brings back.
+        struct BeforeDone {
+            Texts texts;
+            Notes notes;
+            std::array<std::array<bool, 6>, 6> red;
+            int selRow, selCol;
+            std::vector<Step> history;
+            std::size_t inEffect;
+        };
+        std::optional<BeforeDone> beforeDone;
 
         const auto newPuzzle = [&] {
             n = sizeOption;
@@ -649,6 +660,7 @@ private slots:
             selRow = selCol = -1;
             play = Play::Playing;
             forget();
+            beforeDone.reset();
         };
         // Records the change from (textsBefore, notesBefore) as a step, if it is one.
         const auto record = [&](const Texts& textsBefore, const Notes& notesBefore, int undoRow,
@@ -668,6 +680,14 @@ private slots:
                 red[r][c] = true;
         };
         const auto undo = [&] {
+            if (play == Play::Failed && beforeDone) {
+                texts = beforeDone->texts, notes = beforeDone->notes, red = beforeDone->red;
+                selRow = beforeDone->selRow, selCol = beforeDone->selCol;
+                history = beforeDone->history, inEffect = beforeDone->inEffect;
+                beforeDone.reset();
+                play = Play::Playing;
+                return;
+            }
             if (play != Play::Playing || inEffect == 0)
                 return;
             const Step& step = history[--inEffect];
@@ -769,6 +789,8 @@ private slots:
             QCOMPARE(boxes[0].title, QString("Diagora"));
             QCOMPARE(boxes[0].text, solved ? SolvedText : FailedText);
             solvedCount += solved ? 1 : 0;
+            if (!solved)
+                beforeDone = BeforeDone{texts, notes, red, selRow, selCol, history, inEffect};
             selRow = selCol = -1;
             play = solved ? Play::Closed : Play::Failed;
             for (int r = 0; r < n; ++r)
@@ -874,6 +896,7 @@ private slots:
                 Click(w->btShow);
                 if (play == Play::Failed) {
                     ++shownCount;
+                    beforeDone.reset();
                     for (int r = 0; r < n; ++r)
                         for (int c = 0; c < n; ++c)
                             texts[r][c] = QString::number(w->State.Solution[r][c]), notes[r][c] = 0,
@@ -985,7 +1008,8 @@ private slots:
                          w->mOptionsLevel2->isChecked() == (levelOption == 2),
                      qPrintable(at));
             QVERIFY2(w->btNotes->isChecked() == noteMode, qPrintable(at));
-            QVERIFY2(w->mPuzzleUndo->isEnabled() == (play == Play::Playing && inEffect > 0),
+            QVERIFY2(w->mPuzzleUndo->isEnabled() == ((play == Play::Playing && inEffect > 0) ||
+                                                     (play == Play::Failed && beforeDone)),
                      qPrintable(at));
             QVERIFY2(w->mPuzzleRedo->isEnabled() ==
                          (play == Play::Playing && inEffect < history.size()),
