@@ -460,9 +460,10 @@ void TfDiagora::mPuzzleHintClick() {
     if (hint.Row != -1)
         Present(Session.MoveSelectionTo(hint.Row, hint.Col), false);
     // While the box is open the cells and circles that its explanation names are
-    // outlined, in the memos' selection blue, above everything on the board.
+    // outlined, in the memos' selection blue: a circle's ring above everything on the
+    // board, a cell's frame below the circles, so that no frame crosses a caption.
     std::vector<std::unique_ptr<QFrame>> outlines;
-    const auto outline = [&](const QWidget* shape, int radius) {
+    const auto outline = [&](const QWidget* shape, int radius, QWidget* under) {
         auto& frame = outlines.emplace_back(std::make_unique<QFrame>(shape->parentWidget()));
         frame->setObjectName("hintOutline");
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -470,13 +471,17 @@ void TfDiagora::mPuzzleHintClick() {
                                  .arg(ToQColor(clSelection).name())
                                  .arg(radius));
         frame->setGeometry(shape->geometry());
-        frame->raise();
+        if (under)
+            frame->stackUnder(under);
+        else
+            frame->raise();
         frame->show();
     };
+    // The circles were stacked in creation order, so the first lies below all others.
     for (const diagora::TSpot& cell : hint.Cells)
-        outline(GridShapes[cell.Row][cell.Col], 0);
+        outline(GridShapes[cell.Row][cell.Col], 0, CircleShapes[0][0]);
     for (const diagora::TSpot& point : hint.Circles)
-        outline(CircleShapes[point.Row][point.Col], Board.CircleSize / 2);
+        outline(CircleShapes[point.Row][point.Col], Board.CircleSize / 2, nullptr);
     MessageDlg(this, Caption, QString::fromStdString(hint.Text));
     if (hint.Row != -1)
         FocusBoard(hint.Row, hint.Col);
