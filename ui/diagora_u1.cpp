@@ -221,7 +221,9 @@ void TfDiagora::ReadLayout() {
     for (int k = 1; k <= 6; ++k)
         connect(btNumbers[k - 1], &QPushButton::clicked, this, [this, k] { btNumberClick(k); });
     connect(btClear, &QPushButton::clicked, this, &TfDiagora::btClearClick);
-    connect(btNotes, &QPushButton::clicked, this, &TfDiagora::btNotesClick);
+    // However the button changes, by a click, Space, the N key or an accessibility
+    // client's "toggle" (which calls toggle() and raises no click), the note mode follows.
+    connect(btNotes, &QPushButton::toggled, this, &TfDiagora::btNotesClick);
     connect(btClearAll, &QPushButton::clicked, this, &TfDiagora::btClearAllClick);
 
     // A focused button would take the arrow keys for moving the focus.
