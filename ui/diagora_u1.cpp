@@ -10,16 +10,21 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
 #include <QUrl>
+#include <QWindow>
 
+#include <algorithm>
 #include <bit>
 
 #ifndef DIAGORA_WEBSITE_URL
@@ -237,9 +242,53 @@ void TfDiagora::ReadLayout() {
     QWidget::setTabOrder(btClear, btClearAll);
     QWidget::setTabOrder(btClearAll, btShow);
 
-    // The client area keeps its size whatever the menu bar's height.
+    // The client area keeps its size whatever the menu bar's height, and the window
+    // never gets smaller than that: it can only be made larger.
+    Client->setMinimumSize(Form.ClientSize);
     resize(Form.ClientSize + QSize(0, mMenu->sizeHint().height()));
-    move(Form.Place);
+    PlaceOnScreen();
+}
+
+QPoint FitOnScreen(const QRect& Frame, const QRect& Available) {
+    const auto fit = [](int at, int size, int low, int end) {
+        return std::max(low, std::min(at, end - size));
+    };
+    return {fit(Frame.x(), Frame.width(), Available.x(), Available.x() + Available.width()),
+            fit(Frame.y(), Frame.height(), Available.y(), Available.y() + Available.height())};
+}
+
+// The layout's place, moved as little as the available area of its screen asks for
+// the whole window, its frame as far as it is known.  Before the window is shown no
+// frame is known, and a window manager tells its frame only once it has framed the
+// window: so it runs when the window is shown, and once more when the frame shows up.
+void TfDiagora::PlaceOnScreen() {
+    const QScreen* screen = QGuiApplication::screenAt(Form.Place);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    move(FitOnScreen(QRect(Form.Place, size().grownBy(frame)), screen->availableGeometry()));
+}
+
+bool TfDiagora::FrameKnown() const {
+    return windowHandle() && !windowHandle()->frameMargins().isNull();
+}
+
+void TfDiagora::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placement_ == TPlacement::Layout) {
+        PlaceOnScreen();
+        placement_ = FrameKnown() ? TPlacement::Done : TPlacement::AwaitingFrame;
+    }
+}
+
+void TfDiagora::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (placement_ == TPlacement::AwaitingFrame && FrameKnown()) {
+        placement_ = TPlacement::Done;
+        PlaceOnScreen();
+    }
 }
 
 void TfDiagora::BuildMenu() {
