@@ -337,7 +337,8 @@ THint Choice(TBoundedSolver& solver, const TNumbers& numbers, const TNumbers& co
     return only;
 }
 
-THint NoHint(THintKind kind, const char* text) {
+// A hint about no cell (Row and Col -1).
+THint HintWithoutCell(THintKind kind, const char* text) {
     THint hint;
     hint.Kind = kind;
     hint.Text = text;
@@ -364,30 +365,31 @@ THint FindHint(const TGameState& state, const TNumbers& numbers, std::int64_t se
         TNumbers filling{};
         switch (solver.Completable(TNumbers{}, &filling)) {
         case TAnswer::No:
-            return NoHint(THintKind::NoSolution, NoSolutionText);
+            return HintWithoutCell(THintKind::NoSolution, NoSolutionText);
         case TAnswer::Unknown:
-            return NoHint(THintKind::NoSureHint, NoSureHintText);
+            return HintWithoutCell(THintKind::NoSureHint, NoSureHintText);
         case TAnswer::Yes:
             break;
         }
         const THint hint = WrongNumber(solver, numbers, filling, n);
-        return hint.Row == -1 ? NoHint(THintKind::NoSureHint, NoSureHintText) : hint;
+        return hint.Row == -1 ? HintWithoutCell(THintKind::NoSureHint, NoSureHintText) : hint;
     }
     // The engine's steps are sure whether or not the numbers can be completed.
     THint hint;
     if (NextStep(state, numbers, hint))
         return hint;
     if (answer == TAnswer::Unknown)
-        return NoHint(THintKind::NoSureHint, NoSureHintText);
+        return HintWithoutCell(THintKind::NoSureHint, NoSureHintText);
     hint = Choice(solver, numbers, completion, n);
     if (hint.Row != -1)
         return hint;
     for (std::int32_t r = 0; r < n; ++r)
         for (std::int32_t c = 0; c < n; ++c)
             if (numbers[r][c] == 0)
-                return NoHint(THintKind::NoSureHint, NoSureHintText);
-    return NoHint(THintKind::Complete,
-                  "Every cell holds a number that fits: press \"Done\" to have them judged.");
+                return HintWithoutCell(THintKind::NoSureHint, NoSureHintText);
+    return HintWithoutCell(
+        THintKind::Complete,
+        "Every cell holds a number that fits: press \"Done\" to have them judged.");
 }
 
 } // namespace diagora
