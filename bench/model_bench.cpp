@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the puzzle model: the Latin square generator against the textbook
 // method, whole puzzles of every size and level (with the spread of single
-// calls), and the clue derivation, the check, the solver and the reasoning.
+// calls), and the clue derivation, the check, the solver, the reasoning and the
+// hint on boards of every kind, random ones the worst.
 //
 // Run: build/release/bench/diagora_bench
 #include "bench/baseline_latin.h"
@@ -269,27 +270,36 @@ void Reason6(benchmark::State& state, bool log) {
 
 // Boards a player asks a hint on, 6 x 6: wrong (a part of the solution of a level 1
 // or 2 puzzle with one to three numbers changed, and now and then a board filled at
-// random), partial (a part of the solution of a level 3 or 4 puzzle) and loose (a few
-// numbers of a level 1 puzzle's solution).
-enum class Board { Wrong, Partial, Loose };
+// random), partial (a part of the solution of a level 3 or 4 puzzle), loose (a few
+// numbers of a level 1 puzzle's solution) and random (any number of cells of a puzzle
+// of the given level, each with any number of 1..6: a player typing at random, the
+// hardest kind for the search for a wrong number).
+enum class Board { Wrong, Partial, Loose, Random };
 
 struct HintBoard {
     TGameState game;
     diagora::TNumbers numbers{};
 };
 
-std::vector<HintBoard> HintBoards(Board kind) {
-    diagora::RandSeed(606u + static_cast<unsigned>(kind));
-    std::mt19937 random(909u + static_cast<unsigned>(kind));
+std::vector<HintBoard> HintBoards(Board kind, int level, std::size_t count) {
+    const unsigned seed = 606u + 10u * static_cast<unsigned>(kind) + static_cast<unsigned>(level);
+    diagora::RandSeed(seed);
+    std::mt19937 random(seed + 303u);
     const auto below = [&random](int n) { return static_cast<int>(random() % n); };
-    std::vector<HintBoard> boards(200);
+    std::vector<HintBoard> boards(count);
     for (std::size_t i = 0; i < boards.size(); ++i) {
         HintBoard& board = boards[i];
         board.game.SizeOption = 6;
         board.game.LevelOption = kind == Board::Partial ? 3 + below(2)
                                  : kind == Board::Wrong ? 1 + below(2)
-                                                        : 1;
+                                 : kind == Board::Loose ? 1
+                                                        : level;
         diagora::GeneratePuzzle(board.game);
+        if (kind == Board::Random) {
+            for (int filled = below(37); filled > 0; --filled)
+                board.numbers[below(6)][below(6)] = 1 + below(6);
+            continue;
+        }
         const int percent = kind == Board::Loose ? below(30) : 20 + below(81);
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 6; ++c)
@@ -311,8 +321,10 @@ std::vector<HintBoard> HintBoards(Board kind) {
     return boards;
 }
 
-void Hint6(benchmark::State& state, Board kind) {
-    const std::vector<HintBoard> boards = HintBoards(kind);
+// Each board once per iteration, as many boards as iterations.
+void Hint6(benchmark::State& state, Board kind, int level) {
+    const std::vector<HintBoard> boards =
+        HintBoards(kind, level, static_cast<std::size_t>(state.max_iterations));
     CallTimes times;
     std::size_t i = 0;
     for (auto _ : state) {
@@ -377,14 +389,22 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("ReasonOutcome/6x6/level4/tier2", Reason6, false)
         ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("Reason/6x6/level4/tier2/log", Reason6, true)->Unit(kMicrosecond);
-    // The hint's time on boards of each kind; the target is a p99 of 100 ms.
-    for (const auto& [name, kind] : {std::pair{"FindHint/6x6/wrong", Board::Wrong},
-                                     std::pair{"FindHint/6x6/partial", Board::Partial},
-                                     std::pair{"FindHint/6x6/loose", Board::Loose}})
-        benchmark::RegisterBenchmark(name, Hint6, kind)
+    // The hint's time on boards of each kind; the bound is a p99 of 30 ms and a
+    // maximum of 100 ms, the random boards being the worst.
+    constexpr int hintBoards = 1000;
+    for (const auto& [name, kind] :
+         {std::pair{"wrong", Board::Wrong}, std::pair{"partial", Board::Partial},
+          std::pair{"loose", Board::Loose}})
+        benchmark::RegisterBenchmark(("FindHint/6x6/" + std::string(name)).c_str(), Hint6, kind, 0)
             ->UseManualTime()
             ->Unit(kMillisecond)
-            ->Iterations(1000);
+            ->Iterations(hintBoards);
+    for (int level = 1; level <= 4; ++level)
+        benchmark::RegisterBenchmark(("FindHint/6x6/random/level" + std::to_string(level)).c_str(),
+                                     Hint6, Board::Random, level)
+            ->UseManualTime()
+            ->Unit(kMillisecond)
+            ->Iterations(hintBoards);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

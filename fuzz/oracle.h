@@ -140,9 +140,11 @@ inline bool Solves(const TGameState& state, const TCellTexts& texts) {
 }
 
 // How many Latin squares of order Size satisfy every circle of the points
-// [0..N-2][0..N-2], counted up to limit: plain backtracking cell by cell, each
-// circle tested once its bottom right corner has a number.
-inline int CountFillings(const TGameState& state, int limit) {
+// [0..N-2][0..N-2] and keep every number of given (0 = any; a number outside 1..N
+// keeps none), counted up to limit: plain backtracking cell by cell, each circle
+// tested once its bottom right corner has a number.
+inline int CountFillings(const TGameState& state, int limit,
+                         const std::array<std::array<int, 6>, 6>& given = {}) {
     const int n = state.Size;
     std::array<std::array<int, 6>, 6> g{};
     int count = 0;
@@ -155,6 +157,8 @@ inline int CountFillings(const TGameState& state, int limit) {
         }
         const int r = cell / n, c = cell % n;
         for (int v = 1; v <= n; ++v) {
+            if (given[r][c] != 0 && given[r][c] != v)
+                continue;
             bool free = true;
             for (int i = 0; i < c && free; ++i)
                 free = g[r][i] != v;

@@ -3,100 +3,219 @@
 // Hints: the wrong number first, then the next step of reasoning, then a free choice.
 #include "model/hint.h"
 
+#include "model/circles.h"
 #include "model/rules.h"
 #include "model/words.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 namespace diagora {
 namespace {
 
+constexpr const char* NoSolutionText =
+    "No filling of the board satisfies all its circles: this puzzle has no solution.";
+constexpr const char* NoSureHintText =
+    "No sure hint could be found in good time for these numbers: try clearing some of them.";
+
 struct TPlace {
     std::int32_t Row, Col;
 };
 
-// How many sets of kept numbers the search for the largest completable one may try;
-// each try is one call of the solver.  Enough for the boards players make (a few
-// wrong numbers), and a bound on the time of a board filled at random.
-constexpr int SearchBudget = 3000;
+// How many sets of kept numbers the search for the largest completable one may try
+// after its first, greedy set; each try is one call of the solver.  Enough for the
+// boards players make (a few wrong numbers), and with HintSearchNodes a bound on the
+// time of a board filled at random.
+constexpr int KeptSetsBudget = 3000;
 
-bool Completable(const TGameState& state, const TNumbers& given) {
-    TNumbers completion{};
-    return FindCompletion(state, given, completion);
-}
+enum class TAnswer : std::uint8_t { No, Yes, Unknown };
 
-// The largest set of the player's numbers that a filling can keep, by depth-first
-// search over the filled cells in reading order, keeping a number before dropping
-// it.  A set that cannot be completed has no completable superset, so a kept number
-// is tried only while the set with it can still be completed; and a branch is cut as
-// soon as it cannot beat the best set found.  The first set found is the greedy one,
-// so when the budget runs out the best so far is still a maximal set.
-class TLargestKept {
+// The solver over the board's circles, compiled once, with the search steps the hint
+// has left for all its calls together.  Yes and No are sure; Unknown is a search cut
+// short at the bound.  Each call may still take one step when none are left, so a
+// contradiction that the numbers show at once is still found.
+class TBoundedSolver {
 public:
-    TLargestKept(const TGameState& state, const TNumbers& numbers)
-        : state_(state), numbers_(numbers) {
-        for (std::int32_t r = 0; r < state.Size; ++r)
-            for (std::int32_t c = 0; c < state.Size; ++c)
-                if (numbers[r][c] != 0)
-                    filled_.push_back({r, c});
-        Search(0, 0);
+    TBoundedSolver(const TGameState& state, std::int64_t nodes)
+        : circles_(detail::CompileCircles(state)), nodes_(nodes) {}
+
+    // Whether given can be completed; on Yes, the completion when one is asked for.
+    TAnswer Completable(const TNumbers& given, TNumbers* completion = nullptr) {
+        switch (detail::CountFillings(circles_, detail::AllCircles(circles_), given, 1, completion,
+                                      &nodes_)) {
+        case 0:
+            return TAnswer::No;
+        case 1:
+            return TAnswer::Yes;
+        default:
+            return TAnswer::Unknown;
+        }
     }
-    const TNumbers& Best() const { return best_; }
+    bool Spent() const { return nodes_ <= 0; }
+    const detail::TCircles& Circles() const { return circles_; }
 
 private:
-    void Search(std::size_t next, int keptCount) {
-        if (keptCount + static_cast<int>(filled_.size() - next) <= bestCount_ || budget_ <= 0)
+    detail::TCircles circles_;
+    std::int64_t nodes_;
+};
+
+// A completion keeping as many of the player's numbers as the search finds, by
+// depth-first search over the filled cells in reading order, keeping a number before
+// dropping it.  A set that cannot be completed has no completable superset, so a kept
+// number is tried only while the set with it can surely be completed.  Two numbers
+// that break a rule between them (twice in a line, or a diagonal that no circle's
+// number allows) are never kept together, and a number that breaks one alone (above
+// the size, or against a circle's parity) never, without asking the solver; and a
+// branch is cut as soon as it cannot beat the best set found, counting one number of
+// each such pair among the rest as lost.  The first set found is the greedy one,
+// whatever the bounds, so when they run out the best so far is one that no further
+// number could join without the solver saying No or not knowing.  A set only ever
+// grows by a number that the solver completed, so the latest completion it gave is
+// one of the set at every leaf it reaches.
+class TLargestKept {
+public:
+    // filling: a completion of no numbers at all.
+    TLargestKept(TBoundedSolver& solver, const TNumbers& numbers, const TNumbers& filling,
+                 std::int32_t n)
+        : solver_(solver), numbers_(numbers), latest_(filling) {
+        for (std::int32_t r = 0; r < n; ++r)
+            for (std::int32_t c = 0; c < n; ++c)
+                if (numbers[r][c] != 0)
+                    filled_.push_back({r, c});
+        FindConflicts(solver.Circles(), n);
+        Search(0, 0, 0);
+    }
+    const TNumbers& Completion() const { return best_; }
+
+private:
+    using TSet = std::uint64_t; // bit i for filled_[i]
+
+    void FindConflicts(const detail::TCircles& circles, std::int32_t n) {
+        std::array<detail::TMask, 36> allowed{}; // the numbers each cell's circles allow
+        allowed.fill(detail::AllNumbers(n));
+        for (int k = 0; k < circles.Count; ++k)
+            for (const std::uint8_t cell : circles.List[k].Cells)
+                allowed[cell] &= circles.List[k].Corner;
+        const auto at = [&](std::size_t i) {
+            return detail::CellIndex(filled_[i].Row, filled_[i].Col);
+        };
+        const auto number = [&](std::size_t i) { return numbers_[filled_[i].Row][filled_[i].Col]; };
+        conflicts_.assign(filled_.size(), 0);
+        for (std::size_t i = 0; i < filled_.size(); ++i) {
+            if (number(i) < 1 || number(i) > n || !(allowed[at(i)] & detail::Bit(number(i))))
+                alone_ |= TSet{1} << i;
+            for (std::size_t j = 0; j < i; ++j) {
+                const bool line =
+                    filled_[i].Row == filled_[j].Row || filled_[i].Col == filled_[j].Col;
+                if ((line && number(i) == number(j)) || !Diagonal(circles, i, j, at))
+                    conflicts_[i] |= TSet{1} << j, conflicts_[j] |= TSet{1} << i;
+            }
+        }
+    }
+
+    // Whether the numbers of filled cells i and j, both of 1..6, satisfy every circle's
+    // diagonal that joins them.
+    template <class At>
+    bool Diagonal(const detail::TCircles& circles, std::size_t i, std::size_t j, At at) const {
+        const int vi = numbers_[filled_[i].Row][filled_[i].Col];
+        const int vj = numbers_[filled_[j].Row][filled_[j].Col];
+        if (vi < 1 || vi > 6 || vj < 1 || vj > 6)
+            return true; // each is lost alone already
+        for (int k = 0; k < circles.Count; ++k) {
+            const detail::TCircle& circle = circles.List[k];
+            if (!circle.Arithmetic)
+                continue;
+            for (int corner = 0; corner < detail::Corners; ++corner)
+                if (circle.Cells[corner] == at(i) &&
+                    circle.Cells[detail::Opposite(corner)] == at(j) &&
+                    !(circle.Partner[corner][vi - 1] & detail::Bit(vj)))
+                    return false;
+        }
+        return true;
+    }
+
+    // The most numbers a set of the open ones can add: one of each pair that breaks a
+    // rule is lost, for pairs that share no number.
+    int MostAdded(TSet open) const {
+        int most = 0;
+        while (open) {
+            const int i = std::countr_zero(open);
+            open &= open - 1;
+            ++most;
+            if (const TSet partners = conflicts_[i] & open)
+                open &= ~(partners & -partners);
+        }
+        return most;
+    }
+
+    // blocked: the numbers that break a rule with one that is kept.
+    void Search(std::size_t next, int keptCount, TSet blocked) {
+        const TSet rest = ((TSet{1} << filled_.size()) - 1) & ~((TSet{1} << next) - 1);
+        if (keptCount + MostAdded(rest & ~blocked & ~alone_) <= bestCount_)
+            return;
+        if (bestCount_ >= 0 && (sets_ <= 0 || solver_.Spent()))
             return;
         if (next == filled_.size()) {
             bestCount_ = keptCount;
-            best_ = kept_;
+            best_ = latest_;
             return;
         }
         const TPlace cell = filled_[next];
-        kept_[cell.Row][cell.Col] = numbers_[cell.Row][cell.Col];
-        --budget_;
-        if (Completable(state_, kept_))
-            Search(next + 1, keptCount + 1);
-        kept_[cell.Row][cell.Col] = 0;
-        Search(next + 1, keptCount);
+        if (!((blocked | alone_) >> next & 1u)) {
+            kept_[cell.Row][cell.Col] = numbers_[cell.Row][cell.Col];
+            if (bestCount_ >= 0)
+                --sets_;
+            TNumbers completion{};
+            if (solver_.Completable(kept_, &completion) == TAnswer::Yes) {
+                latest_ = completion;
+                Search(next + 1, keptCount + 1, blocked | conflicts_[next]);
+            }
+            kept_[cell.Row][cell.Col] = 0;
+        }
+        Search(next + 1, keptCount, blocked);
     }
 
-    const TGameState& state_;
+    TBoundedSolver& solver_;
     const TNumbers& numbers_;
     std::vector<TPlace> filled_;
+    std::vector<TSet> conflicts_; // per filled cell, the others it breaks a rule with
+    TSet alone_ = 0;              // the numbers that break a rule alone
     TNumbers kept_{};
+    TNumbers latest_; // a completion of kept_ at every leaf
     TNumbers best_{};
     int bestCount_ = -1;
-    int budget_ = SearchBudget;
+    int sets_ = KeptSetsBudget;
 };
 
-THint WrongNumber(const TGameState& state, const TNumbers& numbers) {
+// For numbers that surely cannot be completed, on a board that filling solves: the
+// first cell whose clearing alone surely makes them completable, else the first that
+// differs from the completion of TLargestKept.
+THint WrongNumber(TBoundedSolver& solver, const TNumbers& numbers, const TNumbers& filling,
+                  std::int32_t n) {
     THint hint;
     hint.Kind = THintKind::WrongNumber;
-    const std::int32_t n = state.Size;
-    // The first cell whose clearing alone makes the board completable.
     for (std::int32_t r = 0; r < n && hint.Row == -1; ++r) {
         for (std::int32_t c = 0; c < n && hint.Row == -1; ++c) {
             if (numbers[r][c] == 0)
                 continue;
             TNumbers cleared = numbers;
             cleared[r][c] = 0;
-            if (Completable(state, cleared))
+            if (solver.Completable(cleared) == TAnswer::Yes)
                 hint.Row = r, hint.Col = c;
         }
     }
-    // Otherwise the first cell that differs from a completion of the largest set of
-    // the numbers that one can keep.
     if (hint.Row == -1) {
-        TNumbers completion{};
-        FindCompletion(state, TLargestKept(state, numbers).Best(), completion);
+        const TNumbers completion = TLargestKept(solver, numbers, filling, n).Completion();
         for (std::int32_t r = 0; r < n && hint.Row == -1; ++r)
             for (std::int32_t c = 0; c < n && hint.Row == -1; ++c)
                 if (numbers[r][c] != 0 && numbers[r][c] != completion[r][c])
                     hint.Row = r, hint.Col = c;
     }
+    if (hint.Row == -1) // cannot be, as the numbers cannot be completed; but never guess
+        return {};
     hint.Number = numbers[hint.Row][hint.Col];
     hint.Text = CellWords(hint.Row, hint.Col) + ": the " + std::to_string(hint.Number) +
                 " there cannot be part of a solution.";
@@ -336,58 +455,99 @@ bool NextStep(const TGameState& state, const TNumbers& numbers, THint& hint) {
     return true;
 }
 
-// Where the rules place nothing: the first empty cell whose number differs between
-// solutions, else (one solution) the first empty cell.
-THint Choice(const TGameState& state, const TNumbers& numbers) {
-    THint hint;
-    TNumbers completion{};
-    FindCompletion(state, numbers, completion);
-    const std::int32_t n = state.Size;
+// Where the rules place nothing, for numbers that completion completes: the first
+// empty cell where the solver surely completes another number, else the first empty
+// cell where it surely completes no other one (in both cases completion's number), else
+// nothing (Row -1: a full board, or no cell was sure within the bound).
+THint Choice(TBoundedSolver& solver, const TNumbers& numbers, const TNumbers& completion,
+             std::int32_t n) {
+    THint only;
     for (std::int32_t r = 0; r < n; ++r) {
         for (std::int32_t c = 0; c < n; ++c) {
             if (numbers[r][c] != 0)
                 continue;
-            if (hint.Row == -1) { // the first empty cell, in case no cell is free
-                hint.Kind = THintKind::OnlyChoice;
-                hint.Row = r, hint.Col = c, hint.Number = completion[r][c];
-            }
             TNumbers other = numbers;
+            bool sure = true; // every other number there surely leads nowhere
             for (std::int32_t v = 1; v <= n; ++v) {
                 if (v == completion[r][c])
                     continue;
                 other[r][c] = v;
-                if (CountSolutions(state, other, 1) > 0) {
+                const TAnswer answer = solver.Completable(other);
+                if (answer == TAnswer::Yes) {
+                    THint hint;
                     hint.Kind = THintKind::FreeChoice;
                     hint.Row = r, hint.Col = c, hint.Number = completion[r][c];
                     hint.Text = CellWords(r, c) + " can be " + std::to_string(hint.Number) +
                                 ": the puzzle allows more than one solution here.";
                     return hint;
                 }
+                sure = sure && answer == TAnswer::No;
+            }
+            if (sure && only.Row == -1) {
+                only.Kind = THintKind::OnlyChoice;
+                only.Row = r, only.Col = c, only.Number = completion[r][c];
             }
         }
     }
-    if (hint.Row != -1)
-        hint.Text = CellWords(hint.Row, hint.Col) + " must be " + std::to_string(hint.Number) +
+    if (only.Row != -1)
+        only.Text = CellWords(only.Row, only.Col) + " must be " + std::to_string(only.Number) +
                     ": no other number there leads to a solution.";
+    return only;
+}
+
+// A hint about no cell (Row and Col -1).
+THint HintWithoutCell(THintKind kind, const char* text) {
+    THint hint;
+    hint.Kind = kind;
+    hint.Text = text;
     return hint;
 }
 
 } // namespace
 
 THint FindHint(const TGameState& state, const TNumbers& numbers) {
-    if (state.Size < 4 || state.Size > 6)
+    return FindHint(state, numbers, HintSearchNodes);
+}
+
+THint FindHint(const TGameState& state, const TNumbers& numbers, std::int64_t searchNodes) {
+    const std::int32_t n = state.Size;
+    if (n < 4 || n > 6)
         return {};
-    if (!Completable(state, numbers))
-        return WrongNumber(state, numbers);
+    TBoundedSolver solver(state, searchNodes);
+    TNumbers completion{};
+    TAnswer answer = solver.Completable(numbers, &completion);
+    if (answer == TAnswer::Unknown &&
+        ReasonOutcome(state, numbers, TTier::Two) == TOutcome::Contradiction)
+        answer = TAnswer::No;
+    if (answer == TAnswer::No) {
+        TNumbers filling{};
+        switch (solver.Completable(TNumbers{}, &filling)) {
+        case TAnswer::No:
+            return HintWithoutCell(THintKind::NoSolution, NoSolutionText);
+        case TAnswer::Unknown:
+            return HintWithoutCell(THintKind::NoSureHint, NoSureHintText);
+        case TAnswer::Yes:
+            break;
+        }
+        const THint hint = WrongNumber(solver, numbers, filling, n);
+        return hint.Row == -1 ? HintWithoutCell(THintKind::NoSureHint, NoSureHintText) : hint;
+    }
+    // The engine's steps are sure whether or not the numbers can be completed.
     THint hint;
     if (NextStep(state, numbers, hint))
         return hint;
-    hint = Choice(state, numbers);
-    if (hint.Row == -1) {
-        hint.Kind = THintKind::Complete;
-        hint.Text = "Every cell holds a number that fits: press \"Done\" to have them judged.";
-    }
-    return hint;
+    if (answer == TAnswer::Unknown)
+        return HintWithoutCell(THintKind::NoSureHint, NoSureHintText);
+    hint = Choice(solver, numbers, completion, n);
+    if (hint.Row != -1)
+        return hint;
+    for (std::int32_t r = 0; r < n; ++r)
+        for (std::int32_t c = 0; c < n; ++c)
+            if (numbers[r][c] == 0)
+                return HintWithoutCell(THintKind::NoSureHint, NoSureHintText);
+    return HintWithoutCell(
+        THintKind::Complete,
+        "Every cell holds a number that fits: press \"Done\" to have them judged.");
 }
 
 } // namespace diagora

@@ -18,6 +18,8 @@ enum class THintKind : std::uint8_t {
     FreeChoice,  // the rules place nothing; one solution has Number at (Row, Col), others not
     OnlyChoice,  // the rules place nothing, yet every solution has Number at (Row, Col)
     Complete,    // every cell is filled and the numbers solve the puzzle
+    NoSolution,  // no filling satisfies the circles, whatever the numbers (Row -1)
+    NoSureHint,  // the bounded search was cut short before any hint was sure (Row -1)
 };
 
 // A cell (Row, Col), or the circle of point [Row][Col].
@@ -45,12 +47,15 @@ struct THint {
     std::vector<TSpot> Circles; // for NextStep: the points of the circles it names
 };
 
-// The hint for the player's numbers on the board (1..6, 0 for an empty cell; the
-// Size x Size block is read), in this order:
+// The hint for the player's numbers on the board (1..N, 0 for an empty cell; the
+// Size x Size block is read, and any other number counts as a wrong one), in this
+// order:
 // - when they cannot be completed to a filling that CheckSolution accepts: the first
 //   cell, in reading order, whose clearing makes a completion possible; when no single
 //   cell does, the first cell that differs from a completion keeping as many of the
-//   numbers as the search finds (it tries a bounded number of sets, the largest first);
+//   numbers as the search finds (the largest set first; it tries a bounded number of
+//   sets after the first, greedy one); when the circles allow no filling even of the
+//   empty board, NoSolution instead;
 // - otherwise a cell that the reasoning engine (all three tiers) fills from them: of
 //   all the cells it fills, the one whose explanation is shortest (the first on a
 //   tie), with that explanation: every step it relies on, back to the numbers on the
@@ -60,8 +65,20 @@ struct THint {
 //   between solutions, with the number of one of them; or, for a board with one
 //   completion, the first empty cell with its number;
 // - a full board that solves the puzzle is Complete.
-// Reads Size, Op and Value, never Solution, and writes nothing.  A Size outside 4..6
-// gives Complete with an empty text.
+// The solver's work is bounded by HintSearchNodes search steps in all, a few
+// milliseconds; every answer stays true when the search is cut short, only less
+// particular: a wrong number is then one that a completion of the numbers kept so far
+// changes, a choice one that the solver surely found, and where nothing is sure the
+// answer is NoSureHint (never met on the boards of the benchmark).  Reads Size, Op and
+// Value, never Solution, and writes nothing.  A Size outside 4..6 gives Complete with an
+// empty text.
 THint FindHint(const TGameState& state, const TNumbers& numbers);
+
+// The work FindHint gives the solver: search steps for all its calls together.
+inline constexpr std::int64_t HintSearchNodes = 50000;
+
+// FindHint with another bound on the solver's work (at least one step per call is
+// always taken); for tests of the answers when the search is cut short.
+THint FindHint(const TGameState& state, const TNumbers& numbers, std::int64_t searchNodes);
 
 } // namespace diagora

@@ -5,7 +5,9 @@
 
 #include "model/circles.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
 
 namespace diagora {
 namespace detail {
@@ -49,29 +51,34 @@ TNet BuildNet(const TCircles& circles, TCircleSet active) {
 
 // Depth-first search over the open cells, the one with fewest candidates first.
 // Giving a cell its number takes that number from the candidates of its row and
-// column and keeps in each diagonal partner only the numbers that complete the
-// diagonal; a cell left with one candidate gets it at once, and a cell left with
-// none ends the branch.  So every filling that the search reaches satisfies every
-// constraint, and every filling that satisfies them all is reached once: each
-// branch fixes one more cell to one of its remaining numbers, and a candidate is
-// only ever removed when no filling through the branch can have it.
+// column; whenever a cell loses candidates, each diagonal partner keeps only the
+// numbers that one of the cell's remaining candidates completes to the circle's
+// number, not only once the cell is filled (without that, a few circles that allow
+// no filling with the numbers given could send the search through a million branches
+// elsewhere on the board).  A cell left with one candidate gets it at once, and a
+// cell left with none ends the branch.  So every filling that the search reaches
+// satisfies every constraint, and every filling that satisfies them all is reached
+// once: each branch fixes one more cell to one of its remaining numbers, and a
+// candidate is only ever removed when no filling through the branch can have it.
 class TSearch {
 public:
-    TSearch(const TNet& net, std::int32_t limit, TNumbers* first)
-        : net_(net), limit_(limit), first_(first) {}
+    TSearch(const TNet& net, std::int32_t limit, TNumbers* first, std::int64_t nodeLimit)
+        : net_(net), limit_(limit), first_(first), nodeLimit_(nodeLimit) {}
 
     struct TNode {
         std::array<TMask, 36> Cand{};
         std::uint64_t Open = 0; // cells without their number yet
     };
 
-    // Gives cell, whose candidates are one number, that number, and every cell that
-    // this leaves with one candidate its number in turn.  False on a cell left with
+    // Gives cell, whose candidates are one number, that number, and propagates: every
+    // cell this leaves with one candidate gets its number in turn, and every cell
+    // that lost candidates narrows its diagonal partners.  False on a cell left with
     // none.
     bool Assign(TNode& node, int cell) const {
-        std::array<std::uint8_t, 64> queue{};
+        std::array<std::uint8_t, 64> queue{}; // cells to give their number, each once
         int head = 0, tail = 0;
         queue[tail++] = static_cast<std::uint8_t>(cell);
+        std::uint64_t narrowed = 0; // cells whose partners are to be narrowed
         const auto shrink = [&](int p, TMask keep) {
             const TMask now = node.Cand[p] & keep;
             if (now == node.Cand[p])
@@ -79,30 +86,52 @@ public:
             node.Cand[p] = now;
             if (Single(now) && (node.Open >> p & 1u))
                 queue[tail++] = static_cast<std::uint8_t>(p);
+            else if (net_.Partners[p] != 0)
+                narrowed |= std::uint64_t{1} << p;
             return now != 0;
         };
-        while (head < tail) {
-            const int x = queue[head++];
-            if (!(node.Open >> x & 1u))
-                continue;
-            node.Open &= ~(std::uint64_t{1} << x);
-            const TMask bit = node.Cand[x];
-            const int r = x / Stride, c = x % Stride;
-            for (int i = 0; i < net_.N; ++i) {
-                if (i != c && !shrink(CellIndex(r, i), static_cast<TMask>(~bit)))
-                    return false;
-                if (i != r && !shrink(CellIndex(i, c), static_cast<TMask>(~bit)))
-                    return false;
+        for (;;) {
+            while (head < tail) {
+                const int x = queue[head++];
+                if (!(node.Open >> x & 1u))
+                    continue;
+                node.Open &= ~(std::uint64_t{1} << x);
+                const TMask bit = node.Cand[x];
+                const int r = x / Stride, c = x % Stride;
+                for (int i = 0; i < net_.N; ++i) {
+                    if (i != c && !shrink(CellIndex(r, i), static_cast<TMask>(~bit)))
+                        return false;
+                    if (i != r && !shrink(CellIndex(i, c), static_cast<TMask>(~bit)))
+                        return false;
+                }
+                const int v = OnlyNumber(bit);
+                for (int k = 0; k < net_.Partners[x]; ++k)
+                    if (!shrink(net_.Partner[x][k], (*net_.Allowed[x][k])[v - 1]))
+                        return false;
             }
-            const int v = OnlyNumber(bit);
+            if (narrowed == 0)
+                return true;
+            const int x = std::countr_zero(narrowed);
+            narrowed &= narrowed - 1;
             for (int k = 0; k < net_.Partners[x]; ++k)
-                if (!shrink(net_.Partner[x][k], (*net_.Allowed[x][k])[v - 1]))
+                if (!shrink(net_.Partner[x][k], Supported(node.Cand[x], *net_.Allowed[x][k])))
                     return false;
         }
-        return true;
+    }
+
+    // The numbers a partner may hold while the cell holds one of cand.
+    static TMask Supported(TMask cand, const std::array<TMask, 6>& allowed) {
+        TMask keep = 0;
+        for (TMask m = cand; m; m &= static_cast<TMask>(m - 1))
+            keep |= allowed[std::countr_zero(static_cast<unsigned>(m))];
+        return keep;
     }
 
     void Run(const TNode& node) {
+        if (++nodes_ > nodeLimit_) {
+            cut_ = true;
+            return;
+        }
         if (node.Open == 0) {
             if (count_++ == 0 && first_)
                 for (int r = 0; r < net_.N; ++r)
@@ -121,7 +150,7 @@ public:
                     break;
             }
         }
-        for (TMask options = node.Cand[best]; options && count_ < limit_;
+        for (TMask options = node.Cand[best]; options && count_ < limit_ && !cut_;
              options &= static_cast<TMask>(options - 1)) {
             TNode child = node;
             child.Cand[best] = static_cast<TMask>(options & -options);
@@ -131,23 +160,28 @@ public:
     }
 
     std::int32_t Count() const { return count_; }
+    std::int64_t Nodes() const { return nodes_; }
+    bool Cut() const { return cut_; }
 
 private:
     const TNet& net_;
     std::int32_t limit_;
     TNumbers* first_;
+    std::int64_t nodeLimit_;
     std::int32_t count_ = 0;
+    std::int64_t nodes_ = 0;
+    bool cut_ = false; // stopped at the node limit before the count was known
 };
 
 } // namespace
 
 std::int32_t CountFillings(const TCircles& circles, TCircleSet active, const TNumbers& given,
-                           std::int32_t limit, TNumbers* first) {
+                           std::int32_t limit, TNumbers* first, std::int64_t* nodes) {
     if (circles.Impossible || limit <= 0)
         return 0;
     const TNet net = BuildNet(circles, active);
     const int n = net.N;
-    TSearch search(net, limit, first);
+    TSearch search(net, limit, first, nodes ? std::max<std::int64_t>(*nodes, 1) : INT64_MAX);
     TSearch::TNode root;
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
@@ -190,7 +224,9 @@ std::int32_t CountFillings(const TCircles& circles, TCircleSet active, const TNu
             return 0;
     }
     search.Run(root);
-    return search.Count();
+    if (nodes)
+        *nodes -= std::min(search.Nodes(), *nodes);
+    return search.Cut() ? -1 : search.Count();
 }
 
 } // namespace detail

@@ -12,16 +12,21 @@
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
 #include <QUrl>
+#include <QWindow>
 
+#include <algorithm>
 #include <bit>
 #include <memory>
 #include <vector>
@@ -225,7 +230,9 @@ void TfDiagora::ReadLayout() {
     for (int k = 1; k <= 6; ++k)
         connect(btNumbers[k - 1], &QPushButton::clicked, this, [this, k] { btNumberClick(k); });
     connect(btClear, &QPushButton::clicked, this, &TfDiagora::btClearClick);
-    connect(btNotes, &QPushButton::clicked, this, &TfDiagora::btNotesClick);
+    // However the button changes, by a click, Space, the N key or an accessibility
+    // client's "toggle" (which calls toggle() and raises no click), the note mode follows.
+    connect(btNotes, &QPushButton::toggled, this, &TfDiagora::btNotesClick);
     connect(btClearAll, &QPushButton::clicked, this, &TfDiagora::btClearAllClick);
 
     // A focused button would take the arrow keys for moving the focus.
@@ -240,9 +247,53 @@ void TfDiagora::ReadLayout() {
     QWidget::setTabOrder(btClearAll, btShow);
     QWidget::setTabOrder(btShow, btNotes); // after the layout's own controls
 
-    // The client area keeps its size whatever the menu bar's height.
+    // The client area keeps its size whatever the menu bar's height, and the window
+    // never gets smaller than that: it can only be made larger.
+    Client->setMinimumSize(Form.ClientSize);
     resize(Form.ClientSize + QSize(0, mMenu->sizeHint().height()));
-    move(Form.Place);
+    PlaceOnScreen();
+}
+
+QPoint FitOnScreen(const QRect& Frame, const QRect& Available) {
+    const auto fit = [](int at, int size, int low, int end) {
+        return std::max(low, std::min(at, end - size));
+    };
+    return {fit(Frame.x(), Frame.width(), Available.x(), Available.x() + Available.width()),
+            fit(Frame.y(), Frame.height(), Available.y(), Available.y() + Available.height())};
+}
+
+// The layout's place, moved as little as the available area of its screen asks for
+// the whole window, its frame as far as it is known.  Before the window is shown no
+// frame is known, and a window manager tells its frame only once it has framed the
+// window: so it runs when the window is shown, and once more when the frame shows up.
+void TfDiagora::PlaceOnScreen() {
+    const QScreen* screen = QGuiApplication::screenAt(Form.Place);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    move(FitOnScreen(QRect(Form.Place, size().grownBy(frame)), screen->availableGeometry()));
+}
+
+bool TfDiagora::FrameKnown() const {
+    return windowHandle() && !windowHandle()->frameMargins().isNull();
+}
+
+void TfDiagora::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placement_ == TPlacement::Layout) {
+        PlaceOnScreen();
+        placement_ = FrameKnown() ? TPlacement::Done : TPlacement::AwaitingFrame;
+    }
+}
+
+void TfDiagora::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (placement_ == TPlacement::AwaitingFrame && FrameKnown()) {
+        placement_ = TPlacement::Done;
+        PlaceOnScreen();
+    }
 }
 
 void TfDiagora::BuildMenu() {

@@ -17,6 +17,8 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class QMoveEvent;
+class QShowEvent;
 
 using TGridShapes = std::array<std::array<TShape*, 6>, 6>;
 using TGridLabels = std::array<std::array<TStaticText*, 6>, 6>;
@@ -114,6 +116,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -124,13 +128,26 @@ private:
     void FocusBoard(std::int32_t Row, std::int32_t Col);
     void ShowCell(std::int32_t Row, std::int32_t Col);
     void ReadLayout();
+    void PlaceOnScreen();
+    bool FrameKnown() const;
     void BuildMenu();
     void SetSizeOption(std::int32_t Size);
     void SetLevelOption(std::int32_t Level);
+
+    // How far the window is placed on its screen: at the layout's place, then fitted
+    // without its frame, then with it; a move after that is the user's.
+    enum class TPlacement { Layout, AwaitingFrame, Done };
+    TPlacement placement_ = TPlacement::Layout;
 };
 
 // The one window of the program; set as soon as its construction begins.
 extern TfDiagora* fDiagora;
+
+// Where a window whose frame, with its outer top left corner where it is asked for,
+// covers Frame goes on a screen whose area for windows is Available: at Frame's corner
+// when the window fits there, else moved along each axis as little as makes it fit;
+// at Available's left or top edge along an axis on which it is larger than Available.
+QPoint FitOnScreen(const QRect& Frame, const QRect& Available);
 
 // The address that Help > "Ponderama" website opens.
 QString WebsiteAddress();

@@ -8,8 +8,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <climits>
@@ -124,6 +126,65 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(w->minimumSize() != w->maximumSize()); // resizable
+    }
+
+    // The window on its screen: at the layout's place where the whole window fits the
+    // screen's area for windows, else moved as little as that asks for.  The suite runs
+    // on the offscreen platform's screen of 800 x 800 and again on 1280 x 800 and
+    // 1400 x 900; the offscreen frame is 2 pixels on every side.
+    void placement() {
+        const QSize screen = w->screen()->availableGeometry().size();
+        const QRect frame = w->frameGeometry();
+        QCOMPARE(frame.size(), w->size().grownBy(w->windowHandle()->frameMargins()));
+        const struct {
+            QSize screen;
+            QPoint place;
+        } expected[] = {
+            {{800, 800}, {0, 56}},    // wider than the screen: at its left edge
+            {{1280, 800}, {198, 56}}, // 1082 wide: moved left until it ends at 1280
+            {{1400, 900}, {248, 56}}, // fits: the layout's place
+        };
+        for (const auto& row : expected) {
+            if (row.screen != screen)
+                continue;
+            QCOMPARE(frame.topLeft(), row.place);
+            return;
+        }
+        QSKIP(qPrintable(QStringLiteral("no expected place for a screen of %1 x %2")
+                             .arg(screen.width())
+                             .arg(screen.height())));
+    }
+
+    void fitOnScreen_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("place");
+        const QRect frame(248, 56, 1082, 640);
+        QTest::newRow("fits") << frame << QRect(0, 0, 1400, 900) << QPoint(248, 56);
+        QTest::newRow("fits exactly") << frame << QRect(248, 56, 1082, 640) << QPoint(248, 56);
+        QTest::newRow("too wide there") << frame << QRect(0, 0, 1280, 800) << QPoint(198, 56);
+        QTest::newRow("too high there") << frame << QRect(0, 0, 1400, 680) << QPoint(248, 40);
+        QTest::newRow("a panel above") << frame << QRect(0, 80, 1400, 820) << QPoint(248, 80);
+        QTest::newRow("a panel on the left")
+            << frame << QRect(300, 0, 1100, 900) << QPoint(300, 56);
+        QTest::newRow("larger than the screen") << frame << QRect(0, 0, 1024, 600) << QPoint(0, 0);
+        QTest::newRow("a screen to the right")
+            << frame << QRect(1400, 0, 1280, 800) << QPoint(1400, 56);
+    }
+    void fitOnScreen() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, place);
+        QCOMPARE(FitOnScreen(frame, available), place);
+    }
+
+    // The whole client area stays visible: the window can be made larger, never smaller.
+    void minimumSize() {
+        const QSize layout(1078, 590 + w->mMenu->height());
+        QCOMPARE(w->minimumSize(), layout);
+        w->resize(400, 300);
+        QTRY_COMPARE(w->size(), layout);
+        QCOMPARE(w->Client->geometry(), QRect(0, w->mMenu->height(), 1078, 590));
     }
 
     void enlargingKeepsEveryControl() {

@@ -4,6 +4,7 @@
 // cells, their notes, the red cell and the state of the Undo and Redo items.
 #include "tests/ui/window_support.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QMenu>
 #include <QTest>
@@ -56,7 +57,8 @@ private slots:
     void cleanup() { w.reset(); }
 
     // Events: "cRC" a click on cell (r, c); "K" digit key K, "^K" Ctrl+K, "^kK" Ctrl with
-    // keypad K; "bK" number button K, "bC" Clear, "bN" Notes; "N" the N key, "Del";
+    // keypad K; "bK" number button K, "bC" Clear, "bN" Notes; "sN" Space on the focused
+    // Notes button; "aN" its accessibility action "toggle"; "N" the N key, "Del";
     // "z" Ctrl+Z, "Z" Ctrl+Shift+Z, "y" Ctrl+Y; "mU", "mR" Puzzle > Undo and Redo; "A"
     // Clear all, "Done", "New".  Keys go to a focused number button and to no control.
     void sequences_data() {
@@ -81,6 +83,9 @@ private slots:
             {"no note above the size",       "c11 ^5 ^6",              empty,                   "11", "---"},
             {"Notes button",                 "c11 bN b1 b2 b5 b6",     "....|.(12)..|....|....", "11", "+-+"},
             {"N key, then a number",         "c11 N 1 4 N 3",          "....|.3(14)..|....|....", "11", "+--"},
+            {"Space on the Notes button",    "c11 sN 1 4 sN 3",        "....|.3(14)..|....|....", "11", "+--"},
+            {"a screen reader's toggle",     "c11 aN 1 4 aN 3",        "....|.3(14)..|....|....", "11", "+--"},
+            {"toggle, then a click",         "c11 aN 2 bN 3 aN",       "....|.3(2)..|....|....", "11", "+-+"},
             {"Clear in note mode",           "c11 ^1 bN bC",           empty,                   "11", "+-+"},
             {"Delete clears the number only", "c11 ^1 ^2 3 Del",       "....|.(12)..|....|....", "11", "+--"},
             {"a number leaves its lines' notes", "c01 ^2 c10 ^2 c22 ^2 c11 2", "....|.2..|..(2).|....", "11", "+--"},
@@ -138,6 +143,17 @@ private slots:
                 // Clicked as the player clicks, then the keys' focus as it was.
                 Click(event == "bC" ? w->btClear : w->btNotes);
                 takeFocus();
+            } else if (event == "sN") {
+                w->btNotes->setFocus(Qt::OtherFocusReason);
+                PressKey(*w, Qt::Key_Space);
+                takeFocus();
+            } else if (event == "aN") {
+                // As a screen reader toggles a check box: the button's toggle(), no click.
+                QAccessibleInterface* notes = QAccessible::queryAccessibleInterface(w->btNotes);
+                QVERIFY(notes && notes->actionInterface());
+                const QString toggle = QAccessibleActionInterface::toggleAction();
+                QVERIFY(notes->actionInterface()->actionNames().contains(toggle));
+                notes->actionInterface()->doAction(toggle);
             } else if (event[0] == 'b') {
                 Click(NumberButton(*w, event[1].digitValue()));
                 takeFocus();
