@@ -102,11 +102,13 @@ QSet<QString> AllRedCells(const TfDiagora& w) {
 
 } // namespace
 
-class WindowAccessibilityTest : public QObject {
+class WindowAccessibilityTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TfDiagora> w;
+public:
+    WindowAccessibilityTest() : WindowTest(777, Open::Active) {}
 
+private:
     // One event of a test's list, as the player or the reader makes it: "cRC" a click
     // on cell (r, c), "pRC" the reader's press action on it, "1".."6" a digit key, "^K"
     // Ctrl with digit K (a note), "bK" number button K, "Del"; arrows "L", "R", "U",
@@ -172,7 +174,7 @@ class WindowAccessibilityTest : public QObject {
 
 private slots:
     void initTestCase() {
-        DropOffscreenSizeHintWarnings();
+        WindowTest::initTestCase();
         QAccessible::installUpdateHandler(Record);
         // No assistive technology asks for the offscreen platform's accessibility:
         // switch it on as a reader would, or no event is sent at all.
@@ -183,13 +185,9 @@ private slots:
         QVERIFY(QAccessible::isActive());
     }
     void init() {
-        w = SeededWindow(777);
-        QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        WindowTest::init();
         Log().clear();
     }
-    void cleanup() { w.reset(); }
 
     void names_data() {
         QTest::addColumn<QString>("name");

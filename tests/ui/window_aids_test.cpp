@@ -29,21 +29,13 @@ QString NameOf(QObject* object) {
 
 } // namespace
 
-class WindowAidsTest : public QObject {
+class WindowAidsTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TfDiagora> w;
+public:
+    WindowAidsTest() : WindowTest(4242, Open::Active) {}
 
 private slots:
-    void initTestCase() { DropOffscreenSizeHintWarnings(); }
-    void init() {
-        w = SeededWindow(4242);
-        QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    }
-    void cleanup() { w.reset(); }
-
     // Options > "Mark mistakes": off when the game starts, and nothing is marked
     // until it is on; then the marks follow writing, clearing, undo, "Clear all"
     // and a new puzzle at once.

@@ -82,11 +82,13 @@ SeenBox PressDone(TfDiagora& w) {
 
 } // namespace
 
-class WindowPlayTest : public QObject {
+class WindowPlayTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TfDiagora> w;
+public:
+    WindowPlayTest() : WindowTest(777, Open::Shown) {}
 
+private:
     // Reaches a play state from a fresh puzzle: "playing", "solved", "failed", "revealed".
     bool Reach(const QString& state) {
         if (state == "playing")
@@ -103,12 +105,6 @@ class WindowPlayTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { DropOffscreenSizeHintWarnings(); }
-    void init() {
-        w = SeededWindow(777);
-        QVERIFY(w);
-    }
-    void cleanup() { w.reset(); }
 
     // Events: "cRC" a click on cell (r, c), "bK" number button K, "x" Clear, "A" Clear all.
     void selectionAndEntry_data() {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shared pieces of the window tests: the closer of modal message boxes, the
-// player's clicks and a snapshot of everything the player can see of the game.
+// Shared pieces of the window tests: their fixture, the closer of modal message
+// boxes, the player's clicks and a snapshot of everything the player can see of the game.
 #pragma once
 
 #include "ui/diagora_u1.h"
@@ -122,6 +122,41 @@ inline std::unique_ptr<TfDiagora> SeededWindow(std::uint32_t seed) {
         return nullptr;
     return window;
 }
+
+// The fixture of the window suites: the offscreen platform's size-hint warnings
+// dropped once; before each test function the window of one seed's puzzle, shown
+// and, where keys and focus matter, made the active window; after it, gone.  A
+// suite whose test functions open their own windows opens none (Open::Never); one
+// that needs more declares the slot again and calls this one first.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Open { Never, Shown, Active };
+
+protected:
+    WindowTest(std::uint32_t seed, Open open) : seed_(seed), open_(open) {}
+
+    std::unique_ptr<TfDiagora> w;
+
+protected slots:
+    void initTestCase() { DropOffscreenSizeHintWarnings(); }
+    void init() {
+        if (open_ == Open::Never)
+            return;
+        w = SeededWindow(seed_);
+        QVERIFY(w);
+        if (open_ == Open::Active) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        }
+    }
+    void cleanup() { w.reset(); }
+
+private:
+    std::uint32_t seed_;
+    Open open_;
+};
 
 // Options > Puzzle size > "Size x Size", then Puzzle > New, as the player chooses them.
 inline void NewPuzzleOfSize(TfDiagora& window, int size) {
