@@ -3,6 +3,7 @@
 // Playing the game through the window's own controls: selection and entry, Done,
 // Show and Clear all, the play states, the menus and their boxes, and a long
 // random run of player events checked against the rules after every one.
+#include "tests/oracle/oracle.h"
 #include "tests/ui/window_support.h"
 
 #include <QDesktopServices>
@@ -780,7 +781,7 @@ private slots:
                 return;
             }
             ++doneCount;
-            const bool solved = diagora::CheckSolution(w->State, cells);
+            const bool solved = diagora_oracle::Solves(w->State, cells);
             QCOMPARE(boxes.size(), 1);
             QCOMPARE(boxes[0].title, QString("Diagora"));
             QCOMPARE(boxes[0].text, solved ? SolvedText : FailedText);
