@@ -4,6 +4,7 @@
 // boxes, the player's clicks and a snapshot of everything the player can see of the game.
 #pragma once
 
+#include "tests/oracle/oracle.h"
 #include "ui/diagora_u1.h"
 
 #include <QAbstractButton>
@@ -332,17 +333,14 @@ inline QString Picture(const TfDiagora& w) {
 }
 
 // Four numbers for the cells of the circle at point [r][c] (tl, tr, bl, br), none twice
-// in a row or a column, that break it; found by trying them in turn.
+// in a row or a column, that break it by the rules oracle; found by trying them in turn.
 inline std::array<int, 4> BreakingNumbers(const TfDiagora& w, int r, int c) {
     for (int k = 0; k < 6 * 6 * 6 * 6; ++k) {
         const std::array<int, 4> v{1 + k % 6, 1 + k / 6 % 6, 1 + k / 36 % 6, 1 + k / 216};
         if (v[0] > w.State.Size || v[1] > w.State.Size || v[2] > w.State.Size ||
             v[3] > w.State.Size || v[0] == v[1] || v[2] == v[3] || v[0] == v[2] || v[1] == v[3])
             continue;
-        diagora::TNumbers numbers{};
-        numbers[r][c] = v[0], numbers[r][c + 1] = v[1];
-        numbers[r + 1][c] = v[2], numbers[r + 1][c + 1] = v[3];
-        if (diagora::FindMistakes(w.State, numbers).Circles >> (5 * r + c) & 1u)
+        if (!diagora_oracle::CircleHolds(w.State.Operators[r][c], v[0], v[1], v[2], v[3]))
             return v;
     }
     return {};
