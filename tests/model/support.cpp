@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <functional>
 
 namespace diagora_test {
@@ -48,17 +46,7 @@ TCellTexts TextsOf(const TGameState& state) {
 }
 
 bool IsLatin(const TGameState& state) {
-    const int n = state.Size;
-    for (int i = 0; i < n; ++i) {
-        std::array<bool, 7> inRow{}, inCol{};
-        for (int j = 0; j < n; ++j) {
-            const int a = state.Solution[i][j], b = state.Solution[j][i];
-            if (a < 1 || a > n || b < 1 || b > n || inRow[a] || inCol[b])
-                return false;
-            inRow[a] = inCol[b] = true;
-        }
-    }
-    return true;
+    return diagora_oracle::IsLatin(state.Size, state.Solution);
 }
 
 int CountCircles(const TGameState& state) {
@@ -67,50 +55,6 @@ int CountCircles(const TGameState& state) {
         for (const auto& point : row)
             count += point.Op.empty() ? 0 : 1;
     return count;
-}
-
-namespace {
-bool AllEven(int a, int b, int c, int d) {
-    return a % 2 == 0 && b % 2 == 0 && c % 2 == 0 && d % 2 == 0;
-}
-bool AllOdd(int a, int b, int c, int d) {
-    return a % 2 == 1 && b % 2 == 1 && c % 2 == 1 && d % 2 == 1;
-}
-} // namespace
-
-Clue ExpectedClue(int tl, int tr, int bl, int br) {
-    // Left column over right column in each diagonal.
-    if (static_cast<double>(tl) / br == static_cast<double>(bl) / tr)
-        return tl % br == 0 ? Clue{diagora::OpDivide, tl / br} : Clue{};
-    if (tl * br == tr * bl)
-        return {diagora::OpMultiply, tl * br};
-    if (std::abs(tl - br) == std::abs(tr - bl))
-        return {diagora::OpSubtract, std::abs(tl - br)};
-    if (tl + br == tr + bl)
-        return {diagora::OpAdd, tl + br};
-    if (AllEven(tl, tr, bl, br))
-        return {diagora::OpEven, 0};
-    if (AllOdd(tl, tr, bl, br))
-        return {diagora::OpOdd, 0};
-    return {};
-}
-
-bool CircleHolds(const diagora::TOperator& circle, int tl, int tr, int bl, int br) {
-    const std::string& op = circle.Op;
-    const long long v = circle.Value;
-    if (op == diagora::OpAdd)
-        return tl + br == v && tr + bl == v;
-    if (op == diagora::OpSubtract)
-        return std::abs(tl - br) == v && std::abs(tr - bl) == v;
-    if (op == diagora::OpMultiply)
-        return tl * br == v && tr * bl == v;
-    if (op == diagora::OpDivide) // left column over right column, no remainder
-        return tl % br == 0 && bl % tr == 0 && tl / br == v && bl / tr == v;
-    if (op == diagora::OpEven)
-        return AllEven(tl, tr, bl, br);
-    if (op == diagora::OpOdd)
-        return AllOdd(tl, tr, bl, br);
-    return op.empty();
 }
 
 int CountByCheck(const TGameState& state, const std::vector<Grid>& squares,

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helpers shared by the model tests: boards written from rows of digits, and
-// the game's rules written out once more, plainly, as an oracle.
+// Helpers shared by the model tests: boards written from rows of digits, every
+// Latin square of an order, and the rules oracle.
 #pragma once
 
 #include "model/model.h"
+#include "tests/oracle/oracle.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +21,11 @@ using diagora::TGameState;
 // for an empty cell.
 using Rows = std::vector<std::string>;
 
-using Grid = std::array<std::array<std::int32_t, 6>, 6>;
+// The rules written out once more, shared with the fuzz targets.
+using diagora_oracle::CircleHolds;
+using diagora_oracle::Clue;
+using diagora_oracle::ExpectedClue;
+using diagora_oracle::Grid;
 
 // Size := the number of rows and Solution's top-left block := the digits.
 void SetSquare(TGameState& state, const Rows& rows);
@@ -44,20 +49,6 @@ bool IsLatin(const TGameState& state);
 
 // The number of the 25 points whose Op is not empty.
 int CountCircles(const TGameState& state);
-
-// The circle the rules give to a point with the four numbers round it: the
-// first that holds of quotient, product, difference, sum, even, odd.  Value is 0
-// where no number is shown.
-struct Clue {
-    std::string op;
-    std::int32_t value = 0;
-};
-Clue ExpectedClue(int tl, int tr, int bl, int br);
-
-// Whether a circle is satisfied by the four numbers round it: both diagonals give
-// its number ("÷" in whole numbers), or all four are even ("e") or odd ("o").  An
-// empty Op always holds.
-bool CircleHolds(const diagora::TOperator& circle, int tl, int tr, int bl, int br);
 
 // How many squares of order Size satisfy every circle of the state and keep every
 // number of given (0 = any): the plain count by CheckSolution over all of squares.

@@ -102,11 +102,13 @@ QSet<QString> AllRedCells(const TfDiagora& w) {
 
 } // namespace
 
-class WindowAccessibilityTest : public QObject {
+class WindowAccessibilityTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TfDiagora> w;
+public:
+    WindowAccessibilityTest() : WindowTest(777, Open::Active) {}
 
+private:
     // One event of a test's list, as the player or the reader makes it: "cRC" a click
     // on cell (r, c), "pRC" the reader's press action on it, "1".."6" a digit key, "^K"
     // Ctrl with digit K (a note), "bK" number button K, "Del"; arrows "L", "R", "U",
@@ -172,7 +174,7 @@ class WindowAccessibilityTest : public QObject {
 
 private slots:
     void initTestCase() {
-        DropOffscreenSizeHintWarnings();
+        WindowTest::initTestCase();
         QAccessible::installUpdateHandler(Record);
         // No assistive technology asks for the offscreen platform's accessibility:
         // switch it on as a reader would, or no event is sent at all.
@@ -183,13 +185,9 @@ private slots:
         QVERIFY(QAccessible::isActive());
     }
     void init() {
-        w = SeededWindow(777);
-        QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        WindowTest::init();
         Log().clear();
     }
-    void cleanup() { w.reset(); }
 
     void names_data() {
         QTest::addColumn<QString>("name");
@@ -252,16 +250,36 @@ private slots:
     }
 
     // The tree after one or more new puzzles: the board with exactly the shown
-    // cells and circles, in reading order, and nothing hidden anywhere.
+    // cells and circles, in reading order, and nothing hidden anywhere.  Rows: the
+    // sizes of the puzzles made after the first 6 x 6 one, the board's name and the
+    // names of the last puzzle's circles in reading order.
     void tree_data() {
-        QTest::addColumn<QList<int>>("sizes"); // puzzles made after the first 6 x 6 one
-        QTest::addRow("6x6") << QList<int>{};
-        QTest::addRow("5x5 after 6x6") << QList<int>{5};
-        QTest::addRow("4x4 after 6x6") << QList<int>{4};
-        QTest::addRow("6x6 after 4x4") << QList<int>{4, 6};
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<QString>("boardName");
+        QTest::addColumn<QStringList>("circleNames");
+        QTest::addRow("6x6") << QList<int>{} << "Diagora board, 6 by 6, 3 circles"
+                             << QStringList{"difference 1, between rows 3 and 4, columns 1 and 2.",
+                                            "sum 6, between rows 4 and 5, columns 1 and 2.",
+                                            "quotient 2, between rows 4 and 5, columns 5 and 6."};
+        QTest::addRow("5x5 after 6x6")
+            << QList<int>{5} << "Diagora board, 5 by 5, 3 circles"
+            << QStringList{"sum 6, between rows 3 and 4, columns 1 and 2.",
+                           "difference 2, between rows 3 and 4, columns 3 and 4.",
+                           "sum 7, between rows 4 and 5, columns 4 and 5."};
+        QTest::addRow("4x4 after 6x6")
+            << QList<int>{4} << "Diagora board, 4 by 4, 2 circles"
+            << QStringList{"sum 5, between rows 1 and 2, columns 3 and 4.",
+                           "quotient 1, between rows 2 and 3, columns 3 and 4."};
+        QTest::addRow("6x6 after 4x4")
+            << QList<int>{4, 6} << "Diagora board, 6 by 6, 3 circles"
+            << QStringList{"product 6, between rows 1 and 2, columns 3 and 4.",
+                           "difference 3, between rows 3 and 4, columns 3 and 4.",
+                           "difference 2, between rows 5 and 6, columns 3 and 4."};
     }
     void tree() {
         QFETCH(QList<int>, sizes);
+        QFETCH(QString, boardName);
+        QFETCH(QStringList, circleNames);
         QSet<QObject*> shownBefore;
         for (int size : sizes) {
             shownBefore.clear();
@@ -296,18 +314,18 @@ private slots:
             for (int c = 0; c < n; ++c) {
                 expected.append(w->GridLabels[r][c]);
                 cells.insert(w->GridLabels[r][c]);
-                names.insert(w->GridLabels[r][c], CellAccessibleName(r, c, "", false));
+                names.insert(w->GridLabels[r][c],
+                             QStringLiteral("Row %1, column %2, empty").arg(r + 1).arg(c + 1));
             }
             for (int c = 0; r < n - 1 && c < n - 1; ++c) {
-                const diagora::TOperator& point = w->State.Operators[r][c];
-                if (point.Op.empty())
+                if (w->State.Operators[r][c].Op.empty())
                     continue;
-                ++circles;
                 expected.append(w->CircleLabels[r][c]);
-                names.insert(w->CircleLabels[r][c], CircleAccessibleName(r, c, point));
+                names.insert(w->CircleLabels[r][c], circleNames.value(circles++));
             }
         }
-        QCOMPARE(board->text(QAccessible::Name), BoardAccessibleName(n, circles));
+        QCOMPARE(circles, circleNames.size());
+        QCOMPARE(board->text(QAccessible::Name), boardName);
         QVERIFY(!board->text(QAccessible::Description).isEmpty());
         // Last, a label of the board's keys, which a reader reads after the circles
         // when it enters the board.
@@ -506,28 +524,31 @@ private slots:
         QVERIFY2(QRegularExpression(spoken).match(text).hasMatch(), qPrintable(text));
     }
 
-    // A cell is described by the circles at its corners, read after its name.
+    // A cell is described by the circles at its corners, read after its name; a cell
+    // with none has no description.  The puzzle of the suite's seed has the circles
+    // difference 1 at point (2, 0), sum 6 at (3, 0) and quotient 2 at (3, 4).
     void cornerCircles() {
+        const QStringList expected{
+            "20: circle difference 1 at lower right",
+            "21: circle difference 1 at lower left",
+            "30: circle difference 1 at upper right, circle sum 6 at lower right",
+            "31: circle difference 1 at upper left, circle sum 6 at lower left",
+            "34: circle quotient 2 at lower right",
+            "35: circle quotient 2 at lower left",
+            "40: circle sum 6 at upper right",
+            "41: circle sum 6 at upper left",
+            "44: circle quotient 2 at upper right",
+            "45: circle quotient 2 at upper left",
+        };
+        QStringList described;
         for (int r = 0; r < 6; ++r) {
             for (int c = 0; c < 6; ++c) {
-                QStringList expected;
-                for (int pr = r - 1; pr <= r; ++pr) {
-                    for (int pc = c - 1; pc <= c; ++pc) {
-                        if (pr < 0 || pc < 0 || pr > 4 || pc > 4 ||
-                            w->State.Operators[pr][pc].Op.empty())
-                            continue;
-                        const QString corner =
-                            QString(pr == r ? "lower " : "upper ") + (pc == c ? "right" : "left");
-                        expected << "circle " +
-                                        QString::fromStdString(
-                                            diagora::CircleWords(w->State.Operators[pr][pc])) +
-                                        " at " + corner;
-                    }
-                }
-                QCOMPARE(A(w->GridLabels[r][c])->text(QAccessible::Description),
-                         expected.join(", "));
+                const QString text = A(w->GridLabels[r][c])->text(QAccessible::Description);
+                if (!text.isEmpty())
+                    described << QStringLiteral("%1%2: %3").arg(r).arg(c).arg(text);
             }
         }
+        QCOMPARE(described, expected);
     }
 
     // A number written or cleared is told once, with the cell's whole new name.

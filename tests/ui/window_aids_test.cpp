@@ -29,21 +29,13 @@ QString NameOf(QObject* object) {
 
 } // namespace
 
-class WindowAidsTest : public QObject {
+class WindowAidsTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TfDiagora> w;
+public:
+    WindowAidsTest() : WindowTest(4242, Open::Active) {}
 
 private slots:
-    void initTestCase() { DropOffscreenSizeHintWarnings(); }
-    void init() {
-        w = SeededWindow(4242);
-        QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    }
-    void cleanup() { w.reset(); }
-
     // Options > "Mark mistakes": off when the game starts, and nothing is marked
     // until it is on; then the marks follow writing, clearing, undo, "Clear all"
     // and a new puzzle at once.
@@ -94,22 +86,44 @@ private slots:
 
     // Puzzle > "Hint", or the H key: the named cell selected, the hint told in the
     // game's information box, and no number written.  Rows: the level, the numbers
-    // written first (cell "RC" and digit), and how the text ends.
+    // written first (cell "RC" and digit), the text told, the cell it is about and the
+    // cells and circles outlined while the box is open (each "RC").
     void hint_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("written");
-        QTest::addColumn<QString>("ending");
-        QTest::newRow("wrong number") << 1 << "104 154"
-                                      << "there cannot be part of a solution.";
-        QTest::newRow("next step") << 3 << ""
-                                   << ".";
-        QTest::newRow("free choice") << 1 << ""
-                                     << "the puzzle allows more than one solution here.";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("outlinedCells");
+        QTest::addColumn<QString>("outlinedCircles");
+        QTest::newRow("wrong number")
+            << 1 << "104 154"
+            << "Row 2, column 1: the 4 there cannot be part of a solution."
+            << "10"
+            << ""
+            << "";
+        QTest::newRow("next step")
+            << 3 << ""
+            << "The circle all even (rows 1 and 2, columns 3 and 4) rules out 1 in row 2, "
+               "column 4. The circle product 4 (rows 2 and 3, columns 4 and 5) leaves row 3, "
+               "column 5 only 1 and 2. The circle all even (rows 3 and 4, columns 5 and 6) "
+               "leaves row 3, column 5 only 2. So row 3, column 5 must be 2."
+            << "24"
+            << "13 24"
+            << "02 13 24";
+        QTest::newRow("free choice")
+            << 1 << ""
+            << "Row 1, column 1 can be 2: the puzzle allows more than one solution here."
+            << "00"
+            << ""
+            << "";
     }
     void hint() {
         QFETCH(int, level);
         QFETCH(QString, written);
-        QFETCH(QString, ending);
+        QFETCH(QString, text);
+        QFETCH(QString, cell);
+        QFETCH(QString, outlinedCells);
+        QFETCH(QString, outlinedCircles);
         w->findChild<QAction*>(QStringLiteral("mOptionsLevel%1").arg(level))->trigger();
         w->mPuzzleNew->trigger();
         for (const QString& entry : written.split(' ', Qt::SkipEmptyParts)) {
@@ -118,7 +132,6 @@ private slots:
         }
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        const diagora::THint expected = diagora::FindHint(w->State, w->Session.Numbers());
         const QString before = Picture(*w);
 
         ModalBoxCloser closer;
@@ -127,30 +140,28 @@ private slots:
         const SeenBox box = closer.Boxes().front();
         QVERIFY(IsInformationBox(box));
         QCOMPARE(box.title, QString("Diagora"));
-        QCOMPARE(box.text, QString::fromStdString(expected.Text));
-        QVERIFY2(box.text.endsWith(ending), qPrintable(box.text));
-        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(expected.Col, expected.Row)});
-        QCOMPARE(w->State.SelRow, expected.Row);
+        QCOMPARE(box.text, text);
+        const int row = cell[0].digitValue(), col = cell[1].digitValue();
+        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(col, row)});
+        QCOMPARE(w->State.SelRow, row);
+        QCOMPARE(w->State.SelCol, col);
         // While the box was open, the cells and circles the hint names were outlined,
         // and nothing is outlined after it.
         QList<QRect> named;
-        for (const diagora::TSpot& cell : expected.Cells)
-            named.append(w->GridShapes[cell.Row][cell.Col]->geometry());
-        for (const diagora::TSpot& point : expected.Circles)
-            named.append(w->CircleShapes[point.Row][point.Col]->geometry());
+        for (const QString& spot : outlinedCells.split(' ', Qt::SkipEmptyParts))
+            named.append(w->GridShapes[spot[0].digitValue()][spot[1].digitValue()]->geometry());
+        for (const QString& spot : outlinedCircles.split(' ', Qt::SkipEmptyParts))
+            named.append(w->CircleShapes[spot[0].digitValue()][spot[1].digitValue()]->geometry());
         QCOMPARE(box.outlines, named);
-        QCOMPARE(level == 3, !named.isEmpty());
         QVERIFY(w->findChildren<QWidget*>("hintOutline").isEmpty());
         QCOMPARE(Picture(*w), before);
-        if (level == 3)
-            QVERIFY2(box.text.contains(" must be "), qPrintable(box.text));
 
         // Asked again from the menu with the cell selected: the same hint, the cell
         // still selected.
         w->mPuzzleHint->trigger();
         QCOMPARE(closer.Boxes().size(), 2);
         QCOMPARE(closer.Boxes().back().text, box.text);
-        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(expected.Col, expected.Row)});
+        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(col, row)});
     }
 
     // The item in the Puzzle menu, with its key, only while the board is open.
@@ -221,26 +232,34 @@ private slots:
     }
 
     // Each circle tells its rule whole where the pointer rests, and to a screen
-    // reader as its description; its caption stays the layout's "5/+".
+    // reader as its description; its caption stays the layout's "5/+".  The circles
+    // of the puzzle of the suite's seed, each at its point, with its rule.
     void circleRules() {
-        int shown = 0;
-        for (int k = 0; k < 25; ++k) {
-            const diagora::TOperator& point = w->State.Operators[k / 5][k % 5];
-            if (point.Op.empty())
-                continue;
-            ++shown;
-            const QString rule = QString::fromStdString(diagora::CircleRuleWords(point));
-            QVERIFY(rule.contains(QString::number(point.Value)) || point.Op == "e" ||
-                    point.Op == "o");
-            QCOMPARE(w->CircleLabels[k / 5][k % 5]->toolTip(), rule);
-            QCOMPARE(w->CircleShapes[k / 5][k % 5]->toolTip(), rule);
-            QCOMPARE(QAccessible::queryAccessibleInterface(w->CircleLabels[k / 5][k % 5])
-                         ->text(QAccessible::Description),
+        const struct {
+            int row, col;
+            const char* caption;
+            const char* rule;
+        } circles[] = {
+            {0, 4, "6/*", "Product 6: on both diagonals the two numbers multiplied give 6."},
+            {2, 0, "5/+", "Sum 5: on both diagonals the two numbers add up to 5."},
+            {2, 3, "1/-",
+             "Difference 1: on both diagonals the larger number is 1 more than the smaller one."},
+        };
+        QStringList shown, expected;
+        for (int k = 0; k < 25; ++k)
+            if (!w->State.Operators[k / 5][k % 5].Op.empty())
+                shown << QStringLiteral("%1%2").arg(k / 5).arg(k % 5);
+        for (const auto& circle : circles) {
+            expected << QStringLiteral("%1%2").arg(circle.row).arg(circle.col);
+            const QString rule = QString::fromUtf8(circle.rule);
+            auto* label = w->CircleLabels[circle.row][circle.col];
+            QCOMPARE(label->toolTip(), rule);
+            QCOMPARE(w->CircleShapes[circle.row][circle.col]->toolTip(), rule);
+            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description),
                      rule);
-            QVERIFY(
-                w->CircleLabels[k / 5][k % 5]->text().endsWith(QString::fromStdString(point.Op)));
+            QCOMPARE(label->text(), QString::fromUtf8(circle.caption));
         }
-        QVERIFY(shown > 0);
+        QCOMPARE(shown, expected);
     }
 
     // Undo after a wrong "Done": the board as it was, numbers, notes and red cell,

@@ -53,24 +53,18 @@ double Lightness(QTextBrowser& text) {
 
 } // namespace
 
-class WindowHelpTest : public QObject {
+class WindowHelpTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TfDiagora> w;
+public:
+    WindowHelpTest() : WindowTest(2828, Open::Active) {}
 
+private:
     THelpWindow* Help() const {
         return w->findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     }
 
 private slots:
-    void initTestCase() { DropOffscreenSizeHintWarnings(); }
-    void init() {
-        w = SeededWindow(2828);
-        QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    }
-    void cleanup() { w.reset(); }
 
     // F1, wherever the focus is in the game, opens the help beside it, with the focus in
     // its text; a second F1 comes back to the same window; Escape puts it away.

@@ -21,21 +21,13 @@ QString FocusName() {
 
 } // namespace
 
-class WindowKeyboardTest : public QObject {
+class WindowKeyboardTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TfDiagora> w;
+public:
+    WindowKeyboardTest() : WindowTest(4242, Open::Active) {}
 
 private slots:
-    void initTestCase() { DropOffscreenSizeHintWarnings(); }
-    void init() {
-        w = SeededWindow(4242);
-        QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    }
-    void cleanup() { w.reset(); }
-
     // Events: "cRC" a click on cell (r, c); "1".."6" a digit key, "kK" keypad digit K,
     // "^K" Ctrl with digit K; "Del", "BS"; arrows "L", "R", "U", "D"; the buttons "Done"
     // and "A" (Clear all) pressed without taking the focus.  Every sequence runs with the focus on

@@ -96,19 +96,13 @@ QAction* ChooseSize(TfDiagora& w, int size) {
 
 } // namespace
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TfDiagora> w;
+public:
+    WindowLayoutTest() : WindowTest(20240611, Open::Shown) {}
 
 private slots:
-    void initTestCase() { DropOffscreenSizeHintWarnings(); }
-    void init() {
-        w = SeededWindow(20240611);
-        QVERIFY(w);
-    }
-    void cleanup() { w.reset(); }
-
     void windowFrame() {
         QCOMPARE(w->windowTitle(), QString("Diagora"));
         QCOMPARE(w->centralWidget(), w->Client);

@@ -129,10 +129,13 @@ QPalette HighContrastPalette() {
 
 } // namespace
 
-class WindowLookTest : public QObject {
+class WindowLookTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TfDiagora> w;
+public:
+    WindowLookTest() : WindowTest(0, Open::Never) {}
+
+private:
     QPalette platformPalette;
 
     QImage Render() {
@@ -142,11 +145,11 @@ class WindowLookTest : public QObject {
 
 private slots:
     void initTestCase() {
-        DropOffscreenSizeHintWarnings();
+        WindowTest::initTestCase();
         platformPalette = QApplication::palette();
     }
     void cleanup() {
-        w.reset();
+        WindowTest::cleanup();
         QApplication::setPalette(platformPalette);
     }
 

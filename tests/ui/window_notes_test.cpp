@@ -40,21 +40,18 @@ QString NotesPicture(const TfDiagora& w) {
 
 } // namespace
 
-class WindowNotesTest : public QObject {
+class WindowNotesTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TfDiagora> w;
+public:
+    WindowNotesTest() : WindowTest(4242, Open::Active) {}
 
 private slots:
-    void initTestCase() { DropOffscreenSizeHintWarnings(); }
     void init() {
-        w = SeededWindow(4242);
+        WindowTest::init();
         QVERIFY(w);
         NewPuzzleOfSize(*w, 4);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
     }
-    void cleanup() { w.reset(); }
 
     // Events: "cRC" a click on cell (r, c); "K" digit key K, "^K" Ctrl+K, "^kK" Ctrl with
     // keypad K; "bK" number button K, "bC" Clear, "bN" Notes; "sN" Space on the focused

@@ -3,6 +3,7 @@
 // Playing the game through the window's own controls: selection and entry, Done,
 // Show and Clear all, the play states, the menus and their boxes, and a long
 // random run of player events checked against the rules after every one.
+#include "tests/oracle/oracle.h"
 #include "tests/ui/window_support.h"
 
 #include <QDesktopServices>
@@ -82,11 +83,13 @@ SeenBox PressDone(TfDiagora& w) {
 
 } // namespace
 
-class WindowPlayTest : public QObject {
+class WindowPlayTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TfDiagora> w;
+public:
+    WindowPlayTest() : WindowTest(777, Open::Shown) {}
 
+private:
     // Reaches a play state from a fresh puzzle: "playing", "solved", "failed", "revealed".
     bool Reach(const QString& state) {
         if (state == "playing")
@@ -103,12 +106,6 @@ class WindowPlayTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { DropOffscreenSizeHintWarnings(); }
-    void init() {
-        w = SeededWindow(777);
-        QVERIFY(w);
-    }
-    void cleanup() { w.reset(); }
 
     // Events: "cRC" a click on cell (r, c), "bK" number button K, "x" Clear, "A" Clear all.
     void selectionAndEntry_data() {
@@ -784,7 +781,7 @@ private slots:
                 return;
             }
             ++doneCount;
-            const bool solved = diagora::CheckSolution(w->State, cells);
+            const bool solved = diagora_oracle::Solves(w->State, cells);
             QCOMPARE(boxes.size(), 1);
             QCOMPARE(boxes[0].title, QString("Diagora"));
             QCOMPARE(boxes[0].text, solved ? SolvedText : FailedText);

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shared pieces of the window tests: the closer of modal message boxes, the
-// player's clicks and a snapshot of everything the player can see of the game.
+// Shared pieces of the window tests: their fixture, the closer of modal message
+// boxes, the player's clicks and a snapshot of everything the player can see of the game.
 #pragma once
 
+#include "tests/oracle/oracle.h"
 #include "ui/diagora_u1.h"
 
 #include <QAbstractButton>
@@ -122,6 +123,41 @@ inline std::unique_ptr<TfDiagora> SeededWindow(std::uint32_t seed) {
         return nullptr;
     return window;
 }
+
+// The fixture of the window suites: the offscreen platform's size-hint warnings
+// dropped once; before each test function the window of one seed's puzzle, shown
+// and, where keys and focus matter, made the active window; after it, gone.  A
+// suite whose test functions open their own windows opens none (Open::Never); one
+// that needs more declares the slot again and calls this one first.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Open { Never, Shown, Active };
+
+protected:
+    WindowTest(std::uint32_t seed, Open open) : seed_(seed), open_(open) {}
+
+    std::unique_ptr<TfDiagora> w;
+
+protected slots:
+    void initTestCase() { DropOffscreenSizeHintWarnings(); }
+    void init() {
+        if (open_ == Open::Never)
+            return;
+        w = SeededWindow(seed_);
+        QVERIFY(w);
+        if (open_ == Open::Active) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        }
+    }
+    void cleanup() { w.reset(); }
+
+private:
+    std::uint32_t seed_;
+    Open open_;
+};
 
 // Options > Puzzle size > "Size x Size", then Puzzle > New, as the player chooses them.
 inline void NewPuzzleOfSize(TfDiagora& window, int size) {
@@ -297,17 +333,14 @@ inline QString Picture(const TfDiagora& w) {
 }
 
 // Four numbers for the cells of the circle at point [r][c] (tl, tr, bl, br), none twice
-// in a row or a column, that break it; found by trying them in turn.
+// in a row or a column, that break it by the rules oracle; found by trying them in turn.
 inline std::array<int, 4> BreakingNumbers(const TfDiagora& w, int r, int c) {
     for (int k = 0; k < 6 * 6 * 6 * 6; ++k) {
         const std::array<int, 4> v{1 + k % 6, 1 + k / 6 % 6, 1 + k / 36 % 6, 1 + k / 216};
         if (v[0] > w.State.Size || v[1] > w.State.Size || v[2] > w.State.Size ||
             v[3] > w.State.Size || v[0] == v[1] || v[2] == v[3] || v[0] == v[2] || v[1] == v[3])
             continue;
-        diagora::TNumbers numbers{};
-        numbers[r][c] = v[0], numbers[r][c + 1] = v[1];
-        numbers[r + 1][c] = v[2], numbers[r + 1][c + 1] = v[3];
-        if (diagora::FindMistakes(w.State, numbers).Circles >> (5 * r + c) & 1u)
+        if (!diagora_oracle::CircleHolds(w.State.Operators[r][c], v[0], v[1], v[2], v[3]))
             return v;
     }
     return {};
