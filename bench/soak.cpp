@@ -6,6 +6,7 @@
 // window repaints (and deletes what was handed to deleteLater) between puzzles just as
 // it does while a player clicks.  The program exits with 1 when the resident memory grew
 // by the limit or more, or when a puzzle did not have the size and level chosen for it.
+#include "model/rules.h"
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
 
@@ -16,6 +17,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -26,8 +28,8 @@
 
 namespace {
 
-constexpr int Sizes = 3;  // 4 x 4 .. 6 x 6
-constexpr int Levels = 4; // levels 1 .. 4
+constexpr int Sizes = 3;                    // 4 x 4 .. 6 x 6
+constexpr int Levels = diagora::LevelCount; // levels 1 .. 5
 constexpr int SizeLevelCount = Sizes * Levels;
 constexpr int WarmUpPuzzles = 5 * SizeLevelCount; // before the first reading
 constexpr int SoakPuzzles = 10'000;               // between the two readings
@@ -57,12 +59,15 @@ public:
         const std::array<QAction*, Sizes> sizeItems{window.mOptionsSize4, window.mOptionsSize5,
                                                     window.mOptionsSize6};
         const std::array<QAction*, Levels> levelItems{window.mOptionsLevel1, window.mOptionsLevel2,
-                                                      window.mOptionsLevel3, window.mOptionsLevel4};
+                                                      window.mOptionsLevel3, window.mOptionsLevel4,
+                                                      window.mOptionsLevel5};
+        // A level above the board's top (level 5 on 4 x 4) is an item that is off: the
+        // level chosen before it, the top, stays.
         for (int s = 0; s < Sizes; ++s)
             for (int l = 0; l < Levels; ++l)
                 choices_[static_cast<std::size_t>(Levels * s + l)] = {
                     sizeItems[static_cast<std::size_t>(s)], levelItems[static_cast<std::size_t>(l)],
-                    4 + s, 1 + l};
+                    4 + s, std::min(1 + l, diagora::TopLevel(4 + s))};
         QCoreApplication::instance()->installEventFilter(&paints_);
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Step(); });
@@ -109,7 +114,7 @@ private:
         const double paintsPerPuzzle =
             static_cast<double>(paints_.paints - startPaints_) / SoakPuzzles;
         std::printf("soak: %d warm-up puzzles, then %d x Puzzle > New, round robin over "
-                    "4 x 4 to 6 x 6 at levels 1 to 4\n",
+                    "4 x 4 to 6 x 6 at levels 1 to 5\n",
                     WarmUpPuzzles, SoakPuzzles);
         std::printf("soak: resident at the start %ld KiB, at the end %ld KiB, growth %+ld KiB "
                     "(limit %ld KiB)\n",
