@@ -767,7 +767,7 @@ private slots:
         int undone = 0; // events after which a step could be done again
         const QStringList options{"mOptionsSize4",  "mOptionsSize5",  "mOptionsSize6",
                                   "mOptionsLevel1", "mOptionsLevel2", "mOptionsLevel3",
-                                  "mOptionsLevel4"};
+                                  "mOptionsLevel4", "mOptionsLevel5"};
         const QStringList valid{"", "1", "2", "3", "4", "5", "6"};
         const auto pressDone = [&] {
             diagora::TCellTexts cells;
@@ -959,10 +959,14 @@ private slots:
                 const QString& name = options[below(options.size())];
                 what = name;
                 Item(*w, name)->trigger();
+                // 4 x 4 has no level 5: its item is off there, and choosing 4 x 4 makes
+                // a level 5 chosen before level 4.
                 if (name.startsWith("mOptionsSize"))
                     sizeOption = name.back().digitValue();
-                else
+                else if (name != "mOptionsLevel5" || sizeOption != 4)
                     levelOption = name.back().digitValue();
+                if (sizeOption == 4 && levelOption == 5)
+                    levelOption = 4;
             }
 
             if (QTest::currentTestFailed()) // in pressDone
@@ -1014,7 +1018,9 @@ private slots:
             maxHistory = std::max(maxHistory, history.size());
             undone += inEffect < history.size() ? 1 : 0;
             QVERIFY2(w->mOptionsLevel3->isChecked() == (levelOption == 3) &&
-                         w->mOptionsLevel4->isChecked() == (levelOption == 4),
+                         w->mOptionsLevel4->isChecked() == (levelOption == 4) &&
+                         w->mOptionsLevel5->isChecked() == (levelOption == 5) &&
+                         w->mOptionsLevel5->isEnabled() == (sizeOption != 4),
                      qPrintable(at));
         }
         qInfo("%d events: %d times Done, %d solved, %d revealed, %d new puzzles", eventCount,
