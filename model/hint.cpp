@@ -140,16 +140,12 @@ int CountOf(std::uint8_t numbers) {
     return count;
 }
 
-std::uint64_t CellBit(std::int32_t r, std::int32_t c) {
-    return std::uint64_t{1} << (6 * r + c);
-}
-
 // The lines a set of cells spans: bit i for row i (rows) or column i.
 std::uint32_t LinesOf(std::uint64_t cells, bool rows) {
     std::uint32_t lines = 0;
     for (int cell = 0; cell < 36; ++cell)
         if (cells >> cell & 1u)
-            lines |= 1u << (rows ? cell / 6 : cell % 6);
+            lines |= 1u << (rows ? cell / CellStride : cell % CellStride);
     return lines;
 }
 
@@ -249,7 +245,7 @@ TExplanation Explain(const TGameState& state, const TNumbers& numbers,
         spot(out.Cells, step.Row, step.Col);
         for (std::int32_t cell = 0; cell < 36; ++cell)
             if (step.Cells >> cell & 1u)
-                spot(out.Cells, cell / 6, cell % 6);
+                spot(out.Cells, cell / CellStride, cell % CellStride);
         if (step.Rule == TRule::CircleDiagonal || step.Rule == TRule::CircleFourCells ||
             step.Rule == TRule::CircleAndLines || step.Rule == TRule::CirclePair)
             spot(out.Circles, step.SourceRow, step.SourceCol);

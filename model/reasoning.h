@@ -11,9 +11,9 @@
 
 namespace diagora {
 
-// Each cell's candidates by [row][column]: bit v - 1 is set while v may still stand
+// Each cell's candidates by [row][column]: NumberBit(v) is set while v may still stand
 // in the cell.
-using TCandidates = std::array<std::array<std::uint8_t, 6>, 6>;
+using TCandidates = std::array<std::array<TNumberSet, 6>, 6>;
 
 // Which rules the engine may use: tier one alone, tiers one and two, or all three.
 enum class TTier : std::uint8_t { One = 1, Two = 2, Three = 3 };
@@ -84,12 +84,12 @@ struct TStep {
     TRule Rule = TRule::Exclusion;
     std::int8_t Row = -1, Col = -1; // the cell
     std::int8_t Number = 0;         // the number placed, 0 for a step that only takes candidates
-    std::uint8_t Removed = 0;       // the candidates taken from the cell, bit v - 1 for v
+    TNumberSet Removed = 0;         // the candidates taken from the cell
     TLine Line = TLine::None;
     std::int8_t Index = -1;                       // the row or column of Line
     std::int8_t SourceRow = -1, SourceCol = -1;   // a cell (Exclusion) or a point (circles)
-    std::uint64_t Cells = 0;                      // bit 6 * r + c for cell (r, c)
-    std::uint8_t Numbers = 0;                     // bit v - 1 for v
+    TCellSet Cells = 0;                           // CellBit(r, c) for cell (r, c)
+    TNumberSet Numbers = 0;                       // of a pair, triple or fish
     std::int8_t PartnerRow = -1, PartnerCol = -1; // the second circle of a CirclePair
 
     friend bool operator==(const TStep&, const TStep&) = default;

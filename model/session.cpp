@@ -87,12 +87,12 @@ bool HasSelection(const TGameState& state) {
 
 } // namespace
 
-std::uint32_t CircleMask(const TGameState& State) {
-    std::uint32_t mask = 0;
+TPointSet CircleMask(const TGameState& State) {
+    TPointSet mask = 0;
     for (std::int32_t r = 0; r + 1 < State.Size && r < 5; ++r)
         for (std::int32_t c = 0; c + 1 < State.Size && c < 5; ++c)
             if (!State.Operators[r][c].Op.empty())
-                mask |= 1u << (5 * r + c);
+                mask |= PointBit(r, c);
     return mask;
 }
 
@@ -210,9 +210,9 @@ TChange TSession::WriteNumber(std::int32_t Number) {
     if (Number != 0) {
         for (std::int32_t k = 0; k < State.Size; ++k) {
             if (k != col)
-                cells_[row][k].Notes &= static_cast<TNotes>(~NoteBit(Number));
+                cells_[row][k].Notes &= static_cast<TNumberSet>(~NumberBit(Number));
             if (k != row)
-                cells_[k][col].Notes &= static_cast<TNotes>(~NoteBit(Number));
+                cells_[k][col].Notes &= static_cast<TNumberSet>(~NumberBit(Number));
         }
     }
     TStep step = recorder.Step();
@@ -232,7 +232,7 @@ TChange TSession::ToggleNote(std::int32_t Number) {
     TCell& cell = cells_[State.SelRow][State.SelCol];
     if (cell.Number != 0)
         return recorder.Finish();
-    cell.Notes ^= NoteBit(Number);
+    cell.Notes ^= NumberBit(Number);
     TStep step = recorder.Step();
     step.UndoRow = step.RedoRow = State.SelRow;
     step.UndoCol = step.RedoCol = State.SelCol;

@@ -24,18 +24,12 @@ enum class TPhase {
     Revealed, // "Show" wrote the generated solution
 };
 
-// Notes of a cell: bit v - 1 is set for the note v, v in 1..6.
-using TNotes = std::uint8_t;
-
-inline constexpr TNotes NoteBit(std::int32_t Number) {
-    return static_cast<TNotes>(1u << (Number - 1));
-}
-
 // What the player has put into one cell: a number (0 for none) and notes.  A
-// number hides the notes without removing them.
+// number hides the notes without removing them.  Notes holds the note v as
+// NumberBit(v), v in 1..6.
 struct TCell {
     std::int32_t Number = 0;
-    TNotes Notes = 0;
+    TNumberSet Notes = 0;
     friend bool operator==(const TCell&, const TCell&) = default;
 };
 
@@ -93,9 +87,9 @@ struct TChange {
     std::uint32_t BrokenBefore = 0; // the circles marked broken, in the same bits
 };
 
-// The points of State that show a circle, bit 5 * r + c for point [r][c] of the
-// Size x Size board.  Reads only Size and the Op texts.
-std::uint32_t CircleMask(const TGameState& State);
+// The points of State that show a circle, [0..N-2][0..N-2] of the Size x Size board.
+// Reads only Size and the Op texts.
+TPointSet CircleMask(const TGameState& State);
 
 // The game as one player plays it: the state record (options, the puzzle, the
 // selection) and what the player has entered, with the history of the board for
@@ -118,9 +112,9 @@ public:
     bool MarkMistakes() const { return markMistakes_; }
     bool Mistake(std::int32_t Row, std::int32_t Col) const { return marks_.Cells[Row][Col]; }
     bool Broken(std::int32_t Row, std::int32_t Col) const {
-        return (marks_.Circles >> (5 * Row + Col) & 1u) != 0;
+        return HasPoint(marks_.Circles, Row, Col);
     }
-    std::uint32_t BrokenCircles() const { return marks_.Circles; }
+    TPointSet BrokenCircles() const { return marks_.Circles; }
     // True when Undo() or Redo() would change the board: during play, and Undo() also
     // after a wrong "Done" (until "Show" or a new puzzle).
     bool CanUndo() const;

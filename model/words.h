@@ -53,7 +53,7 @@ std::string CountWords(std::int32_t Count, std::string_view Noun, std::string_vi
 
 // What a cell holds: "5", "5, mistake" for a number marked as one, "empty", or
 // "empty, notes 1, 3, 4" (Notes bit v - 1 for note v; left out for a number).
-std::string CellContentWords(std::int32_t Number, std::uint8_t Notes, bool Mistake);
+std::string CellContentWords(std::int32_t Number, TNumberSet Notes, bool Mistake);
 
 // "6 by 6, 4 circles" ("1 circle" for one): a board's size and circles.
 std::string BoardWords(std::int32_t Size, std::int32_t Circles);
@@ -173,12 +173,12 @@ inline constexpr const char* NakedSingle =
 std::string FillWords(const char* Template, std::initializer_list<std::string> Parts);
 
 // "5 and 6", "1, 3 and 4": the numbers of bit set Numbers (bit v - 1 for v), in order.
-std::string NumbersWords(std::uint8_t Numbers);
+std::string NumbersWords(TNumberSet Numbers);
 
 // "rows 2 and 5" or "columns 1, 3 and 4", for a set of lines (bit i for line i).
 std::string LinesWords(bool Rows, std::uint32_t Lines);
 
-// The cells of set Cells (bit 6 * r + c): "row 4, column 2" for one, "row 4, columns
+// The cells of set Cells (CellBit): "row 4, column 2" for one, "row 4, columns
 // 2 and 3" for cells of one row, "column 5, rows 1 and 3" for one column, else
 // "row 1, column 2 and row 3, column 4".  Lower case throughout.
 std::string CellsWords(std::uint64_t Cells);

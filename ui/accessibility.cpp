@@ -139,7 +139,7 @@ public:
             for (int c = 0; c < size; ++c)
                 members.append(controls.Cells[r][c]);
             for (int c = 0; r < PointsSize && c < PointsSize; ++c)
-                if (circles >> (5 * r + c) & 1u)
+                if (diagora::HasPoint(circles, r, c))
                     members.append(controls.Circles[r][c]);
         }
         return members;
@@ -167,7 +167,7 @@ public:
         for (int pr = r - 1; pr <= r; ++pr)
             for (int pc = c - 1; pc <= c; ++pc)
                 if (pr >= 0 && pc >= 0 && pr < PointsSize && pc < PointsSize &&
-                    (Circles() >> (5 * pr + pc) & 1u))
+                    diagora::HasPoint(Circles(), pr, pc))
                     circles << QString::fromStdString(diagora::CornerCircleWords(
                         diagora::CircleWords(session.State.Operators[pr][pc]),
                         diagora::CornerWords(r, c, pr, pc)));
@@ -530,9 +530,11 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
              broke &= broke - 1) {
             const int point = std::countr_zero(broke);
             message = diagora::Joined(
-                message, say::CircleBroken(
-                             diagora::CircleWords(session.State.Operators[point / 5][point % 5]),
-                             diagora::CornerWords(row, col, point / 5, point % 5)));
+                message,
+                say::CircleBroken(diagora::CircleWords(session.State.Operators[diagora::PointRow(
+                                      point)][diagora::PointCol(point)]),
+                                  diagora::CornerWords(row, col, diagora::PointRow(point),
+                                                       diagora::PointCol(point))));
         }
         return Q(message);
     }
@@ -570,7 +572,7 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
         QStringList sentences;
         for (int r = 0; r < PointsSize; ++r)
             for (int c = 0; c < PointsSize; ++c)
-                if (anchor.Circles() >> (5 * r + c) & 1u)
+                if (diagora::HasPoint(anchor.Circles(), r, c))
                     sentences << anchor.CircleName(r, c);
         return Q(say::NewPuzzle(diagora::BoardWords(session.State.Size, circles),
                                 session.State.Level >= 3,
@@ -749,7 +751,7 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
             Send(QAccessibleEvent(board, QAccessible::NameChanged));
         for (int r = 0; r < PointsSize; ++r)
             for (int c = 0; c < PointsSize; ++c)
-                if (anchor->Circles() >> (5 * r + c) & 1u)
+                if (diagora::HasPoint(anchor->Circles(), r, c))
                     Rename(controls.Circles[r][c], anchor->CircleName(r, c));
     }
 
@@ -757,9 +759,9 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
     for (std::uint32_t changed = Change.BrokenBefore ^ session.BrokenCircles(); changed != 0;
          changed &= changed - 1) {
         const int point = std::countr_zero(changed);
-        if (anchor->Circles() >> point & 1u)
-            Rename(controls.Circles[point / 5][point % 5],
-                   anchor->CircleName(point / 5, point % 5));
+        const std::int32_t r = diagora::PointRow(point), c = diagora::PointCol(point);
+        if (diagora::HasPoint(anchor->Circles(), r, c))
+            Rename(controls.Circles[r][c], anchor->CircleName(r, c));
     }
 
     const auto tellCell = [&](const diagora::TCellChange& cell) {
@@ -836,7 +838,7 @@ QString Reading(const QWidget& Window, TReading What) {
 }
 
 QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected,
-                           diagora::TNotes Notes, bool Mistake) {
+                           diagora::TNumberSet Notes, bool Mistake) {
     const std::string content =
         diagora::CellContentWords(Text.isEmpty() ? 0 : Text.toInt(), Notes, Mistake);
     return Q(diagora::CellName(diagora::CellWords(Row, Col), content, Selected));

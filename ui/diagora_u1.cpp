@@ -676,7 +676,8 @@ void TfDiagora::Present(const diagora::TChange& Change, bool FocusNow) {
     for (std::uint32_t ring = Change.BrokenBefore ^ Session.BrokenCircles(); ring != 0;
          ring &= ring - 1) {
         const int point = std::countr_zero(ring);
-        CircleShapes[point / 5][point % 5]->SetRing(Session.Broken(point / 5, point % 5));
+        const int r = diagora::PointRow(point), c = diagora::PointCol(point);
+        CircleShapes[r][c]->SetRing(Session.Broken(r, c));
     }
     // The reader is told before the buttons change, so that the focus moves once: to
     // the cell a reopened board had selected rather than on from a disabled "Show",

@@ -50,7 +50,7 @@ std::string Picture(const TSession& s) {
             if (cell.Notes != 0) {
                 picture += '(';
                 for (int v = 1; v <= 6; ++v)
-                    if (cell.Notes & diagora::NoteBit(v))
+                    if (cell.Notes & diagora::NumberBit(v))
                         picture += static_cast<char>('0' + v);
                 picture += ')';
             }
@@ -270,7 +270,7 @@ TEST(SessionChange, NamesEveryChangedCellOnce) {
     EXPECT_EQ(undo.Action, TAction::Undo);
     EXPECT_EQ(undo.SelRowBefore, 0);
     EXPECT_EQ(s.State.SelRow, 1);
-    EXPECT_EQ(s.Cell(0, 1).Notes, diagora::NoteBit(2));
+    EXPECT_EQ(s.Cell(0, 1).Notes, diagora::NumberBit(2));
 
     const TChange fresh = s.NewPuzzle();
     EXPECT_EQ(fresh.Action, TAction::NewPuzzle);
