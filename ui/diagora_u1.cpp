@@ -398,10 +398,7 @@ void TfDiagora::FormCreate() {
 
     diagora::Randomize();
 
-    State.SizeOption = 6;
-    State.LevelOption = 1;
-    State.SelRow = -1;
-    State.SelCol = -1;
+    Session.SetOptions(6, 1);
 
     mPuzzleNew->trigger();
 }
@@ -532,7 +529,7 @@ void TfDiagora::SetSizeOption(std::int32_t Size) {
     mOptionsSize4->setChecked(Size == 4);
     mOptionsSize5->setChecked(Size == 5);
     mOptionsSize6->setChecked(Size == 6);
-    State.SizeOption = Size;
+    Session.SetOptions(Size, State.LevelOption);
     mOptionsLevel5->setEnabled(diagora::TopLevel(Size) >= 5);
     if (State.LevelOption > diagora::TopLevel(Size))
         SetLevelOption(diagora::TopLevel(Size));
@@ -544,7 +541,7 @@ void TfDiagora::SetLevelOption(std::int32_t Level) {
     mOptionsLevel3->setChecked(Level == 3);
     mOptionsLevel4->setChecked(Level == 4);
     mOptionsLevel5->setChecked(Level == 5);
-    State.LevelOption = Level;
+    Session.SetOptions(State.SizeOption, Level);
 }
 
 void TfDiagora::mOptionsSize4Click() {
