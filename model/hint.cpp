@@ -149,45 +149,28 @@ std::uint32_t LinesOf(std::uint64_t cells, bool rows) {
     return lines;
 }
 
-// Why a step takes candidates, as the first part of a Leaves or Leave sentence; plural
-// is set for Leave.
-std::string ReasonWords(const TGameState& state, const TStep& step, bool& plural) {
-    using namespace hintwords;
-    const bool row = step.Line == TLine::Row;
-    plural = false;
-    const auto circle = [&](std::int32_t r, std::int32_t c) {
-        return CircleWords(state.Operators[r][c]);
-    };
-    const std::string circleText =
-        step.SourceRow >= 0 ? circle(step.SourceRow, step.SourceCol) : "";
-    const std::string place = PointWords(step.SourceRow, step.SourceCol);
-    switch (step.Rule) {
-    case TRule::CircleDiagonal:
-        return FillWords(ByCircle, {circleText, place});
-    case TRule::CircleFourCells:
-        plural = true;
-        return FillWords(ByFourCells, {circleText, place});
-    case TRule::CircleAndLines:
-        return FillWords(ByCircleAndLines, {circleText, place});
-    case TRule::CirclePair:
-        plural = true;
-        return FillWords(ByCirclePair, {circleText, place, circle(step.PartnerRow, step.PartnerCol),
-                                        PointWords(step.PartnerRow, step.PartnerCol)});
-    case TRule::NakedPair:
-        return FillWords(ByPair, {NumbersWords(step.Numbers), CellsWords(step.Cells)});
-    case TRule::NakedTriple:
-        return FillWords(ByTriple, {NumbersWords(step.Numbers), CellsWords(step.Cells)});
-    case TRule::HiddenPair:
-        return FillWords(ByHiddenPair, {LineWords(row, step.Index), NumbersWords(step.Numbers),
-                                        LinesWords(!row, LinesOf(step.Cells, !row))});
-    case TRule::XWing:
-    case TRule::Swordfish:
-        return FillWords(ByFish,
-                         {LinesWords(row, LinesOf(step.Cells, row)), NumbersWords(step.Numbers),
-                          LinesWords(!row, LinesOf(step.Cells, !row))});
-    default:
+// Why a step takes candidates, as the first part of a Leaves or Leave sentence: its
+// rule's Reason with the step's circles, numbers, cells and lines.
+std::string ReasonWords(const TGameState& state, const TStep& step) {
+    const TRuleEntry& rule = RuleEntry(step.Rule);
+    if (!rule.Reason)
         return {};
-    }
+    const bool row = step.Line == TLine::Row;
+    const auto circle = [&](bool named, std::int32_t r, std::int32_t c) {
+        return named ? CircleWords(state.Operators[r][c]) : std::string();
+    };
+    const auto place = [&](bool named, std::int32_t r, std::int32_t c) {
+        return named ? PointWords(r, c) : std::string();
+    };
+    const bool first = rule.Circles >= 1, second = rule.Circles >= 2;
+    return FillWords(rule.Reason, {circle(first, step.SourceRow, step.SourceCol),
+                                   place(first, step.SourceRow, step.SourceCol),
+                                   circle(second, step.PartnerRow, step.PartnerCol),
+                                   place(second, step.PartnerRow, step.PartnerCol),
+                                   NumbersWords(step.Numbers), CellsWords(step.Cells),
+                                   step.Index >= 0 ? LineWords(row, step.Index) : std::string(),
+                                   LinesWords(row, LinesOf(step.Cells, row)),
+                                   LinesWords(!row, LinesOf(step.Cells, !row))});
 }
 
 // The explanation of a chain, sentence by sentence, from the board's numbers: what
@@ -246,10 +229,10 @@ TExplanation Explain(const TGameState& state, const TNumbers& numbers,
         for (std::int32_t cell = 0; cell < 36; ++cell)
             if (step.Cells >> cell & 1u)
                 spot(out.Cells, cell / CellStride, cell % CellStride);
-        if (step.Rule == TRule::CircleDiagonal || step.Rule == TRule::CircleFourCells ||
-            step.Rule == TRule::CircleAndLines || step.Rule == TRule::CirclePair)
+        const TRuleEntry& rule = RuleEntry(step.Rule);
+        if (rule.Circles >= 1)
             spot(out.Circles, step.SourceRow, step.SourceCol);
-        if (step.Rule == TRule::CirclePair)
+        if (rule.Circles >= 2)
             spot(out.Circles, step.PartnerRow, step.PartnerCol);
         if (step.Number != 0) {
             flush();
@@ -258,18 +241,14 @@ TExplanation Explain(const TGameState& state, const TNumbers& numbers,
                 alone ? CellWords(step.Row, step.Col) : CellsWords(CellBit(step.Row, step.Col));
             const std::string v = std::to_string(step.Number);
             const std::string line = LineWords(step.Line == TLine::Row, step.Index);
-            if (step.Rule == TRule::HiddenSingle)
-                out.Sentences.push_back(
-                    FillWords(alone ? HiddenSingle : SoHiddenSingle, {cell, v, line}));
-            else
-                out.Sentences.push_back(FillWords(alone ? NakedSingle : SoNakedSingle, {cell, v}));
+            out.Sentences.push_back(FillWords(alone ? rule.Alone : rule.After, {cell, v, line}));
             place(step.Row, step.Col, step.Number);
             continue;
         }
         const std::uint8_t lost = left[step.Row][step.Col] & step.Removed;
         left[step.Row][step.Col] &= static_cast<std::uint8_t>(~step.Removed);
-        bool stepPlural = false;
-        std::string stepReason = ReasonWords(state, step, stepPlural);
+        const bool stepPlural = rule.PluralReason;
+        std::string stepReason = ReasonWords(state, step);
         const bool few = CountOf(left[step.Row][step.Col]) <= FewNumbers;
         if (!cells || stepReason != reason || few != (CountOf(kept) <= FewNumbers) ||
             (few ? left[step.Row][step.Col] != kept : lost != taken)) {
@@ -313,16 +292,12 @@ bool NextStep(const TGameState& state, const TNumbers& numbers, THint& hint) {
     hint.Col = step.Col;
     hint.Number = step.Number;
     hint.Step = step;
-    hint.Why = step.Rule == TRule::HiddenSingle ? TRule::HiddenSingle : TRule::Exclusion;
+    hint.Why = step.Rule == TRule::HiddenSingle ? TRule::HiddenSingle : step.Why;
     for (const std::int32_t i : best) {
         // A step that took more than the chain needs is told only what it needs.
         TStep& told = hint.Chain.emplace_back(reasoning.Steps[i]);
         if (told.Number == 0)
             told.Removed &= bestUsed[i];
-        const TStep& earlier = reasoning.Steps[i];
-        if (step.Rule == TRule::NakedSingle && earlier.Number == 0 && earlier.Row == step.Row &&
-            earlier.Col == step.Col)
-            hint.Why = earlier.Rule; // the last rule that took a candidate of the cell
     }
     TExplanation explanation = Explain(state, numbers, hint.Chain);
     for (const std::string& sentence : explanation.Sentences)

@@ -65,11 +65,7 @@ public:
     TOutcome Run(const TNumbers* given) {
         if (given)
             PlaceGiven(*given);
-        const bool two = tier_ != TTier::One, three = tier_ == TTier::Three;
-        while (!broken_ && (NakedSingles() || HiddenSingles() || CircleDiagonals() ||
-                            (two && (NakedSubsets(2) || HiddenPairs() || CircleFourCells() ||
-                                     NakedSubsets(3))) ||
-                            (three && (Fish(2) || Fish(3) || CircleAndLines() || CirclePairs())))) {
+        while (!broken_ && AnyRule()) {
         }
         if (broken_)
             return TOutcome::Contradiction;
@@ -88,6 +84,44 @@ public:
 
 private:
     bool Placed(int cell) const { return placed_ >> cell & 1u; }
+
+    // The first rule of the table that the tier allows and that takes a step, applied
+    // to the whole board; false when none does.
+    bool AnyRule() {
+        for (const TRuleEntry& rule : RuleTable)
+            if (rule.Tier <= tier_ && Apply(rule.Rule))
+                return true;
+        return false;
+    }
+    bool Apply(TRule rule) {
+        switch (rule) {
+        case TRule::Exclusion: // taken with every placement
+            return false;
+        case TRule::NakedSingle:
+            return NakedSingles();
+        case TRule::HiddenSingle:
+            return HiddenSingles();
+        case TRule::CircleDiagonal:
+            return CircleDiagonals();
+        case TRule::NakedPair:
+            return NakedSubsets(2);
+        case TRule::HiddenPair:
+            return HiddenPairs();
+        case TRule::CircleFourCells:
+            return CircleFourCells();
+        case TRule::NakedTriple:
+            return NakedSubsets(3);
+        case TRule::XWing:
+            return Fish(2);
+        case TRule::Swordfish:
+            return Fish(3);
+        case TRule::CircleAndLines:
+            return CircleAndLines();
+        case TRule::CirclePair:
+            return CirclePairs();
+        }
+        return false;
+    }
 
     // What the next step relies on, gathered before it is taken (only while logging):
     // Rely(cell, numbers) adds the steps that took those of numbers that the cell no
@@ -121,6 +155,11 @@ private:
         step.Col = static_cast<std::int8_t>(cell % CellStride);
         step.Removed = removed;
         step.Number = static_cast<std::int8_t>(number);
+        // What made a naked single: the last rule but Exclusion that took from the cell.
+        if (step.Rule == TRule::NakedSingle)
+            step.Why = lastTaker_[cell];
+        if (number == 0 && step.Rule != TRule::Exclusion)
+            lastTaker_[cell] = step.Rule;
         log_->Relies.push_back(relies_);
         log_->ReliedNumbers.push_back(reliedNumbers_);
         const int index = static_cast<int>(log_->Steps.size()) - 1;
@@ -811,6 +850,8 @@ private:
     // step being built relies on.
     std::array<std::array<std::int16_t, 6>, 36> by_{};
     std::array<std::int16_t, 36> placedBy_{};
+    // The last rule but Exclusion that took a candidate of each cell (while logging).
+    std::array<TRule, 36> lastTaker_{};
     std::vector<std::int32_t> relies_;
     std::vector<TNumberSet> reliedNumbers_;
 };

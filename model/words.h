@@ -139,7 +139,7 @@ std::string CircleDoesNotHold(std::string_view Empty, std::string_view Circle,
 // numbered places {1}, {2}, ... FillWords fills; the parts come from the functions
 // below.  The sentences:
 namespace hintwords {
-// A step that takes candidates: {1} the reason (below), {2} the cells, {3} the
+// A step that takes candidates: {1} the reason (its rule's), {2} the cells, {3} the
 // numbers they keep.  E.g. "The pair 5 and 6 in row 4, columns 2 and 3 leaves row 4,
 // column 5 only 1 and 3."
 inline constexpr const char* Leaves = "{1} leaves {2} only {3}.";
@@ -147,25 +147,8 @@ inline constexpr const char* Leave = "{1} leave {2} only {3}."; // a plural reas
 // The same for cells that keep many numbers: {3} the numbers they lose.
 inline constexpr const char* RulesOut = "{1} rules out {3} in {2}.";
 inline constexpr const char* RuleOutPlural = "{1} rule out {3} in {2}.";
-// The reasons: {1} a circle, {2} its place; pairs and triples {1} the numbers, {2}
-// the cells; X-wing and swordfish {1} the number, {2} the lines, {3} their crossing
-// lines; hidden pairs {1} the numbers, {2} the line, {3} the cells.
-inline constexpr const char* ByCircle = "The circle {1} ({2})";
-inline constexpr const char* ByFourCells = "The four cells round the circle {1} ({2})";
-inline constexpr const char* ByCircleAndLines =
-    "The circle {1} ({2}), with a place for every number in its rows and columns,";
-inline constexpr const char* ByCirclePair = "The circles {1} ({2}) and {3} ({4}), taken together,";
-inline constexpr const char* ByPair = "The pair {1} in {2}";
-inline constexpr const char* ByTriple = "The triple {1} in {2}";
-inline constexpr const char* ByHiddenPair = "In {1}, {2} fit only {3}, which";
-inline constexpr const char* ByFish = "In {1}, {2} fits only {3}, which";
-// Placements: {1} the cell, {2} the number, {3} the line.  The first two follow
-// earlier sentences; the last two stand alone, for a placement the board shows at once.
-inline constexpr const char* SoHiddenSingle = "So {2} has no other place in {3}: {1} must be {2}.";
-inline constexpr const char* SoNakedSingle = "So {1} must be {2}.";
-inline constexpr const char* HiddenSingle = "{1} must be {2}: {2} has no other place in {3}.";
-inline constexpr const char* NakedSingle =
-    "{1} must be {2}: every other number stands in its row or column already.";
+// The reasons and the placements' sentences are the rules' own, in RuleTable
+// (model/reasoning.h).
 } // namespace hintwords
 
 // Fill's template with its first letter made upper case: the sentences of a hint,
