@@ -107,7 +107,7 @@ THint WrongNumber(const TGameState& state, const TNumbers& numbers) {
 // the engine's order, without the Exclusions (which the board shows).  used[i]: the
 // numbers of step i that the others rely on (used has last + 1 entries).
 std::vector<std::int32_t> ChainOf(const TReasoning& reasoning, std::int32_t last,
-                                  std::vector<std::uint8_t>& used) {
+                                  std::vector<TNumberSet>& used) {
     std::vector<bool> in(static_cast<std::size_t>(last) + 1);
     used.assign(in.size(), 0);
     std::vector<std::int32_t> open{last};
@@ -133,9 +133,9 @@ std::vector<std::int32_t> ChainOf(const TReasoning& reasoning, std::int32_t last
 // than what it loses.
 constexpr int FewNumbers = 2;
 
-int CountOf(std::uint8_t numbers) {
+int CountOf(TNumberSet numbers) {
     int count = 0;
-    for (; numbers; numbers &= static_cast<std::uint8_t>(numbers - 1))
+    for (; numbers; numbers &= static_cast<TNumberSet>(numbers - 1))
         ++count;
     return count;
 }
@@ -185,17 +185,17 @@ TExplanation Explain(const TGameState& state, const TNumbers& numbers,
                      const std::vector<TStep>& chain) {
     using namespace hintwords;
     const std::int32_t n = state.Size;
-    std::array<std::array<std::uint8_t, 6>, 6> left{};
+    TCandidates left{};
     const auto place = [&](std::int32_t r, std::int32_t c, std::int32_t v) {
-        const auto bit = static_cast<std::uint8_t>(1u << (v - 1));
+        const TNumberSet bit = NumberBit(v);
         for (std::int32_t i = 0; i < n; ++i) {
-            left[r][i] &= static_cast<std::uint8_t>(~bit);
-            left[i][c] &= static_cast<std::uint8_t>(~bit);
+            left[r][i] &= static_cast<TNumberSet>(~bit);
+            left[i][c] &= static_cast<TNumberSet>(~bit);
         }
         left[r][c] = bit;
     };
     for (auto& row : left)
-        row.fill(static_cast<std::uint8_t>((1u << n) - 1));
+        row.fill(AllNumbers(n));
     for (std::int32_t r = 0; r < n; ++r)
         for (std::int32_t c = 0; c < n; ++c)
             if (numbers[r][c] != 0)
@@ -211,9 +211,9 @@ TExplanation Explain(const TGameState& state, const TNumbers& numbers,
     std::string reason;
     bool plural = false;
     std::uint64_t cells = 0;
-    std::uint8_t kept = 0;
+    TNumberSet kept = 0;
     // A cell left few numbers is told what it keeps, one left many what it loses.
-    std::uint8_t taken = 0;
+    TNumberSet taken = 0;
     const auto flush = [&] {
         if (cells && CountOf(kept) <= FewNumbers)
             out.Sentences.push_back(FillWords(plural ? Leave : Leaves,
@@ -245,8 +245,8 @@ TExplanation Explain(const TGameState& state, const TNumbers& numbers,
             place(step.Row, step.Col, step.Number);
             continue;
         }
-        const std::uint8_t lost = left[step.Row][step.Col] & step.Removed;
-        left[step.Row][step.Col] &= static_cast<std::uint8_t>(~step.Removed);
+        const TNumberSet lost = left[step.Row][step.Col] & step.Removed;
+        left[step.Row][step.Col] &= static_cast<TNumberSet>(~step.Removed);
         const bool stepPlural = rule.PluralReason;
         std::string stepReason = ReasonWords(state, step);
         const bool few = CountOf(left[step.Row][step.Col]) <= FewNumbers;
@@ -271,7 +271,7 @@ bool NextStep(const TGameState& state, const TNumbers& numbers, THint& hint) {
     // Every placement is compared: the log is walked once per placement, far less
     // than the reasoning itself costs.
     std::vector<std::int32_t> best;
-    std::vector<std::uint8_t> used, bestUsed;
+    std::vector<TNumberSet> used, bestUsed;
     for (std::size_t i = 0; i < reasoning.Steps.size(); ++i) {
         const TStep& step = reasoning.Steps[i];
         if (step.Number == 0 || numbers[step.Row][step.Col] != 0)

@@ -47,7 +47,7 @@ public:
                 circles_[count_++] = &circles.List[i];
         for (int r = 0; r < n_; ++r)
             for (int c = 0; c < n_; ++c)
-                board_ |= std::uint64_t{1} << CellIndex(r, c);
+                board_ |= CellBit(r, c);
         for (int i = 0; i < n_; ++i) {
             lines_[i] = LineOf(TLine::Row, i, n_);
             lines_[n_ + i] = LineOf(TLine::Column, i, n_);

@@ -183,9 +183,8 @@ struct TReasoning {
     // given numbers alone.
     std::vector<std::vector<std::int32_t>> Relies;
     // Beside each entry of Relies, which of that earlier step's numbers the step relies
-    // on (bit v - 1 for v): those it took from its cell whose absence is used, or the
-    // number it placed.
-    std::vector<std::vector<std::uint8_t>> ReliedNumbers;
+    // on: those it took from its cell whose absence is used, or the number it placed.
+    std::vector<std::vector<TNumberSet>> ReliedNumbers;
 };
 
 // Reasons about the board from the numbers of given (1..N, 0 for an empty cell;

@@ -115,7 +115,7 @@ std::string CellContentWords(std::int32_t Number, TNumberSet Notes, bool Mistake
         return Fill(Mistake ? "{1}, mistake" : "{1}", {std::to_string(Number)});
     std::string notes;
     for (int v = 1; v <= 6; ++v)
-        if (Notes >> (v - 1) & 1u)
+        if (HasNumber(Notes, v))
             notes += (notes.empty() ? "" : ", ") + std::to_string(v);
     return notes.empty() ? "empty" : Fill("empty, notes {1}", {notes});
 }
