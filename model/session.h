@@ -88,7 +88,8 @@ struct TChange {
     // For Undo and Redo: the operation whose step was taken back or done again
     // (Write, Note or ClearAll).
     TAction Replayed = TAction::None;
-    // For NewPuzzle: the board the new puzzle replaced (Size 0 before the first).
+    // For NewPuzzle: the board the new puzzle replaced (6 x 6 without circles before
+    // the first puzzle); Size 0 for every other action.
     TBoardShape Replaced;
     TPointSet BrokenBefore = 0; // the circles marked broken
 };
@@ -112,8 +113,8 @@ public:
     TBoardShape Shape() const { return {state_.Size, CircleMask(state_)}; }
 
     // The options the next NewPuzzle reads, as chosen in the menu; changes nothing
-    // else.  Size must be 4, 5 or 6 and Level 1 to LevelCount (GeneratePuzzle clamps
-    // anything else).
+    // else.  SizeOption must be 4, 5 or 6 and LevelOption 1 to LevelCount (GeneratePuzzle
+    // clamps anything else).
     void SetOptions(std::int32_t SizeOption, std::int32_t LevelOption) {
         state_.SizeOption = SizeOption;
         state_.LevelOption = LevelOption;
