@@ -122,7 +122,7 @@ TMistakes FindMistakes(const TGameState& state, const TNumbers& numbers) {
             if (point.Op.empty() || !detail::KindOf(point.Op) || !tl || !tr || !bl || !br)
                 continue;
             if (!Satisfied(point.Op, point.Value, tl, tr, bl, br))
-                mistakes.Circles |= 1u << (5 * r + c);
+                mistakes.Circles |= PointBit(r, c);
         }
     }
     return mistakes;

@@ -73,19 +73,19 @@ TCircles CompileCircles(const TGameState& state) {
                             static_cast<std::uint8_t>(CellIndex(r + 1, c + 1))};
             for (int v = 1; v <= n; ++v)
                 if (ParityHolds(*kind, v))
-                    circle.Corner |= Bit(v);
+                    circle.Corner |= NumberBit(v);
             // Corners 0 (tl) and 2 (bl) are in the left column, 1 (tr) and 3 (br)
             // in the right one; each diagonal joins a left corner to a right one.
             for (int k = 0; k < Corners; ++k) {
                 const bool left = k % 2 == 0;
                 for (int v = 1; v <= n; ++v) {
-                    TMask partner = 0;
+                    TNumberSet partner = 0;
                     for (int w = 1; w <= n; ++w) {
                         const bool holds =
                             !circle.Arithmetic || (left ? DiagonalHolds(*kind, point.Value, v, w)
                                                         : DiagonalHolds(*kind, point.Value, w, v));
                         if (holds)
-                            partner |= Bit(w);
+                            partner |= NumberBit(w);
                     }
                     circle.Partner[k][v - 1] = partner;
                 }

@@ -19,21 +19,6 @@ struct TReasoning;
 
 namespace diagora::detail {
 
-// A set of numbers of one cell: bit v - 1 stands for number v.
-using TMask = std::uint8_t;
-
-// Cell (r, c) is index Stride * r + c, whatever the size, so that a 64-bit word
-// holds a set of cells and the index of a cell never depends on N.
-inline constexpr int Stride = 6;
-constexpr int CellIndex(int r, int c) {
-    return Stride * r + c;
-}
-constexpr TMask Bit(int number) {
-    return static_cast<TMask>(1u << (number - 1));
-}
-constexpr TMask AllNumbers(int n) {
-    return static_cast<TMask>((1u << n) - 1);
-}
 // How many members a set of at most six (numbers, or places in a line) has.  From a
 // table: the default x86-64 target has no popcount instruction, so std::popcount
 // (and std::has_single_bit, which libstdc++ builds on it) is a library call there.
@@ -46,11 +31,11 @@ inline constexpr std::array<std::uint8_t, 64> SetSizes = [] {
 inline int CountOf(unsigned set) {
     return SetSizes[set & 63u];
 }
-inline bool Single(TMask mask) {
+inline bool Single(TNumberSet mask) {
     return mask != 0 && (mask & (mask - 1)) == 0;
 }
 // The one number of a set that holds exactly one.
-inline int OnlyNumber(TMask mask) {
+inline int OnlyNumber(TNumberSet mask) {
     return std::countr_zero(static_cast<unsigned>(mask)) + 1;
 }
 
@@ -82,11 +67,11 @@ struct TCircle {
     std::int8_t Row = 0, Col = 0; // the point [Row][Col]
     bool Arithmetic = false;
     std::array<std::uint8_t, Corners> Cells{}; // cell indices of tl, tr, bl, br
-    TMask Corner = 0;                          // the numbers any corner may hold (its parity)
+    TNumberSet Corner = 0;                     // the numbers any corner may hold (its parity)
     // Partner[k][v - 1]: the numbers that the opposite corner may hold while corner k
     // holds v, so that their diagonal gives the circle's number (all of 1..N for "e"
     // and "o").
-    std::array<std::array<TMask, 6>, Corners> Partner{};
+    std::array<std::array<TNumberSet, 6>, Corners> Partner{};
 };
 
 // The circles of a board: every point [0..N-2][0..N-2] with a non-empty Op, row by

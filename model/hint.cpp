@@ -94,18 +94,18 @@ private:
     using TSet = std::uint64_t; // bit i for filled_[i]
 
     void FindConflicts(const detail::TCircles& circles, std::int32_t n) {
-        std::array<detail::TMask, 36> allowed{}; // the numbers each cell's circles allow
-        allowed.fill(detail::AllNumbers(n));
+        std::array<TNumberSet, 36> allowed{}; // the numbers each cell's circles allow
+        allowed.fill(AllNumbers(n));
         for (int k = 0; k < circles.Count; ++k)
             for (const std::uint8_t cell : circles.List[k].Cells)
                 allowed[cell] &= circles.List[k].Corner;
         const auto at = [&](std::size_t i) {
-            return detail::CellIndex(filled_[i].Row, filled_[i].Col);
+            return CellIndex(filled_[i].Row, filled_[i].Col);
         };
         const auto number = [&](std::size_t i) { return numbers_[filled_[i].Row][filled_[i].Col]; };
         conflicts_.assign(filled_.size(), 0);
         for (std::size_t i = 0; i < filled_.size(); ++i) {
-            if (number(i) < 1 || number(i) > n || !(allowed[at(i)] & detail::Bit(number(i))))
+            if (number(i) < 1 || number(i) > n || !(allowed[at(i)] & NumberBit(number(i))))
                 alone_ |= TSet{1} << i;
             for (std::size_t j = 0; j < i; ++j) {
                 const bool line =
@@ -131,7 +131,7 @@ private:
             for (int corner = 0; corner < detail::Corners; ++corner)
                 if (circle.Cells[corner] == at(i) &&
                     circle.Cells[detail::Opposite(corner)] == at(j) &&
-                    !(circle.Partner[corner][vi - 1] & detail::Bit(vj)))
+                    !(circle.Partner[corner][vi - 1] & NumberBit(vj)))
                     return false;
         }
         return true;
@@ -226,7 +226,7 @@ THint WrongNumber(TBoundedSolver& solver, const TNumbers& numbers, const TNumber
 // the engine's order, without the Exclusions (which the board shows).  used[i]: the
 // numbers of step i that the others rely on (used has last + 1 entries).
 std::vector<std::int32_t> ChainOf(const TReasoning& reasoning, std::int32_t last,
-                                  std::vector<std::uint8_t>& used) {
+                                  std::vector<TNumberSet>& used) {
     std::vector<bool> in(static_cast<std::size_t>(last) + 1);
     used.assign(in.size(), 0);
     std::vector<std::int32_t> open{last};
@@ -252,15 +252,11 @@ std::vector<std::int32_t> ChainOf(const TReasoning& reasoning, std::int32_t last
 // than what it loses.
 constexpr int FewNumbers = 2;
 
-int CountOf(std::uint8_t numbers) {
+int CountOf(TNumberSet numbers) {
     int count = 0;
-    for (; numbers; numbers &= static_cast<std::uint8_t>(numbers - 1))
+    for (; numbers; numbers &= static_cast<TNumberSet>(numbers - 1))
         ++count;
     return count;
-}
-
-std::uint64_t CellBit(std::int32_t r, std::int32_t c) {
-    return std::uint64_t{1} << (6 * r + c);
 }
 
 // The lines a set of cells spans: bit i for row i (rows) or column i.
@@ -268,49 +264,32 @@ std::uint32_t LinesOf(std::uint64_t cells, bool rows) {
     std::uint32_t lines = 0;
     for (int cell = 0; cell < 36; ++cell)
         if (cells >> cell & 1u)
-            lines |= 1u << (rows ? cell / 6 : cell % 6);
+            lines |= 1u << (rows ? cell / CellStride : cell % CellStride);
     return lines;
 }
 
-// Why a step takes candidates, as the first part of a Leaves or Leave sentence; plural
-// is set for Leave.
-std::string ReasonWords(const TGameState& state, const TStep& step, bool& plural) {
-    using namespace hintwords;
-    const bool row = step.Line == TLine::Row;
-    plural = false;
-    const auto circle = [&](std::int32_t r, std::int32_t c) {
-        return CircleWords(state.Operators[r][c]);
-    };
-    const std::string circleText =
-        step.SourceRow >= 0 ? circle(step.SourceRow, step.SourceCol) : "";
-    const std::string place = PointWords(step.SourceRow, step.SourceCol);
-    switch (step.Rule) {
-    case TRule::CircleDiagonal:
-        return FillWords(ByCircle, {circleText, place});
-    case TRule::CircleFourCells:
-        plural = true;
-        return FillWords(ByFourCells, {circleText, place});
-    case TRule::CircleAndLines:
-        return FillWords(ByCircleAndLines, {circleText, place});
-    case TRule::CirclePair:
-        plural = true;
-        return FillWords(ByCirclePair, {circleText, place, circle(step.PartnerRow, step.PartnerCol),
-                                        PointWords(step.PartnerRow, step.PartnerCol)});
-    case TRule::NakedPair:
-        return FillWords(ByPair, {NumbersWords(step.Numbers), CellsWords(step.Cells)});
-    case TRule::NakedTriple:
-        return FillWords(ByTriple, {NumbersWords(step.Numbers), CellsWords(step.Cells)});
-    case TRule::HiddenPair:
-        return FillWords(ByHiddenPair, {LineWords(row, step.Index), NumbersWords(step.Numbers),
-                                        LinesWords(!row, LinesOf(step.Cells, !row))});
-    case TRule::XWing:
-    case TRule::Swordfish:
-        return FillWords(ByFish,
-                         {LinesWords(row, LinesOf(step.Cells, row)), NumbersWords(step.Numbers),
-                          LinesWords(!row, LinesOf(step.Cells, !row))});
-    default:
+// Why a step takes candidates, as the first part of a Leaves or Leave sentence: its
+// rule's Reason with the step's circles, numbers, cells and lines.
+std::string ReasonWords(const TGameState& state, const TStep& step) {
+    const TRuleEntry& rule = RuleEntry(step.Rule);
+    if (!rule.Reason)
         return {};
-    }
+    const bool row = step.Line == TLine::Row;
+    const auto circle = [&](bool named, std::int32_t r, std::int32_t c) {
+        return named ? CircleWords(state.Operators[r][c]) : std::string();
+    };
+    const auto place = [&](bool named, std::int32_t r, std::int32_t c) {
+        return named ? PointWords(r, c) : std::string();
+    };
+    const bool first = rule.Circles >= 1, second = rule.Circles >= 2;
+    return FillWords(rule.Reason, {circle(first, step.SourceRow, step.SourceCol),
+                                   place(first, step.SourceRow, step.SourceCol),
+                                   circle(second, step.PartnerRow, step.PartnerCol),
+                                   place(second, step.PartnerRow, step.PartnerCol),
+                                   NumbersWords(step.Numbers), CellsWords(step.Cells),
+                                   step.Index >= 0 ? LineWords(row, step.Index) : std::string(),
+                                   LinesWords(row, LinesOf(step.Cells, row)),
+                                   LinesWords(!row, LinesOf(step.Cells, !row))});
 }
 
 // The explanation of a chain, sentence by sentence, from the board's numbers: what
@@ -325,17 +304,17 @@ TExplanation Explain(const TGameState& state, const TNumbers& numbers,
                      const std::vector<TStep>& chain) {
     using namespace hintwords;
     const std::int32_t n = state.Size;
-    std::array<std::array<std::uint8_t, 6>, 6> left{};
+    TCandidates left{};
     const auto place = [&](std::int32_t r, std::int32_t c, std::int32_t v) {
-        const auto bit = static_cast<std::uint8_t>(1u << (v - 1));
+        const TNumberSet bit = NumberBit(v);
         for (std::int32_t i = 0; i < n; ++i) {
-            left[r][i] &= static_cast<std::uint8_t>(~bit);
-            left[i][c] &= static_cast<std::uint8_t>(~bit);
+            left[r][i] &= static_cast<TNumberSet>(~bit);
+            left[i][c] &= static_cast<TNumberSet>(~bit);
         }
         left[r][c] = bit;
     };
     for (auto& row : left)
-        row.fill(static_cast<std::uint8_t>((1u << n) - 1));
+        row.fill(AllNumbers(n));
     for (std::int32_t r = 0; r < n; ++r)
         for (std::int32_t c = 0; c < n; ++c)
             if (numbers[r][c] != 0)
@@ -351,9 +330,9 @@ TExplanation Explain(const TGameState& state, const TNumbers& numbers,
     std::string reason;
     bool plural = false;
     std::uint64_t cells = 0;
-    std::uint8_t kept = 0;
+    TNumberSet kept = 0;
     // A cell left few numbers is told what it keeps, one left many what it loses.
-    std::uint8_t taken = 0;
+    TNumberSet taken = 0;
     const auto flush = [&] {
         if (cells && CountOf(kept) <= FewNumbers)
             out.Sentences.push_back(FillWords(plural ? Leave : Leaves,
@@ -368,11 +347,11 @@ TExplanation Explain(const TGameState& state, const TNumbers& numbers,
         spot(out.Cells, step.Row, step.Col);
         for (std::int32_t cell = 0; cell < 36; ++cell)
             if (step.Cells >> cell & 1u)
-                spot(out.Cells, cell / 6, cell % 6);
-        if (step.Rule == TRule::CircleDiagonal || step.Rule == TRule::CircleFourCells ||
-            step.Rule == TRule::CircleAndLines || step.Rule == TRule::CirclePair)
+                spot(out.Cells, cell / CellStride, cell % CellStride);
+        const TRuleEntry& rule = RuleEntry(step.Rule);
+        if (rule.Circles >= 1)
             spot(out.Circles, step.SourceRow, step.SourceCol);
-        if (step.Rule == TRule::CirclePair)
+        if (rule.Circles >= 2)
             spot(out.Circles, step.PartnerRow, step.PartnerCol);
         if (step.Number != 0) {
             flush();
@@ -381,18 +360,14 @@ TExplanation Explain(const TGameState& state, const TNumbers& numbers,
                 alone ? CellWords(step.Row, step.Col) : CellsWords(CellBit(step.Row, step.Col));
             const std::string v = std::to_string(step.Number);
             const std::string line = LineWords(step.Line == TLine::Row, step.Index);
-            if (step.Rule == TRule::HiddenSingle)
-                out.Sentences.push_back(
-                    FillWords(alone ? HiddenSingle : SoHiddenSingle, {cell, v, line}));
-            else
-                out.Sentences.push_back(FillWords(alone ? NakedSingle : SoNakedSingle, {cell, v}));
+            out.Sentences.push_back(FillWords(alone ? rule.Alone : rule.After, {cell, v, line}));
             place(step.Row, step.Col, step.Number);
             continue;
         }
-        const std::uint8_t lost = left[step.Row][step.Col] & step.Removed;
-        left[step.Row][step.Col] &= static_cast<std::uint8_t>(~step.Removed);
-        bool stepPlural = false;
-        std::string stepReason = ReasonWords(state, step, stepPlural);
+        const TNumberSet lost = left[step.Row][step.Col] & step.Removed;
+        left[step.Row][step.Col] &= static_cast<TNumberSet>(~step.Removed);
+        const bool stepPlural = rule.PluralReason;
+        std::string stepReason = ReasonWords(state, step);
         const bool few = CountOf(left[step.Row][step.Col]) <= FewNumbers;
         if (!cells || stepReason != reason || few != (CountOf(kept) <= FewNumbers) ||
             (few ? left[step.Row][step.Col] != kept : lost != taken)) {
@@ -415,7 +390,7 @@ bool NextStep(const TGameState& state, const TNumbers& numbers, THint& hint) {
     // Every placement is compared: the log is walked once per placement, far less
     // than the reasoning itself costs.
     std::vector<std::int32_t> best;
-    std::vector<std::uint8_t> used, bestUsed;
+    std::vector<TNumberSet> used, bestUsed;
     for (std::size_t i = 0; i < reasoning.Steps.size(); ++i) {
         const TStep& step = reasoning.Steps[i];
         if (step.Number == 0 || numbers[step.Row][step.Col] != 0)
@@ -436,16 +411,12 @@ bool NextStep(const TGameState& state, const TNumbers& numbers, THint& hint) {
     hint.Col = step.Col;
     hint.Number = step.Number;
     hint.Step = step;
-    hint.Why = step.Rule == TRule::HiddenSingle ? TRule::HiddenSingle : TRule::Exclusion;
+    hint.Why = step.Rule == TRule::HiddenSingle ? TRule::HiddenSingle : step.Why;
     for (const std::int32_t i : best) {
         // A step that took more than the chain needs is told only what it needs.
         TStep& told = hint.Chain.emplace_back(reasoning.Steps[i]);
         if (told.Number == 0)
             told.Removed &= bestUsed[i];
-        const TStep& earlier = reasoning.Steps[i];
-        if (step.Rule == TRule::NakedSingle && earlier.Number == 0 && earlier.Row == step.Row &&
-            earlier.Col == step.Col)
-            hint.Why = earlier.Rule; // the last rule that took a candidate of the cell
     }
     TExplanation explanation = Explain(state, numbers, hint.Chain);
     for (const std::string& sentence : explanation.Sentences)

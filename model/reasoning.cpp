@@ -47,7 +47,7 @@ public:
                 circles_[count_++] = &circles.List[i];
         for (int r = 0; r < n_; ++r)
             for (int c = 0; c < n_; ++c)
-                board_ |= std::uint64_t{1} << CellIndex(r, c);
+                board_ |= CellBit(r, c);
         for (int i = 0; i < n_; ++i) {
             lines_[i] = LineOf(TLine::Row, i, n_);
             lines_[n_ + i] = LineOf(TLine::Column, i, n_);
@@ -65,11 +65,7 @@ public:
     TOutcome Run(const TNumbers* given) {
         if (given)
             PlaceGiven(*given);
-        const bool two = tier_ != TTier::One, three = tier_ == TTier::Three;
-        while (!broken_ && (NakedSingles() || HiddenSingles() || CircleDiagonals() ||
-                            (two && (NakedSubsets(2) || HiddenPairs() || CircleFourCells() ||
-                                     NakedSubsets(3))) ||
-                            (three && (Fish(2) || Fish(3) || CircleAndLines() || CirclePairs())))) {
+        while (!broken_ && AnyRule()) {
         }
         if (broken_)
             return TOutcome::Contradiction;
@@ -89,6 +85,44 @@ public:
 private:
     bool Placed(int cell) const { return placed_ >> cell & 1u; }
 
+    // The first rule of the table that the tier allows and that takes a step, applied
+    // to the whole board; false when none does.
+    bool AnyRule() {
+        for (const TRuleEntry& rule : RuleTable)
+            if (rule.Tier <= tier_ && Apply(rule.Rule))
+                return true;
+        return false;
+    }
+    bool Apply(TRule rule) {
+        switch (rule) {
+        case TRule::Exclusion: // taken with every placement
+            return false;
+        case TRule::NakedSingle:
+            return NakedSingles();
+        case TRule::HiddenSingle:
+            return HiddenSingles();
+        case TRule::CircleDiagonal:
+            return CircleDiagonals();
+        case TRule::NakedPair:
+            return NakedSubsets(2);
+        case TRule::HiddenPair:
+            return HiddenPairs();
+        case TRule::CircleFourCells:
+            return CircleFourCells();
+        case TRule::NakedTriple:
+            return NakedSubsets(3);
+        case TRule::XWing:
+            return Fish(2);
+        case TRule::Swordfish:
+            return Fish(3);
+        case TRule::CircleAndLines:
+            return CircleAndLines();
+        case TRule::CirclePair:
+            return CirclePairs();
+        }
+        return false;
+    }
+
     // What the next step relies on, gathered before it is taken (only while logging):
     // Rely(cell, numbers) adds the steps that took those of numbers that the cell no
     // longer has.
@@ -96,7 +130,7 @@ private:
         relies_.clear();
         reliedNumbers_.clear();
     }
-    void RelyOnStep(int by, TMask numbers) {
+    void RelyOnStep(int by, TNumberSet numbers) {
         const auto at = std::find(relies_.begin(), relies_.end(), by);
         if (at != relies_.end()) {
             reliedNumbers_[static_cast<std::size_t>(at - relies_.begin())] |= numbers;
@@ -105,26 +139,31 @@ private:
         relies_.push_back(by);
         reliedNumbers_.push_back(numbers);
     }
-    void Rely(int cell, TMask numbers) {
-        for (TMask m = numbers & static_cast<TMask>(~cand_[cell]); m;
-             m &= static_cast<TMask>(m - 1)) {
+    void Rely(int cell, TNumberSet numbers) {
+        for (TNumberSet m = numbers & static_cast<TNumberSet>(~cand_[cell]); m;
+             m &= static_cast<TNumberSet>(m - 1)) {
             const int by = by_[cell][std::countr_zero(static_cast<unsigned>(m))];
             if (by >= 0)
-                RelyOnStep(by, static_cast<TMask>(m & -m));
+                RelyOnStep(by, static_cast<TNumberSet>(m & -m));
         }
     }
 
     // Logs a step, completed by the cell, with what it relies on; returns its index.
-    int Log(const TStep& why, int cell, TMask removed, int number) {
+    int Log(const TStep& why, int cell, TNumberSet removed, int number) {
         TStep& step = log_->Steps.emplace_back(why);
-        step.Row = static_cast<std::int8_t>(cell / Stride);
-        step.Col = static_cast<std::int8_t>(cell % Stride);
+        step.Row = static_cast<std::int8_t>(cell / CellStride);
+        step.Col = static_cast<std::int8_t>(cell % CellStride);
         step.Removed = removed;
         step.Number = static_cast<std::int8_t>(number);
+        // What made a naked single: the last rule but Exclusion that took from the cell.
+        if (step.Rule == TRule::NakedSingle)
+            step.Why = lastTaker_[cell];
+        if (number == 0 && step.Rule != TRule::Exclusion)
+            lastTaker_[cell] = step.Rule;
         log_->Relies.push_back(relies_);
         log_->ReliedNumbers.push_back(reliedNumbers_);
         const int index = static_cast<int>(log_->Steps.size()) - 1;
-        for (TMask m = removed; m; m &= static_cast<TMask>(m - 1))
+        for (TNumberSet m = removed; m; m &= static_cast<TNumberSet>(m - 1))
             by_[cell][std::countr_zero(static_cast<unsigned>(m))] =
                 static_cast<std::int16_t>(index);
         return index;
@@ -132,13 +171,13 @@ private:
 
     // Takes the numbers of removed that the cell still has and logs the step why,
     // completed by the cell and what was taken.  True when anything was taken.
-    bool Take(int cell, TMask removed, const TStep& why) {
+    bool Take(int cell, TNumberSet removed, const TStep& why) {
         removed &= cand_[cell];
         if (!removed)
             return false;
         if (log_)
             Log(why, cell, removed, 0);
-        cand_[cell] &= static_cast<TMask>(~removed);
+        cand_[cell] &= static_cast<TNumberSet>(~removed);
         broken_ = broken_ || cand_[cell] == 0;
         return true;
     }
@@ -147,17 +186,18 @@ private:
     // (Exclusion).  The placement itself is logged, relying on what Relying and Rely
     // gathered, unless placement is null (a given).
     void Place(int cell, int v, const TStep* placement) {
-        const TMask bit = Bit(v);
+        const TNumberSet bit = NumberBit(v);
         if (log_) {
             placedBy_[cell] = static_cast<std::int16_t>(
-                placement ? Log(*placement, cell, cand_[cell] & static_cast<TMask>(~bit), v) : -1);
+                placement ? Log(*placement, cell, cand_[cell] & static_cast<TNumberSet>(~bit), v)
+                          : -1);
             Relying();
             if (placedBy_[cell] >= 0)
                 RelyOnStep(placedBy_[cell], bit);
         }
         cand_[cell] = bit;
         placed_ |= std::uint64_t{1} << cell;
-        const int r = cell / Stride, c = cell % Stride;
+        const int r = cell / CellStride, c = cell % CellStride;
         TStep why;
         why.Rule = TRule::Exclusion;
         why.SourceRow = static_cast<std::int8_t>(r);
@@ -184,7 +224,7 @@ private:
                     continue;
                 const int cell = CellIndex(r, c);
                 // Out of range, or taken by an earlier given number of its row or column.
-                if (v < 0 || v > n_ || !(cand_[cell] & Bit(v))) {
+                if (v < 0 || v > n_ || !(cand_[cell] & NumberBit(v))) {
                     broken_ = true;
                     return;
                 }
@@ -220,7 +260,7 @@ private:
             why.Line = line.Line;
             why.Index = static_cast<std::int8_t>(line.Index);
             for (;;) {
-                TMask once = 0, twice = 0, placed = 0;
+                TNumberSet once = 0, twice = 0, placed = 0;
                 for (int i = 0; i < line.Size; ++i) {
                     const int cell = line.Cells[i];
                     if (Placed(cell)) {
@@ -234,10 +274,10 @@ private:
                     broken_ = true; // a number with no place left in the line
                     return true;
                 }
-                const TMask singles = once & ~twice & ~placed;
+                const TNumberSet singles = once & ~twice & ~placed;
                 if (!singles)
                     break;
-                const TMask bit = singles & -singles;
+                const TNumberSet bit = singles & -singles;
                 if (log_) {
                     Relying();
                     for (int i = 0; i < line.Size; ++i)
@@ -275,20 +315,21 @@ private:
                 Relying();
             if (!circle.Arithmetic) {
                 for (int k = 0; k < Corners; ++k)
-                    changed |= Take(circle.Cells[k], static_cast<TMask>(~circle.Corner), why);
+                    changed |= Take(circle.Cells[k], static_cast<TNumberSet>(~circle.Corner), why);
                 continue;
             }
             for (int k = 0; k < Corners; ++k) {
                 const int other = Opposite(k);
-                TMask support = 0;
-                for (TMask m = cand_[circle.Cells[other]]; m; m &= static_cast<TMask>(m - 1))
+                TNumberSet support = 0;
+                for (TNumberSet m = cand_[circle.Cells[other]]; m;
+                     m &= static_cast<TNumberSet>(m - 1))
                     support |= circle.Partner[other][std::countr_zero(static_cast<unsigned>(m))];
-                const TMask lost = cand_[circle.Cells[k]] & static_cast<TMask>(~support);
+                const TNumberSet lost = cand_[circle.Cells[k]] & static_cast<TNumberSet>(~support);
                 if (!lost)
                     continue;
                 if (log_) { // the numbers lost want the partners that would complete them
                     Relying();
-                    for (TMask m = lost; m; m &= static_cast<TMask>(m - 1))
+                    for (TNumberSet m = lost; m; m &= static_cast<TNumberSet>(m - 1))
                         Rely(circle.Cells[other],
                              circle.Partner[k][std::countr_zero(static_cast<unsigned>(m))]);
                 }
@@ -306,22 +347,22 @@ private:
         for (int i = 0; i < count_ && !broken_; ++i) {
             const TCircle& circle = *circles_[i];
             const auto& cell = circle.Cells;
-            std::array<TMask, Corners> used{};
-            const TMask tls = cand_[cell[0]] & circle.Corner;
-            for (TMask a = tls; a; a &= static_cast<TMask>(a - 1)) {
-                const TMask tl = a & -a;
+            std::array<TNumberSet, Corners> used{};
+            const TNumberSet tls = cand_[cell[0]] & circle.Corner;
+            for (TNumberSet a = tls; a; a &= static_cast<TNumberSet>(a - 1)) {
+                const TNumberSet tl = a & -a;
                 const int tlIndex = std::countr_zero(static_cast<unsigned>(tl));
-                const TMask brs = cand_[cell[3]] & circle.Corner & circle.Partner[0][tlIndex];
-                for (TMask d = brs; d; d &= static_cast<TMask>(d - 1)) {
-                    const TMask br = d & -d;
-                    const TMask trs =
-                        cand_[cell[1]] & circle.Corner & static_cast<TMask>(~(tl | br));
-                    for (TMask b = trs; b; b &= static_cast<TMask>(b - 1)) {
-                        const TMask tr = b & -b;
+                const TNumberSet brs = cand_[cell[3]] & circle.Corner & circle.Partner[0][tlIndex];
+                for (TNumberSet d = brs; d; d &= static_cast<TNumberSet>(d - 1)) {
+                    const TNumberSet br = d & -d;
+                    const TNumberSet trs =
+                        cand_[cell[1]] & circle.Corner & static_cast<TNumberSet>(~(tl | br));
+                    for (TNumberSet b = trs; b; b &= static_cast<TNumberSet>(b - 1)) {
+                        const TNumberSet tr = b & -b;
                         const int trIndex = std::countr_zero(static_cast<unsigned>(tr));
-                        const TMask bls = cand_[cell[2]] & circle.Corner &
-                                          circle.Partner[1][trIndex] &
-                                          static_cast<TMask>(~(tl | br));
+                        const TNumberSet bls = cand_[cell[2]] & circle.Corner &
+                                               circle.Partner[1][trIndex] &
+                                               static_cast<TNumberSet>(~(tl | br));
                         if (!bls)
                             continue;
                         used[0] |= tl;
@@ -333,7 +374,7 @@ private:
             }
             const TStep why = CircleStep(TRule::CircleFourCells, circle);
             for (int k = 0; k < Corners; ++k) {
-                const TMask lost = cand_[cell[k]] & static_cast<TMask>(~used[k]);
+                const TNumberSet lost = cand_[cell[k]] & static_cast<TNumberSet>(~used[k]);
                 if (log_ && lost) {
                     Relying();
                     RelyOnDeadChoices(circle, k, lost);
@@ -360,7 +401,7 @@ private:
             for (unsigned group = open; group; group = (group - 1) & open) {
                 if (CountOf(group) != size)
                     continue;
-                TMask numbers = 0;
+                TNumberSet numbers = 0;
                 for (unsigned g = group; g; g &= g - 1)
                     numbers |= cand_[line.Cells[std::countr_zero(g)]];
                 if (CountOf(numbers) != size)
@@ -390,7 +431,7 @@ private:
         for (int l = 0; l < 2 * n_; ++l) {
             const TLineCells& line = lines_[l];
             std::array<unsigned, 6> places{}; // by number, positions in the line
-            TMask placed = 0;
+            TNumberSet placed = 0;
             unsigned open = 0;
             for (int i = 0; i < line.Size; ++i) {
                 const int cell = line.Cells[i];
@@ -399,7 +440,7 @@ private:
                     continue;
                 }
                 open |= 1u << i;
-                for (TMask m = cand_[cell]; m; m &= static_cast<TMask>(m - 1))
+                for (TNumberSet m = cand_[cell]; m; m &= static_cast<TNumberSet>(m - 1))
                     places[std::countr_zero(static_cast<unsigned>(m))] |= 1u << i;
             }
             if (CountOf(open) <= size)
@@ -414,17 +455,17 @@ private:
                 if (CountOf(cells) != size)
                     continue;
                 TStep why = LineStep(TRule::HiddenPair, line, cells);
-                why.Numbers = static_cast<TMask>(group);
+                why.Numbers = static_cast<TNumberSet>(group);
                 if (log_) {
                     Relying();
                     for (int i = 0; i < line.Size; ++i)
                         if (!(cells >> i & 1u))
-                            Rely(line.Cells[i], static_cast<TMask>(group));
+                            Rely(line.Cells[i], static_cast<TNumberSet>(group));
                 }
                 bool changed = false;
                 for (unsigned g = cells; g; g &= g - 1)
                     changed |=
-                        Take(line.Cells[std::countr_zero(g)], static_cast<TMask>(~group), why);
+                        Take(line.Cells[std::countr_zero(g)], static_cast<TNumberSet>(~group), why);
                 if (changed)
                     return true;
             }
@@ -438,22 +479,23 @@ private:
     // whose numbers are not all candidates any more, relies on the step that took the
     // first of them that is gone.  (Choices whose numbers are all still there are the
     // caller's to explain.)  With k = -1, every choice.
-    void RelyOnDeadChoices(const TCircle& circle, int k, TMask lost) {
+    void RelyOnDeadChoices(const TCircle& circle, int k, TNumberSet lost) {
         const auto& cell = circle.Cells;
-        const TMask all = AllNumbers(n_) & circle.Corner;
-        for (TMask a = all; a; a &= static_cast<TMask>(a - 1)) {
-            const TMask tl = a & -a;
+        const TNumberSet all = AllNumbers(n_) & circle.Corner;
+        for (TNumberSet a = all; a; a &= static_cast<TNumberSet>(a - 1)) {
+            const TNumberSet tl = a & -a;
             const int tlIndex = std::countr_zero(static_cast<unsigned>(tl));
-            for (TMask d = all & circle.Partner[0][tlIndex]; d; d &= static_cast<TMask>(d - 1)) {
-                const TMask br = d & -d;
-                for (TMask b = all & static_cast<TMask>(~(tl | br)); b;
-                     b &= static_cast<TMask>(b - 1)) {
-                    const TMask tr = b & -b;
+            for (TNumberSet d = all & circle.Partner[0][tlIndex]; d;
+                 d &= static_cast<TNumberSet>(d - 1)) {
+                const TNumberSet br = d & -d;
+                for (TNumberSet b = all & static_cast<TNumberSet>(~(tl | br)); b;
+                     b &= static_cast<TNumberSet>(b - 1)) {
+                    const TNumberSet tr = b & -b;
                     const int trIndex = std::countr_zero(static_cast<unsigned>(tr));
-                    for (TMask e =
-                             all & circle.Partner[1][trIndex] & static_cast<TMask>(~(tl | br));
-                         e; e &= static_cast<TMask>(e - 1)) {
-                        const TChoice choice{tl, tr, static_cast<TMask>(e & -e), br};
+                    for (TNumberSet e =
+                             all & circle.Partner[1][trIndex] & static_cast<TNumberSet>(~(tl | br));
+                         e; e &= static_cast<TNumberSet>(e - 1)) {
+                        const TChoice choice{tl, tr, static_cast<TNumberSet>(e & -e), br};
                         if (k >= 0 && !(choice[k] & lost))
                             continue;
                         for (int m = 0; m < Corners; ++m) {
@@ -475,7 +517,7 @@ private:
     }
 
     // One choice of numbers for a circle's corners tl, tr, bl, br, each a one-number set.
-    using TChoice = std::array<TMask, Corners>;
+    using TChoice = std::array<TNumberSet, Corners>;
     static constexpr int MaxChoices = 512;
     struct TChoices {
         int Count = 0;
@@ -490,24 +532,27 @@ private:
         const auto& cell = circle.Cells;
         out.Count = 0;
         out.Overflow = false;
-        for (TMask a = cand_[cell[0]] & circle.Corner; a; a &= static_cast<TMask>(a - 1)) {
-            const TMask tl = a & -a;
+        for (TNumberSet a = cand_[cell[0]] & circle.Corner; a;
+             a &= static_cast<TNumberSet>(a - 1)) {
+            const TNumberSet tl = a & -a;
             const int tlIndex = std::countr_zero(static_cast<unsigned>(tl));
-            for (TMask d = cand_[cell[3]] & circle.Corner & circle.Partner[0][tlIndex]; d;
-                 d &= static_cast<TMask>(d - 1)) {
-                const TMask br = d & -d;
-                for (TMask b = cand_[cell[1]] & circle.Corner & static_cast<TMask>(~(tl | br)); b;
-                     b &= static_cast<TMask>(b - 1)) {
-                    const TMask tr = b & -b;
+            for (TNumberSet d = cand_[cell[3]] & circle.Corner & circle.Partner[0][tlIndex]; d;
+                 d &= static_cast<TNumberSet>(d - 1)) {
+                const TNumberSet br = d & -d;
+                for (TNumberSet b =
+                         cand_[cell[1]] & circle.Corner & static_cast<TNumberSet>(~(tl | br));
+                     b; b &= static_cast<TNumberSet>(b - 1)) {
+                    const TNumberSet tr = b & -b;
                     const int trIndex = std::countr_zero(static_cast<unsigned>(tr));
-                    for (TMask e = cand_[cell[2]] & circle.Corner & circle.Partner[1][trIndex] &
-                                   static_cast<TMask>(~(tl | br));
-                         e; e &= static_cast<TMask>(e - 1)) {
+                    for (TNumberSet e = cand_[cell[2]] & circle.Corner &
+                                        circle.Partner[1][trIndex] &
+                                        static_cast<TNumberSet>(~(tl | br));
+                         e; e &= static_cast<TNumberSet>(e - 1)) {
                         if (out.Count == MaxChoices) {
                             out.Overflow = true;
                             return;
                         }
-                        out.List[out.Count++] = {tl, tr, static_cast<TMask>(e & -e), br};
+                        out.List[out.Count++] = {tl, tr, static_cast<TNumberSet>(e & -e), br};
                     }
                 }
             }
@@ -517,13 +562,13 @@ private:
     // Whether a line keeps a place for each number it still misses once two of its
     // cells, at positions skip of the line, hold the numbers of taken: every other
     // open cell keeps a candidate, and every number outside taken a cell.
-    bool LineHolds(const TLineCells& line, unsigned skip, TMask taken) const {
-        const TMask rest = AllNumbers(n_) & static_cast<TMask>(~taken);
-        TMask have = 0;
+    bool LineHolds(const TLineCells& line, unsigned skip, TNumberSet taken) const {
+        const TNumberSet rest = AllNumbers(n_) & static_cast<TNumberSet>(~taken);
+        TNumberSet have = 0;
         for (int i = 0; i < line.Size; ++i) {
             if (skip >> i & 1u)
                 continue;
-            const TMask left = cand_[line.Cells[i]] & rest;
+            const TNumberSet left = cand_[line.Cells[i]] & rest;
             if (!left)
                 return false;
             have |= left;
@@ -534,20 +579,20 @@ private:
     // What LineHolds found wanting in a line: for an open cell with nothing outside
     // taken, its other numbers; for a number outside taken with no place, its absence
     // from the line's other cells.
-    void RelyOnLine(const TLineCells& line, unsigned skip, TMask taken) {
-        const TMask rest = AllNumbers(n_) & static_cast<TMask>(~taken);
-        TMask have = 0;
+    void RelyOnLine(const TLineCells& line, unsigned skip, TNumberSet taken) {
+        const TNumberSet rest = AllNumbers(n_) & static_cast<TNumberSet>(~taken);
+        TNumberSet have = 0;
         for (int i = 0; i < line.Size; ++i) {
             if (skip >> i & 1u)
                 continue;
-            const TMask left = cand_[line.Cells[i]] & rest;
+            const TNumberSet left = cand_[line.Cells[i]] & rest;
             if (!left) {
                 Rely(line.Cells[i], rest);
                 return;
             }
             have |= left;
         }
-        const TMask missing = rest & static_cast<TMask>(~have);
+        const TNumberSet missing = rest & static_cast<TNumberSet>(~have);
         for (int i = 0; i < line.Size; ++i)
             if (!(skip >> i & 1u))
                 Rely(line.Cells[i], missing);
@@ -570,7 +615,7 @@ private:
                                           &lines_[n_ + c + 1]};
             static constexpr int corners[4][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}};
             const unsigned skips[4] = {3u << c, 3u << c, 3u << r, 3u << r};
-            std::array<TMask, Corners> used{};
+            std::array<TNumberSet, Corners> used{};
             std::array<std::uint8_t, MaxChoices> failed{}; // the first line that fails, + 1
             for (int k = 0; k < choices.Count; ++k) {
                 const TChoice& choice = choices.List[k];
@@ -586,11 +631,11 @@ private:
             const TStep why = CircleStep(TRule::CircleAndLines, circle);
             bool takes = false;
             for (int m = 0; m < Corners; ++m)
-                takes = takes || (cand_[circle.Cells[m]] & static_cast<TMask>(~used[m]));
+                takes = takes || (cand_[circle.Cells[m]] & static_cast<TNumberSet>(~used[m]));
             if (!takes)
                 continue;
             for (int m = 0; m < Corners; ++m) {
-                const TMask lost = cand_[circle.Cells[m]] & static_cast<TMask>(~used[m]);
+                const TNumberSet lost = cand_[circle.Cells[m]] & static_cast<TNumberSet>(~used[m]);
                 if (log_ && lost) {
                     // The choices the corners' candidates no longer allow, and each
                     // choice dropped for a line, by what that line's other cells lack.
@@ -641,9 +686,10 @@ private:
         for (int k = 0; k < Corners; ++k) {
             for (int m = 0; m < Corners; ++m) {
                 const int x = a.Cells[k], y = b.Cells[m];
-                tie[k][m] = x == y                                                 ? 1
-                            : x / Stride == y / Stride || x % Stride == y % Stride ? 2
-                                                                                   : 0;
+                tie[k][m] = x == y ? 1
+                            : x / CellStride == y / CellStride || x % CellStride == y % CellStride
+                                ? 2
+                                : 0;
             }
         }
         const auto fits = [&](const TChoice& p, const TChoice& q) {
@@ -653,7 +699,7 @@ private:
                         return false;
             return true;
         };
-        std::array<TMask, Corners> usedA{}, usedB{};
+        std::array<TNumberSet, Corners> usedA{}, usedB{};
         std::array<bool, MaxChoices> rightFits{};
         for (int p = 0; p < left.Count; ++p) {
             bool any = false;
@@ -673,8 +719,8 @@ private:
                     usedB[m] |= right.List[q][m];
         bool takes = false;
         for (int k = 0; k < Corners; ++k)
-            takes = takes || (cand_[a.Cells[k]] & static_cast<TMask>(~usedA[k])) ||
-                    (cand_[b.Cells[k]] & static_cast<TMask>(~usedB[k]));
+            takes = takes || (cand_[a.Cells[k]] & static_cast<TNumberSet>(~usedA[k])) ||
+                    (cand_[b.Cells[k]] & static_cast<TNumberSet>(~usedB[k]));
         if (!takes)
             return false;
         TStep why = CircleStep(TRule::CirclePair, a);
@@ -684,9 +730,9 @@ private:
         // there that are gone, and those of the other circle that are gone (a choice
         // of both that fits needs both).
         const auto take = [&](const TCircle& one, const TCircle& other,
-                              const std::array<TMask, Corners>& used) {
+                              const std::array<TNumberSet, Corners>& used) {
             for (int k = 0; k < Corners; ++k) {
-                const TMask lost = cand_[one.Cells[k]] & static_cast<TMask>(~used[k]);
+                const TNumberSet lost = cand_[one.Cells[k]] & static_cast<TNumberSet>(~used[k]);
                 if (log_ && lost) {
                     Relying();
                     RelyOnDeadChoices(one, k, lost);
@@ -706,7 +752,7 @@ private:
     bool Fish(int size) {
         const TRule rule = size == 2 ? TRule::XWing : TRule::Swordfish;
         for (int v = 1; v <= n_; ++v) {
-            const TMask bit = Bit(v);
+            const TNumberSet bit = NumberBit(v);
             for (int kind = 0; kind < 2; ++kind) {
                 // places[i]: the positions of v in base line i, for lines where v is open.
                 std::array<unsigned, 6> places{};
@@ -796,7 +842,7 @@ private:
     std::uint64_t board_ = 0;  // the cells of the Size x Size block
     std::uint64_t placed_ = 0; // the cells that have their number
     bool broken_ = false;
-    std::array<TMask, 36> cand_{};
+    std::array<TNumberSet, 36> cand_{};
     std::array<TLineCells, 12> lines_{};
     std::array<TChoices, 2> choices_; // scratch of the circle rules of tier three
     // While logging: the step that took number v from a cell, [cell][v - 1], -1 for
@@ -804,8 +850,10 @@ private:
     // step being built relies on.
     std::array<std::array<std::int16_t, 6>, 36> by_{};
     std::array<std::int16_t, 36> placedBy_{};
+    // The last rule but Exclusion that took a candidate of each cell (while logging).
+    std::array<TRule, 36> lastTaker_{};
     std::vector<std::int32_t> relies_;
-    std::vector<TMask> reliedNumbers_;
+    std::vector<TNumberSet> reliedNumbers_;
 };
 
 } // namespace

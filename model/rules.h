@@ -80,8 +80,8 @@ bool FindCompletion(const TGameState& state, const TNumbers& given, TNumbers& co
 
 // The mistakes of numbers as they stand on the board, for marking them while the
 // player writes.  Cells[r][c] is true where a number stands twice in its row or its
-// column (both places are marked), or is greater than Size; bit 5 * r + c of Circles
-// is set for the circle at point [r][c] when all four of its cells hold numbers of
+// column (both places are marked), or is greater than Size; PointBit(r, c) of
+// Circles is set for the circle at point [r][c] when all four of its cells hold numbers of
 // 1..6 and they do not satisfy it as CheckSolution judges (both diagonals give its
 // Value, or all four have its parity).  Numbers are as for CountSolutions, 0 for an
 // empty cell; only the Size x Size block and the points [0..N-2][0..N-2] are read
@@ -89,7 +89,7 @@ bool FindCompletion(const TGameState& state, const TNumbers& given, TNumbers& co
 // Op this game never writes marks nothing.  Reads Size, Op and Value; writes nothing.
 struct TMistakes {
     std::array<std::array<bool, 6>, 6> Cells{};
-    std::uint32_t Circles = 0;
+    TPointSet Circles = 0;
     friend bool operator==(const TMistakes&, const TMistakes&) = default;
 };
 TMistakes FindMistakes(const TGameState& state, const TNumbers& numbers);

@@ -24,18 +24,12 @@ enum class TPhase {
     Revealed, // "Show" wrote the generated solution
 };
 
-// Notes of a cell: bit v - 1 is set for the note v, v in 1..6.
-using TNotes = std::uint8_t;
-
-inline constexpr TNotes NoteBit(std::int32_t Number) {
-    return static_cast<TNotes>(1u << (Number - 1));
-}
-
 // What the player has put into one cell: a number (0 for none) and notes.  A
-// number hides the notes without removing them.
+// number hides the notes without removing them.  Notes holds the note v as
+// NumberBit(v), v in 1..6.
 struct TCell {
     std::int32_t Number = 0;
-    TNotes Notes = 0;
+    TNumberSet Notes = 0;
     friend bool operator==(const TCell&, const TCell&) = default;
 };
 
@@ -72,6 +66,13 @@ enum class TAction {
     Reopen,    // a wrong "Done" was taken back: the board as it was before it, in play
 };
 
+// The shape of a board: its size and the points that show a circle.
+struct TBoardShape {
+    std::int32_t Size = 0;
+    TPointSet Circles = 0;
+    friend bool operator==(const TBoardShape&, const TBoardShape&) = default;
+};
+
 // What an operation changed, for whoever shows the board: every cell whose entry,
 // red mark or mistake mark changed, each once and in reading order, and the
 // selection, phase, mode and broken circles as they were before.  Their values
@@ -87,15 +88,15 @@ struct TChange {
     // For Undo and Redo: the operation whose step was taken back or done again
     // (Write, Note or ClearAll).
     TAction Replayed = TAction::None;
-    // The puzzle before: its size and its circles, bit 5 * r + c for point [r][c].
-    std::int32_t SizeBefore = 0;
-    std::uint32_t CirclesBefore = 0;
-    std::uint32_t BrokenBefore = 0; // the circles marked broken, in the same bits
+    // For NewPuzzle: the board the new puzzle replaced (6 x 6 without circles before
+    // the first puzzle); Size 0 for every other action.
+    TBoardShape Replaced;
+    TPointSet BrokenBefore = 0; // the circles marked broken
 };
 
-// The points of State that show a circle, bit 5 * r + c for point [r][c] of the
-// Size x Size board.  Reads only Size and the Op texts.
-std::uint32_t CircleMask(const TGameState& State);
+// The points of State that show a circle, [0..N-2][0..N-2] of the Size x Size board.
+// Reads only Size and the Op texts.
+TPointSet CircleMask(const TGameState& State);
 
 // The game as one player plays it: the state record (options, the puzzle, the
 // selection) and what the player has entered, with the history of the board for
@@ -105,8 +106,19 @@ std::uint32_t CircleMask(const TGameState& State);
 // Size x Size board keep what they held until a larger puzzle shows them again.
 class TSession {
 public:
-    // The options, the puzzle on the board and the selection (SelRow, SelCol).
-    TGameState State;
+    // The options, the puzzle on the board and the selection (SelRow, SelCol), which
+    // only the session's operations change.
+    const TGameState& State() const { return state_; }
+    // The size and circles of the puzzle on the board.
+    TBoardShape Shape() const { return {state_.Size, CircleMask(state_)}; }
+
+    // The options the next NewPuzzle reads, as chosen in the menu; changes nothing
+    // else.  SizeOption must be 4, 5 or 6 and LevelOption 1 to LevelCount (GeneratePuzzle
+    // clamps anything else).
+    void SetOptions(std::int32_t SizeOption, std::int32_t LevelOption) {
+        state_.SizeOption = SizeOption;
+        state_.LevelOption = LevelOption;
+    }
 
     TPhase Phase() const { return phase_; }
     const TCell& Cell(std::int32_t Row, std::int32_t Col) const { return cells_[Row][Col]; }
@@ -118,9 +130,9 @@ public:
     bool MarkMistakes() const { return markMistakes_; }
     bool Mistake(std::int32_t Row, std::int32_t Col) const { return marks_.Cells[Row][Col]; }
     bool Broken(std::int32_t Row, std::int32_t Col) const {
-        return (marks_.Circles >> (5 * Row + Col) & 1u) != 0;
+        return HasPoint(marks_.Circles, Row, Col);
     }
-    std::uint32_t BrokenCircles() const { return marks_.Circles; }
+    TPointSet BrokenCircles() const { return marks_.Circles; }
     // True when Undo() or Redo() would change the board: during play, and Undo() also
     // after a wrong "Done" (until "Show" or a new puzzle).
     bool CanUndo() const;
@@ -150,7 +162,7 @@ public:
     TChange MoveSelectionTo(std::int32_t Row, std::int32_t Col);
 
     // The hint for the numbers as they stand (FindHint); changes nothing.
-    THint Hint() const { return FindHint(State, Numbers()); }
+    THint Hint() const { return FindHint(state_, Numbers()); }
 
     // Writes Number (1 to 6, whatever the size) into the selected cell, or clears
     // it for 0; the cell's notes stay beneath the number.  A written number also
@@ -200,7 +212,7 @@ public:
 private:
     // One step of the history: the cells it changed, and the cell to select after
     // it is taken back or done again (-1 for none).
-    struct TStep {
+    struct THistoryStep {
         struct TEntry {
             std::int32_t Row, Col;
             TCell Before, After;
@@ -212,20 +224,27 @@ private:
     };
 
     class TRecorder;
+    // Whether an operation changed the history (for TChange::HistoryChanged), and
+    // whether its change is reported even when nothing else changed.
+    enum class THistory : bool { Kept, Changed };
+    enum class TReport : bool { IfChanged, Always };
 
-    TChange Replay(const TStep& step, bool forward, TAction action);
-    void Record(TStep step);
+    TChange Replay(const THistoryStep& step, bool forward, TAction action);
+    // Adds step to the history, dropping the steps taken back; a step without
+    // entries is none, and leaves the history Kept.
+    THistory Record(THistoryStep step);
     void RefreshMarks();
     // Every cell of the Size x Size board empty and unmarked, no selection.
     void EmptyBoard();
 
+    TGameState state_;
     TCells cells_{};
     std::array<std::array<bool, 6>, 6> red_{};
     TPhase phase_ = TPhase::Playing;
     bool noteMode_ = false;
     bool markMistakes_ = false;
     TMistakes marks_;
-    std::vector<TStep> history_;
+    std::vector<THistoryStep> history_;
     std::size_t done_ = 0; // steps of history_ in effect; the rest can be redone
 
     // The board as a failed "Done" found it, until the "Done" is taken back, "Show"
@@ -234,7 +253,7 @@ private:
         TCells Cells;
         std::array<std::array<bool, 6>, 6> Red;
         std::int32_t SelRow, SelCol;
-        std::vector<TStep> History;
+        std::vector<THistoryStep> History;
         std::size_t Done;
     };
     std::optional<TBeforeDone> beforeDone_;

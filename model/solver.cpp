@@ -20,12 +20,12 @@ namespace {
 // exactly these constraints, so it counts what CheckSolution accepts.
 struct TNet {
     int N = 4;
-    std::array<TMask, 36> Domain{}; // the parities of the circles round the cell
+    std::array<TNumberSet, 36> Domain{}; // the parities of the circles round the cell
     std::array<std::uint8_t, 36> Partners{};
     // The cell's diagonal partners, and for each the numbers that partner may hold
     // while the cell holds v: (*Allowed[cell][k])[v - 1].
     std::array<std::array<std::uint8_t, Corners>, 36> Partner{};
-    std::array<std::array<const std::array<TMask, 6>*, Corners>, 36> Allowed{};
+    std::array<std::array<const std::array<TNumberSet, 6>*, Corners>, 36> Allowed{};
 };
 
 TNet BuildNet(const TCircles& circles, TCircleSet active) {
@@ -66,7 +66,7 @@ public:
         : net_(net), limit_(limit), first_(first), nodeLimit_(nodeLimit) {}
 
     struct TNode {
-        std::array<TMask, 36> Cand{};
+        std::array<TNumberSet, 36> Cand{};
         std::uint64_t Open = 0; // cells without their number yet
     };
 
@@ -79,8 +79,8 @@ public:
         int head = 0, tail = 0;
         queue[tail++] = static_cast<std::uint8_t>(cell);
         std::uint64_t narrowed = 0; // cells whose partners are to be narrowed
-        const auto shrink = [&](int p, TMask keep) {
-            const TMask now = node.Cand[p] & keep;
+        const auto shrink = [&](int p, TNumberSet keep) {
+            const TNumberSet now = node.Cand[p] & keep;
             if (now == node.Cand[p])
                 return true;
             node.Cand[p] = now;
@@ -96,12 +96,12 @@ public:
                 if (!(node.Open >> x & 1u))
                     continue;
                 node.Open &= ~(std::uint64_t{1} << x);
-                const TMask bit = node.Cand[x];
-                const int r = x / Stride, c = x % Stride;
+                const TNumberSet bit = node.Cand[x];
+                const int r = x / CellStride, c = x % CellStride;
                 for (int i = 0; i < net_.N; ++i) {
-                    if (i != c && !shrink(CellIndex(r, i), static_cast<TMask>(~bit)))
+                    if (i != c && !shrink(CellIndex(r, i), static_cast<TNumberSet>(~bit)))
                         return false;
-                    if (i != r && !shrink(CellIndex(i, c), static_cast<TMask>(~bit)))
+                    if (i != r && !shrink(CellIndex(i, c), static_cast<TNumberSet>(~bit)))
                         return false;
                 }
                 const int v = OnlyNumber(bit);
@@ -120,9 +120,9 @@ public:
     }
 
     // The numbers a partner may hold while the cell holds one of cand.
-    static TMask Supported(TMask cand, const std::array<TMask, 6>& allowed) {
-        TMask keep = 0;
-        for (TMask m = cand; m; m &= static_cast<TMask>(m - 1))
+    static TNumberSet Supported(TNumberSet cand, const std::array<TNumberSet, 6>& allowed) {
+        TNumberSet keep = 0;
+        for (TNumberSet m = cand; m; m &= static_cast<TNumberSet>(m - 1))
             keep |= allowed[std::countr_zero(static_cast<unsigned>(m))];
         return keep;
     }
@@ -150,10 +150,10 @@ public:
                     break;
             }
         }
-        for (TMask options = node.Cand[best]; options && count_ < limit_ && !cut_;
-             options &= static_cast<TMask>(options - 1)) {
+        for (TNumberSet options = node.Cand[best]; options && count_ < limit_ && !cut_;
+             options &= static_cast<TNumberSet>(options - 1)) {
             TNode child = node;
-            child.Cand[best] = static_cast<TMask>(options & -options);
+            child.Cand[best] = static_cast<TNumberSet>(options & -options);
             if (Assign(child, best))
                 Run(child);
         }
@@ -191,9 +191,9 @@ std::int32_t CountFillings(const TCircles& circles, TCircleSet active, const TNu
             root.Cand[cell] = net.Domain[cell];
             if (v == 0)
                 continue;
-            if (v < 0 || v > n || !(root.Cand[cell] & Bit(v)))
+            if (v < 0 || v > n || !(root.Cand[cell] & NumberBit(v)))
                 return 0;
-            root.Cand[cell] = Bit(v);
+            root.Cand[cell] = NumberBit(v);
         }
     }
     // Each candidate needs a number of every diagonal partner to complete its
@@ -203,11 +203,11 @@ std::int32_t CountFillings(const TCircles& circles, TCircleSet active, const TNu
         for (std::uint64_t open = root.Open; open; open &= open - 1) {
             const int cell = std::countr_zero(open);
             for (int k = 0; k < net.Partners[cell]; ++k) {
-                TMask keep = 0;
-                for (TMask m = root.Cand[cell]; m; m &= static_cast<TMask>(m - 1)) {
-                    const int v = OnlyNumber(static_cast<TMask>(m & -m));
+                TNumberSet keep = 0;
+                for (TNumberSet m = root.Cand[cell]; m; m &= static_cast<TNumberSet>(m - 1)) {
+                    const int v = OnlyNumber(static_cast<TNumberSet>(m & -m));
                     if ((*net.Allowed[cell][k])[v - 1] & root.Cand[net.Partner[cell][k]])
-                        keep |= Bit(v);
+                        keep |= NumberBit(v);
                 }
                 if (keep == root.Cand[cell])
                     continue;

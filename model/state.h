@@ -14,6 +14,62 @@ namespace diagora {
 // the Size x Size block of a board is read.
 using TNumbers = std::array<std::array<std::int32_t, 6>, 6>;
 
+// Sets of numbers, cells and points, each a word with one bit per member.  The
+// index of a cell or point never depends on the board's size, so a set made for one
+// size reads the same on any other.
+
+// A set of the numbers 1..6 (candidates, notes, the numbers of a rule): bit v - 1
+// stands for v.
+using TNumberSet = std::uint8_t;
+// The set holding Number alone; Number must be 1..6 (anything else is undefined).
+constexpr TNumberSet NumberBit(std::int32_t Number) {
+    return static_cast<TNumberSet>(1u << (Number - 1));
+}
+// The numbers 1..N; N must be 0..6.
+constexpr TNumberSet AllNumbers(std::int32_t N) {
+    return static_cast<TNumberSet>((1u << N) - 1);
+}
+// Whether Set holds Number (1..6).
+constexpr bool HasNumber(TNumberSet Set, std::int32_t Number) {
+    return (Set & NumberBit(Number)) != 0;
+}
+
+// Cell (r, c) of the board, r and c in 0..5, is index CellStride * r + c; a set of
+// cells has bit CellIndex(r, c) for cell (r, c).
+inline constexpr std::int32_t CellStride = 6;
+using TCellSet = std::uint64_t;
+constexpr std::int32_t CellIndex(std::int32_t Row, std::int32_t Col) {
+    return CellStride * Row + Col;
+}
+constexpr TCellSet CellBit(std::int32_t Row, std::int32_t Col) {
+    return TCellSet{1} << CellIndex(Row, Col);
+}
+constexpr bool HasCell(TCellSet Set, std::int32_t Row, std::int32_t Col) {
+    return (Set >> CellIndex(Row, Col) & 1u) != 0;
+}
+
+// Interior point [r][c], where cells (r, c) to (r + 1, c + 1) meet, r and c in 0..4,
+// is index PointStride * r + c; a set of points (the circles of a board, the broken
+// ones) has bit PointIndex(r, c) for point [r][c].  PointRow and PointCol take an
+// index back apart.
+inline constexpr std::int32_t PointStride = 5;
+using TPointSet = std::uint32_t;
+constexpr std::int32_t PointIndex(std::int32_t Row, std::int32_t Col) {
+    return PointStride * Row + Col;
+}
+constexpr std::int32_t PointRow(std::int32_t Index) {
+    return Index / PointStride;
+}
+constexpr std::int32_t PointCol(std::int32_t Index) {
+    return Index % PointStride;
+}
+constexpr TPointSet PointBit(std::int32_t Row, std::int32_t Col) {
+    return TPointSet{1} << PointIndex(Row, Col);
+}
+constexpr bool HasPoint(TPointSet Set, std::int32_t Row, std::int32_t Col) {
+    return (Set >> PointIndex(Row, Col) & 1u) != 0;
+}
+
 // The clue circle of one interior grid point.  Op is "+", "-", "*", "÷" (U+00F7,
 // UTF-8), "e", "o", or empty for no circle.  Value is the circle's number and is
 // only meaningful for the four arithmetic operators; nothing ever resets it.

@@ -110,12 +110,12 @@ std::string CountWords(std::int32_t Count, std::string_view Noun, std::string_vi
     return Fill("{1} {2}", {Number(Count), Count == 1 ? Noun : Nouns});
 }
 
-std::string CellContentWords(std::int32_t Number, std::uint8_t Notes, bool Mistake) {
+std::string CellContentWords(std::int32_t Number, TNumberSet Notes, bool Mistake) {
     if (Number != 0)
         return Fill(Mistake ? "{1}, mistake" : "{1}", {std::to_string(Number)});
     std::string notes;
     for (int v = 1; v <= 6; ++v)
-        if (Notes >> (v - 1) & 1u)
+        if (HasNumber(Notes, v))
             notes += (notes.empty() ? "" : ", ") + std::to_string(v);
     return notes.empty() ? "empty" : Fill("empty, notes {1}", {notes});
 }
@@ -262,7 +262,6 @@ std::string CircleDoesNotHold(std::string_view Empty, std::string_view Circle,
 
 } // namespace say
 
-
 std::string FillWords(const char* Template, std::initializer_list<std::string> Parts) {
     std::vector<std::string_view> values(Parts.begin(), Parts.end());
     return Capitalised(FillPlaces(Template, values.data(), values.size()));
@@ -287,7 +286,7 @@ std::string ListWords(std::uint64_t set) {
 
 } // namespace
 
-std::string NumbersWords(std::uint8_t Numbers) {
+std::string NumbersWords(TNumberSet Numbers) {
     return ListWords(Numbers);
 }
 
@@ -300,8 +299,8 @@ std::string CellsWords(std::uint64_t Cells) {
     std::uint32_t rows = 0, cols = 0;
     for (int cell = 0; cell < 36; ++cell) {
         if (Cells >> cell & 1u) {
-            rows |= 1u << (cell / 6);
-            cols |= 1u << (cell % 6);
+            rows |= 1u << (cell / CellStride);
+            cols |= 1u << (cell % CellStride);
         }
     }
     const auto single = [](std::uint32_t set) { return set != 0 && (set & (set - 1)) == 0; };
@@ -314,7 +313,7 @@ std::string CellsWords(std::uint64_t Cells) {
         if (!(Cells >> cell & 1u))
             continue;
         Cells &= Cells - 1;
-        text += LineWords(true, cell / 6) + ", " + LineWords(false, cell % 6) +
+        text += LineWords(true, cell / CellStride) + ", " + LineWords(false, cell % CellStride) +
                 (Cells == 0                   ? ""
                  : (Cells & (Cells - 1)) == 0 ? " and "
                                               : "; ");
@@ -323,8 +322,9 @@ std::string CellsWords(std::uint64_t Cells) {
 }
 
 std::string PointWords(std::int32_t PointRow, std::int32_t PointCol) {
-    return Fill("rows {1} and {2}, columns {3} and {4}", {Number(PointRow + 1), Number(PointRow + 2),
-                                                          Number(PointCol + 1), Number(PointCol + 2)});
+    return Fill(
+        "rows {1} and {2}, columns {3} and {4}",
+        {Number(PointRow + 1), Number(PointRow + 2), Number(PointCol + 1), Number(PointCol + 2)});
 }
 
 } // namespace diagora

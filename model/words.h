@@ -53,7 +53,7 @@ std::string CountWords(std::int32_t Count, std::string_view Noun, std::string_vi
 
 // What a cell holds: "5", "5, mistake" for a number marked as one, "empty", or
 // "empty, notes 1, 3, 4" (Notes bit v - 1 for note v; left out for a number).
-std::string CellContentWords(std::int32_t Number, std::uint8_t Notes, bool Mistake);
+std::string CellContentWords(std::int32_t Number, TNumberSet Notes, bool Mistake);
 
 // "6 by 6, 4 circles" ("1 circle" for one): a board's size and circles.
 std::string BoardWords(std::int32_t Size, std::int32_t Circles);
@@ -139,7 +139,7 @@ std::string CircleDoesNotHold(std::string_view Empty, std::string_view Circle,
 // numbered places {1}, {2}, ... FillWords fills; the parts come from the functions
 // below.  The sentences:
 namespace hintwords {
-// A step that takes candidates: {1} the reason (below), {2} the cells, {3} the
+// A step that takes candidates: {1} the reason (its rule's), {2} the cells, {3} the
 // numbers they keep.  E.g. "The pair 5 and 6 in row 4, columns 2 and 3 leaves row 4,
 // column 5 only 1 and 3."
 inline constexpr const char* Leaves = "{1} leaves {2} only {3}.";
@@ -147,25 +147,8 @@ inline constexpr const char* Leave = "{1} leave {2} only {3}."; // a plural reas
 // The same for cells that keep many numbers: {3} the numbers they lose.
 inline constexpr const char* RulesOut = "{1} rules out {3} in {2}.";
 inline constexpr const char* RuleOutPlural = "{1} rule out {3} in {2}.";
-// The reasons: {1} a circle, {2} its place; pairs and triples {1} the numbers, {2}
-// the cells; X-wing and swordfish {1} the number, {2} the lines, {3} their crossing
-// lines; hidden pairs {1} the numbers, {2} the line, {3} the cells.
-inline constexpr const char* ByCircle = "The circle {1} ({2})";
-inline constexpr const char* ByFourCells = "The four cells round the circle {1} ({2})";
-inline constexpr const char* ByCircleAndLines =
-    "The circle {1} ({2}), with a place for every number in its rows and columns,";
-inline constexpr const char* ByCirclePair = "The circles {1} ({2}) and {3} ({4}), taken together,";
-inline constexpr const char* ByPair = "The pair {1} in {2}";
-inline constexpr const char* ByTriple = "The triple {1} in {2}";
-inline constexpr const char* ByHiddenPair = "In {1}, {2} fit only {3}, which";
-inline constexpr const char* ByFish = "In {1}, {2} fits only {3}, which";
-// Placements: {1} the cell, {2} the number, {3} the line.  The first two follow
-// earlier sentences; the last two stand alone, for a placement the board shows at once.
-inline constexpr const char* SoHiddenSingle = "So {2} has no other place in {3}: {1} must be {2}.";
-inline constexpr const char* SoNakedSingle = "So {1} must be {2}.";
-inline constexpr const char* HiddenSingle = "{1} must be {2}: {2} has no other place in {3}.";
-inline constexpr const char* NakedSingle =
-    "{1} must be {2}: every other number stands in its row or column already.";
+// The reasons and the placements' sentences are the rules' own, in RuleTable
+// (model/reasoning.h).
 } // namespace hintwords
 
 // Fill's template with its first letter made upper case: the sentences of a hint,
@@ -173,12 +156,12 @@ inline constexpr const char* NakedSingle =
 std::string FillWords(const char* Template, std::initializer_list<std::string> Parts);
 
 // "5 and 6", "1, 3 and 4": the numbers of bit set Numbers (bit v - 1 for v), in order.
-std::string NumbersWords(std::uint8_t Numbers);
+std::string NumbersWords(TNumberSet Numbers);
 
 // "rows 2 and 5" or "columns 1, 3 and 4", for a set of lines (bit i for line i).
 std::string LinesWords(bool Rows, std::uint32_t Lines);
 
-// The cells of set Cells (bit 6 * r + c): "row 4, column 2" for one, "row 4, columns
+// The cells of set Cells (CellBit): "row 4, column 2" for one, "row 4, columns
 // 2 and 3" for cells of one row, "column 5, rows 1 and 3" for one column, else
 // "row 1, column 2 and row 3, column 4".  Lower case throughout.
 std::string CellsWords(std::uint64_t Cells);

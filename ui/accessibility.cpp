@@ -129,7 +129,7 @@ public:
     // The board as a reader walks it: the cells of the puzzle row by row, each row
     // followed by the circles on the grid line below it, and the keys last.
     QList<QWidget*> Members() const {
-        QList<QWidget*> members = MembersOf(session.State.Size, Circles());
+        QList<QWidget*> members = MembersOf(session.State().Size, Circles());
         members.append(keys);
         return members;
     }
@@ -139,12 +139,12 @@ public:
             for (int c = 0; c < size; ++c)
                 members.append(controls.Cells[r][c]);
             for (int c = 0; r < PointsSize && c < PointsSize; ++c)
-                if (circles >> (5 * r + c) & 1u)
+                if (diagora::HasPoint(circles, r, c))
                     members.append(controls.Circles[r][c]);
         }
         return members;
     }
-    std::uint32_t Circles() const { return diagora::CircleMask(session.State); }
+    std::uint32_t Circles() const { return diagora::CircleMask(session.State()); }
 
     QString CellName(int r, int c) const {
         const diagora::TCell& cell = session.Cell(r, c);
@@ -152,7 +152,7 @@ public:
                                   session.Red(r, c), cell.Notes, session.Mistake(r, c));
     }
     QString CircleName(int r, int c) const {
-        return CircleAccessibleName(r, c, session.State.Operators[r][c], session.Broken(r, c));
+        return CircleAccessibleName(r, c, session.State().Operators[r][c], session.Broken(r, c));
     }
     // What a cell holds, as the confirmation of a change says it: "5", "5, mistake",
     // "empty", "empty, notes 1, 3".
@@ -167,9 +167,9 @@ public:
         for (int pr = r - 1; pr <= r; ++pr)
             for (int pc = c - 1; pc <= c; ++pc)
                 if (pr >= 0 && pc >= 0 && pr < PointsSize && pc < PointsSize &&
-                    (Circles() >> (5 * pr + pc) & 1u))
+                    diagora::HasPoint(Circles(), pr, pc))
                     circles << QString::fromStdString(diagora::CornerCircleWords(
-                        diagora::CircleWords(session.State.Operators[pr][pc]),
+                        diagora::CircleWords(session.State().Operators[pr][pc]),
                         diagora::CornerWords(r, c, pr, pc)));
         return circles.join(QStringLiteral(", "));
     }
@@ -236,7 +236,7 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name:
-            return BoardAccessibleName(anchor_->session.State.Size,
+            return BoardAccessibleName(anchor_->session.State().Size,
                                        std::popcount(anchor_->Circles()));
         case QAccessible::Description:
             return anchor_->Description();
@@ -251,7 +251,7 @@ public:
         if (!anchor_ || !anchor_->controls.Client)
             return {};
         QRect bounds;
-        const std::int32_t n = anchor_->session.State.Size;
+        const std::int32_t n = anchor_->session.State().Size;
         for (int r = 0; r < n; ++r)
             for (int c = 0; c < n; ++c)
                 bounds |= anchor_->controls.Squares[r][c]->geometry();
@@ -279,7 +279,7 @@ private:
 
 QString BoardAnchor::Description() const {
     // Levels 3 to 5 make puzzles whose circles allow exactly one filling.
-    return QString::fromStdString(diagora::say::BoardKeys(session.State.Level >= 3));
+    return QString::fromStdString(diagora::say::BoardKeys(session.State().Level >= 3));
 }
 
 BoardAnchor::BoardAnchor(QWidget& window, const diagora::TSession& session, TBoardControls controls)
@@ -337,7 +337,7 @@ public:
                 return AnchorOf(widget())->CornerCircles(place.row, place.col);
             if (place.kind == BoardPlace::Circle)
                 return QString::fromStdString(diagora::CircleRuleWords(
-                    AnchorOf(widget())->session.State.Operators[place.row][place.col]));
+                    AnchorOf(widget())->session.State().Operators[place.row][place.col]));
         }
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
@@ -508,7 +508,7 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
     using diagora::TAction;
     namespace say = diagora::say;
     const diagora::TSession& session = anchor.session;
-    const std::int32_t row = session.State.SelRow, col = session.State.SelCol;
+    const std::int32_t row = session.State().SelRow, col = session.State().SelCol;
     const auto cellWords = [&] { return diagora::CellWords(row, col); };
     switch (change.Action) {
     case TAction::Write:
@@ -530,9 +530,11 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
              broke &= broke - 1) {
             const int point = std::countr_zero(broke);
             message = diagora::Joined(
-                message, say::CircleBroken(
-                             diagora::CircleWords(session.State.Operators[point / 5][point % 5]),
-                             diagora::CornerWords(row, col, point / 5, point % 5)));
+                message,
+                say::CircleBroken(diagora::CircleWords(session.State().Operators[diagora::PointRow(
+                                      point)][diagora::PointCol(point)]),
+                                  diagora::CornerWords(row, col, diagora::PointRow(point),
+                                                       diagora::PointCol(point))));
         }
         return Q(message);
     }
@@ -570,10 +572,10 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
         QStringList sentences;
         for (int r = 0; r < PointsSize; ++r)
             for (int c = 0; c < PointsSize; ++c)
-                if (anchor.Circles() >> (5 * r + c) & 1u)
+                if (diagora::HasPoint(anchor.Circles(), r, c))
                     sentences << anchor.CircleName(r, c);
-        return Q(say::NewPuzzle(diagora::BoardWords(session.State.Size, circles),
-                                session.State.Level >= 3,
+        return Q(say::NewPuzzle(diagora::BoardWords(session.State().Size, circles),
+                                session.State().Level >= 3,
                                 sentences.join(QLatin1Char(' ')).toStdString()));
     }
     case TAction::None:
@@ -731,10 +733,10 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
 
     if (Change.Action == diagora::TAction::NewPuzzle) {
         // Cells and circles that came or went with the new puzzle.
-        QList<QWidget*> before = anchor->MembersOf(Change.SizeBefore, Change.CirclesBefore);
+        QList<QWidget*> before = anchor->MembersOf(Change.Replaced.Size, Change.Replaced.Circles);
         before.append(anchor->keys);
         const QList<QWidget*> now = anchor->Members();
-        const std::int32_t n = session.State.Size;
+        const std::int32_t n = session.State().Size;
         anchor->keys->move(controls.Squares[n - 1][n - 1]->geometry().bottomRight() - QPoint(1, 1));
         for (QWidget* gone : before)
             if (!now.contains(gone))
@@ -743,13 +745,13 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
             if (!before.contains(came))
                 Send(QAccessibleEvent(came, QAccessible::ObjectCreated));
         const QString nameBefore =
-            BoardAccessibleName(Change.SizeBefore, std::popcount(Change.CirclesBefore));
+            BoardAccessibleName(Change.Replaced.Size, std::popcount(Change.Replaced.Circles));
         if (QAccessibleInterface* board = BoardInterfaceOf(anchor);
             board && board->text(QAccessible::Name) != nameBefore)
             Send(QAccessibleEvent(board, QAccessible::NameChanged));
         for (int r = 0; r < PointsSize; ++r)
             for (int c = 0; c < PointsSize; ++c)
-                if (anchor->Circles() >> (5 * r + c) & 1u)
+                if (diagora::HasPoint(anchor->Circles(), r, c))
                     Rename(controls.Circles[r][c], anchor->CircleName(r, c));
     }
 
@@ -757,9 +759,9 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
     for (std::uint32_t changed = Change.BrokenBefore ^ session.BrokenCircles(); changed != 0;
          changed &= changed - 1) {
         const int point = std::countr_zero(changed);
-        if (anchor->Circles() >> point & 1u)
-            Rename(controls.Circles[point / 5][point % 5],
-                   anchor->CircleName(point / 5, point % 5));
+        const std::int32_t r = diagora::PointRow(point), c = diagora::PointCol(point);
+        if (diagora::HasPoint(anchor->Circles(), r, c))
+            Rename(controls.Circles[r][c], anchor->CircleName(r, c));
     }
 
     const auto tellCell = [&](const diagora::TCellChange& cell) {
@@ -772,7 +774,7 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
     // after its own name and state and before the changes of the cell it was moved
     // from; so does the cell that an undo or redo changed, wherever the focus was.  A
     // cell that has the focus already and is selected again is told again.
-    const std::int32_t row = session.State.SelRow, col = session.State.SelCol;
+    const std::int32_t row = session.State().SelRow, col = session.State().SelCol;
     QWidget* selected = row != -1 && col != -1 ? controls.Cells[row][col] : nullptr;
     // Whether the reader was on the cell that the change is about, before it.
     const bool onCell = selected && selected->hasFocus();
@@ -821,7 +823,7 @@ QString Reading(const QWidget& Window, TReading What) {
     if (!anchor)
         return {};
     const diagora::TSession& session = anchor->session;
-    const std::int32_t row = session.State.SelRow, col = session.State.SelCol;
+    const std::int32_t row = session.State().SelRow, col = session.State().SelCol;
     if (row == -1 || col == -1)
         return {};
     if (What == TReading::Circles)
@@ -829,14 +831,14 @@ QString Reading(const QWidget& Window, TReading What) {
                                                     anchor->CornerCircles(row, col).toStdString()));
     const bool across = What == TReading::Row;
     QStringList contents;
-    for (std::int32_t k = 0; k < session.State.Size; ++k)
+    for (std::int32_t k = 0; k < session.State().Size; ++k)
         contents << Q(across ? anchor->Content(row, k) : anchor->Content(k, col));
     return Q(diagora::say::LineReading(diagora::LineWords(across, across ? row : col),
                                        contents.join(QStringLiteral(", ")).toStdString()));
 }
 
 QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected,
-                           diagora::TNotes Notes, bool Mistake) {
+                           diagora::TNumberSet Notes, bool Mistake) {
     const std::string content =
         diagora::CellContentWords(Text.isEmpty() ? 0 : Text.toInt(), Notes, Mistake);
     return Q(diagora::CellName(diagora::CellWords(Row, Col), content, Selected));

@@ -95,7 +95,7 @@ QString Reading(const QWidget& Window, TReading What);
 // as given, one more.  Text is the cell's caption as it stands; Notes are left out
 // when it holds a number.
 QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected,
-                           diagora::TNotes Notes = 0, bool Mistake = false);
+                           diagora::TNumberSet Notes = 0, bool Mistake = false);
 
 // "sum 5, between rows 2 and 3, columns 3 and 4.", "all even, between rows ...", for
 // the circle at interior point [Row][Col] (from 0), with ", broken" last for a

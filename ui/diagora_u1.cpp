@@ -449,10 +449,7 @@ void TfDiagora::FormCreate() {
 
     diagora::Randomize();
 
-    State.SizeOption = 6;
-    State.LevelOption = 1;
-    State.SelRow = -1;
-    State.SelCol = -1;
+    Session.SetOptions(6, 1);
 
     mPuzzleNew->trigger();
 }
@@ -588,7 +585,7 @@ void TfDiagora::SetSizeOption(std::int32_t Size) {
     mOptionsSize4->setChecked(Size == 4);
     mOptionsSize5->setChecked(Size == 5);
     mOptionsSize6->setChecked(Size == 6);
-    State.SizeOption = Size;
+    Session.SetOptions(Size, State.LevelOption);
     mOptionsLevel5->setEnabled(diagora::TopLevel(Size) >= 5);
     if (State.LevelOption > diagora::TopLevel(Size))
         SetLevelOption(diagora::TopLevel(Size));
@@ -600,7 +597,7 @@ void TfDiagora::SetLevelOption(std::int32_t Level) {
     mOptionsLevel3->setChecked(Level == 3);
     mOptionsLevel4->setChecked(Level == 4);
     mOptionsLevel5->setChecked(Level == 5);
-    State.LevelOption = Level;
+    Session.SetOptions(State.SizeOption, Level);
 }
 
 void TfDiagora::mOptionsSize4Click() {
@@ -732,7 +729,8 @@ void TfDiagora::Present(const diagora::TChange& Change, bool FocusNow) {
     for (std::uint32_t ring = Change.BrokenBefore ^ Session.BrokenCircles(); ring != 0;
          ring &= ring - 1) {
         const int point = std::countr_zero(ring);
-        CircleShapes[point / 5][point % 5]->SetRing(Session.Broken(point / 5, point % 5));
+        const int r = diagora::PointRow(point), c = diagora::PointCol(point);
+        CircleShapes[r][c]->SetRing(Session.Broken(r, c));
     }
     // The reader is told before the buttons change, so that the focus moves once: to
     // the cell a reopened board had selected rather than on from a disabled "Show",

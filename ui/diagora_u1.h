@@ -75,7 +75,7 @@ public:
     // The game: the player's session, which owns the state record, and the board's
     // controls by row and column, which show it.
     diagora::TSession Session;
-    diagora::TGameState& State = Session.State;
+    const diagora::TGameState& State = Session.State();
     TGridShapes GridShapes{};
     TGridLabels GridLabels{};
     TCircleShapes CircleShapes{};

@@ -38,10 +38,10 @@ const char* PhaseName(TPhase phase) {
 // '.' for neither ("5(13)": a 5 over the notes 1 and 3); '*' marks a red cell.
 std::string Picture(const TSession& s) {
     std::string picture;
-    for (int r = 0; r < s.State.Size; ++r) {
+    for (int r = 0; r < s.State().Size; ++r) {
         if (r > 0)
             picture += '|';
-        for (int c = 0; c < s.State.Size; ++c) {
+        for (int c = 0; c < s.State().Size; ++c) {
             const diagora::TCell& cell = s.Cell(r, c);
             if (cell.Number != 0)
                 picture += static_cast<char>('0' + cell.Number);
@@ -50,7 +50,7 @@ std::string Picture(const TSession& s) {
             if (cell.Notes != 0) {
                 picture += '(';
                 for (int v = 1; v <= 6; ++v)
-                    if (cell.Notes & diagora::NoteBit(v))
+                    if (cell.Notes & diagora::NumberBit(v))
                         picture += static_cast<char>('0' + v);
                 picture += ')';
             }
@@ -62,15 +62,15 @@ std::string Picture(const TSession& s) {
 }
 
 std::string Selection(const TSession& s) {
-    if (s.State.SelRow == -1)
+    if (s.State().SelRow == -1)
         return "-";
-    return std::to_string(s.State.SelRow) + std::to_string(s.State.SelCol);
+    return std::to_string(s.State().SelRow) + std::to_string(s.State().SelCol);
 }
 
 // A 4 x 4 puzzle of level 1, the same one on every run.
 TSession Fresh() {
     TSession s;
-    s.State.SizeOption = 4;
+    s.SetOptions(4, s.State().LevelOption);
     diagora::RandSeed(4242);
     s.NewPuzzle();
     return s;
@@ -112,11 +112,11 @@ TChange Play(TSession& s, const std::string& move) {
         return s.NewPuzzle();
     if (move == "Sol") {
         TChange last;
-        for (int r = 0; r < s.State.Size; ++r) {
-            for (int c = 0; c < s.State.Size; ++c) {
+        for (int r = 0; r < s.State().Size; ++r) {
+            for (int c = 0; c < s.State().Size; ++c) {
                 if (!s.Red(r, c))
                     s.SelectCell(r, c);
-                last = s.WriteNumber(s.State.Solution[r][c]);
+                last = s.WriteNumber(s.State().Solution[r][c]);
             }
         }
         return last;
@@ -269,8 +269,8 @@ TEST(SessionChange, NamesEveryChangedCellOnce) {
     const TChange undo = s.Undo();
     EXPECT_EQ(undo.Action, TAction::Undo);
     EXPECT_EQ(undo.SelRowBefore, 0);
-    EXPECT_EQ(s.State.SelRow, 1);
-    EXPECT_EQ(s.Cell(0, 1).Notes, diagora::NoteBit(2));
+    EXPECT_EQ(s.State().SelRow, 1);
+    EXPECT_EQ(s.Cell(0, 1).Notes, diagora::NumberBit(2));
 
     const TChange fresh = s.NewPuzzle();
     EXPECT_EQ(fresh.Action, TAction::NewPuzzle);
@@ -338,7 +338,7 @@ TEST(SessionMarks, FollowEveryChange) {
     // it, and the change that breaks it says it was whole before.
     int pr = -1, pc = -1;
     for (int k = 0; k < 9 && pr == -1; ++k)
-        if (!s.State.Operators[k / 3][k % 3].Op.empty())
+        if (!s.State().Operators[k / 3][k % 3].Op.empty())
             pr = k / 3, pc = k % 3;
     ASSERT_NE(pr, -1);
     bool broke = false;
@@ -375,9 +375,9 @@ TEST(SessionHistory, UndoAllAndRedoAllOverRandomPlay) {
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c)
                 reds += s.Red(r, c) ? 1 : 0;
-        ASSERT_EQ(reds, s.State.SelRow == -1 ? 0 : 1);
-        if (s.State.SelRow != -1) {
-            ASSERT_TRUE(s.Red(s.State.SelRow, s.State.SelCol));
+        ASSERT_EQ(reds, s.State().SelRow == -1 ? 0 : 1);
+        if (s.State().SelRow != -1) {
+            ASSERT_TRUE(s.Red(s.State().SelRow, s.State().SelCol));
         }
 
         const std::string now = Picture(s);

@@ -199,12 +199,13 @@ private slots:
             << CellAccessibleName(1, 2, "5", false) << "Row 2, column 3, 5";
         QTest::addRow("selected cell")
             << CellAccessibleName(5, 0, "", true) << "Row 6, column 1, empty, selected";
-        const diagora::TNotes notes134 =
-            diagora::NoteBit(1) | diagora::NoteBit(3) | diagora::NoteBit(4);
+        const diagora::TNumberSet notes134 =
+            diagora::NumberBit(1) | diagora::NumberBit(3) | diagora::NumberBit(4);
         QTest::addRow("notes") << CellAccessibleName(1, 2, "", false, notes134)
                                << "Row 2, column 3, empty, notes 1, 3, 4";
-        QTest::addRow("notes, selected") << CellAccessibleName(1, 2, "", true, diagora::NoteBit(6))
-                                         << "Row 2, column 3, empty, notes 6, selected";
+        QTest::addRow("notes, selected")
+            << CellAccessibleName(1, 2, "", true, diagora::NumberBit(6))
+            << "Row 2, column 3, empty, notes 6, selected";
         QTest::addRow("a number hides the notes")
             << CellAccessibleName(1, 2, "5", true, notes134) << "Row 2, column 3, 5, selected";
         QTest::addRow("plus") << CircleAccessibleName(1, 2, circle(diagora::OpAdd, 5))

@@ -284,7 +284,7 @@ private slots:
         PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Snapshot::Difference(before, Snapshot::Of(*w)), QString());
         QCOMPARE(PlayOf(*w), Play::Playing);
-        QCOMPARE(w->GridLabels[2][2]->Notes(), diagora::NoteBit(4));
+        QCOMPARE(w->GridLabels[2][2]->Notes(), diagora::NumberBit(4));
         QCOMPARE(QApplication::focusWidget(), w->GridLabels[1][1]);
         PressKey(*w, Qt::Key_Z, Qt::ControlModifier); // play goes on: the 5 goes
         QCOMPARE(w->GridLabels[1][1]->text(), QString());
