@@ -98,8 +98,8 @@ THint WrongNumber(const TGameState& state, const TNumbers& numbers) {
                     hint.Row = r, hint.Col = c;
     }
     hint.Number = numbers[hint.Row][hint.Col];
-    hint.Text = CellWords(hint.Row, hint.Col) + ": the " + std::to_string(hint.Number) +
-                " there cannot be part of a solution.";
+    hint.Text =
+        Fill(hintwords::WrongNumber, {CellWords(hint.Row, hint.Col), std::to_string(hint.Number)});
     return hint;
 }
 
@@ -329,8 +329,7 @@ bool NextStep(const TGameState& state, const TNumbers& numbers, THint& hint) {
             hint.Why = earlier.Rule; // the last rule that took a candidate of the cell
     }
     TExplanation explanation = Explain(state, numbers, hint.Chain);
-    for (const std::string& sentence : explanation.Sentences)
-        hint.Text += (hint.Text.empty() ? "" : " ") + sentence;
+    hint.Text = Sentences(explanation.Sentences);
     hint.Cells = std::move(explanation.Cells);
     hint.Circles = std::move(explanation.Circles);
     return true;
@@ -359,16 +358,16 @@ THint Choice(const TGameState& state, const TNumbers& numbers) {
                 if (CountSolutions(state, other, 1) > 0) {
                     hint.Kind = THintKind::FreeChoice;
                     hint.Row = r, hint.Col = c, hint.Number = completion[r][c];
-                    hint.Text = CellWords(r, c) + " can be " + std::to_string(hint.Number) +
-                                ": the puzzle allows more than one solution here.";
+                    hint.Text =
+                        Fill(hintwords::FreeChoice, {CellWords(r, c), std::to_string(hint.Number)});
                     return hint;
                 }
             }
         }
     }
     if (hint.Row != -1)
-        hint.Text = CellWords(hint.Row, hint.Col) + " must be " + std::to_string(hint.Number) +
-                    ": no other number there leads to a solution.";
+        hint.Text = Fill(hintwords::OnlyChoice,
+                         {CellWords(hint.Row, hint.Col), std::to_string(hint.Number)});
     return hint;
 }
 
@@ -385,7 +384,7 @@ THint FindHint(const TGameState& state, const TNumbers& numbers) {
     hint = Choice(state, numbers);
     if (hint.Row == -1) {
         hint.Kind = THintKind::Complete;
-        hint.Text = "Every cell holds a number that fits: press \"Done\" to have them judged.";
+        hint.Text = hintwords::Complete;
     }
     return hint;
 }

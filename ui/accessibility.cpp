@@ -14,14 +14,14 @@
 #include <QPointer>
 
 #include <bit>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int GridSize = 6;   // cells per row and column of the largest board
 constexpr int PointsSize = 5; // interior points per row and column of the largest board
-
-const QString MenuBarName = QStringLiteral("Main menu");
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -151,18 +151,17 @@ public:
         const diagora::TCell& cell = session.Cell(r, c);
         return diagora::CellContentWords(cell.Number, cell.Notes, session.Mistake(r, c));
     }
-    // The circles at the corners of cell (r, c): "circle sum 7 at lower right, circle
-    // all even at upper left", or the empty text.
-    QString CornerCircles(int r, int c) const {
-        QStringList circles;
+    // The circles at the corners of cell (r, c), each as "circle sum 7 at lower right".
+    std::vector<std::string> CornerCircles(int r, int c) const {
+        std::vector<std::string> circles;
         for (int pr = r - 1; pr <= r; ++pr)
             for (int pc = c - 1; pc <= c; ++pc)
                 if (pr >= 0 && pc >= 0 && pr < PointsSize && pc < PointsSize &&
                     (Circles() >> (5 * pr + pc) & 1u))
-                    circles << QString::fromStdString(diagora::CornerCircleWords(
+                    circles.push_back(diagora::CornerCircleWords(
                         diagora::CircleWords(session.State.Operators[pr][pc]),
                         diagora::CornerWords(r, c, pr, pc)));
-        return circles.join(QStringLiteral(", "));
+        return circles;
     }
     // Marks the recital heard when the reader has entered the board since.
     void SettleRecital() {
@@ -325,7 +324,8 @@ public:
         if (t == QAccessible::Description) {
             const BoardPlace place = Place();
             if (place.kind == BoardPlace::Cell)
-                return AnchorOf(widget())->CornerCircles(place.row, place.col);
+                return Q(diagora::ListWords(AnchorOf(widget())->CornerCircles(place.row, place.col),
+                                            diagora::TList::Commas));
             if (place.kind == BoardPlace::Circle)
                 return QString::fromStdString(diagora::CircleRuleWords(
                     AnchorOf(widget())->session.State.Operators[place.row][place.col]));
@@ -558,14 +558,13 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
         anchor.recited = anchor.Window()->isVisible() && anchor.Window()->isActiveWindow();
         anchor.entered = false;
         const std::int32_t circles = std::popcount(anchor.Circles());
-        QStringList sentences;
+        std::vector<std::string> sentences;
         for (int r = 0; r < PointsSize; ++r)
             for (int c = 0; c < PointsSize; ++c)
                 if (anchor.Circles() >> (5 * r + c) & 1u)
-                    sentences << anchor.CircleName(r, c);
+                    sentences.push_back(anchor.CircleName(r, c).toStdString());
         return Q(say::NewPuzzle(diagora::BoardWords(session.State.Size, circles),
-                                session.State.Level >= 3,
-                                sentences.join(QLatin1Char(' ')).toStdString()));
+                                session.State.Level >= 3, sentences));
     }
     case TAction::None:
     case TAction::Select:
@@ -591,7 +590,7 @@ void AttachBoard(QWidget& Window, const diagora::TSession& Session, TBoardContro
         for (int c = 0; c < GridSize; ++c)
             Rename(anchor->controls.Cells[r][c], anchor->CellName(r, c));
     if (auto* bar = Window.findChild<QMenuBar*>(); bar && bar->accessibleName().isEmpty())
-        bar->setAccessibleName(MenuBarName);
+        bar->setAccessibleName(Q(diagora::MainMenuName()));
 }
 
 void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus Focus) {
@@ -700,13 +699,12 @@ QString Reading(const QWidget& Window, TReading What) {
         return {};
     if (What == TReading::Circles)
         return Q(diagora::say::CornerCirclesReading(diagora::CellWords(row, col),
-                                                    anchor->CornerCircles(row, col).toStdString()));
+                                                    anchor->CornerCircles(row, col)));
     const bool across = What == TReading::Row;
-    QStringList contents;
+    std::vector<std::string> contents;
     for (std::int32_t k = 0; k < session.State.Size; ++k)
-        contents << Q(across ? anchor->Content(row, k) : anchor->Content(k, col));
-    return Q(diagora::say::LineReading(diagora::LineWords(across, across ? row : col),
-                                       contents.join(QStringLiteral(", ")).toStdString()));
+        contents.push_back(across ? anchor->Content(row, k) : anchor->Content(k, col));
+    return Q(diagora::say::LineReading(diagora::LineWords(across, across ? row : col), contents));
 }
 
 QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected,

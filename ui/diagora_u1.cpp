@@ -29,9 +29,6 @@
 #ifndef DIAGORA_WEBSITE_URL
 #error "DIAGORA_WEBSITE_URL must be set by the build"
 #endif
-#ifndef DIAGORA_VERSION
-#error "DIAGORA_VERSION must be set by the build"
-#endif
 
 TfDiagora* fDiagora = nullptr;
 
@@ -582,17 +579,7 @@ void TfDiagora::mHelpHowToPlayClick() {
 }
 
 void TfDiagora::mHelpCopyrightClick() {
-    const QString source =
-        "The Diagora puzzle type was found on the \"Ponderama\" puzzle website, which publishes "
-        "it among many other logic puzzles; it was probably invented by the author of that "
-        "website. ";
-    const QString terms =
-        "The website offers its puzzles for free, non-commercial use, provided their source is "
-        "named, so the puzzle type is used here on those terms. ";
-    const QString program =
-        "The Diagora application itself is freeware and open source, like all the puzzle and "
-        "other applications on its author's own website.";
-    MessageDlg(this, Caption, source + terms + program);
+    MessageDlg(this, Caption, QString::fromUtf8(Messages.Copyright));
 }
 
 void TfDiagora::mHelpWebsiteClick() {
@@ -600,15 +587,7 @@ void TfDiagora::mHelpWebsiteClick() {
 }
 
 void TfDiagora::mHelpAboutClick() {
-    const QStringList lines{
-        "Logic game: Diagora.",
-        "Fill the grid fields with numbers from 1 to N, in a way, that all diagonal operations "
-        "are fulfilled.",
-        "",
-        "Version " DIAGORA_VERSION ", \u00A9 2026 the Diagora developers, released December 2026.",
-        "See also: Source and copyright.",
-    };
-    MessageDlg(this, "About \"Diagora\"", lines.join("\r\n"));
+    MessageDlg(this, QString::fromUtf8(Messages.AboutTitle), QString::fromUtf8(Messages.About));
 }
 
 void TfDiagora::laGridClick(std::int32_t Row, std::int32_t Col) {
@@ -643,9 +622,7 @@ void TfDiagora::btDoneClick() {
     if (change.Action == diagora::TAction::None)
         return;
     const bool solved = Session.Phase() == diagora::TPhase::Solved;
-    MessageDlg(this, Caption,
-               solved ? "You have successfully solved this Diagora puzzle!"
-                      : "Sorry. Your numbers are no valid solution of this Diagora puzzle !");
+    MessageDlg(this, Caption, QString::fromUtf8(solved ? Messages.Solved : Messages.NotSolved));
     Present(change);
     // After a wrong solution "Show" has the focus; after a right one the board, at the
     // cell that was selected (still red) or the first.
