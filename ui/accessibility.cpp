@@ -10,10 +10,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QHash>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 
 #include <bit>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +29,6 @@ constexpr int PointsSize = 5; // interior points per row and column of the large
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
-const QString ClientName = QStringLiteral("Client");
 
 // What a control of the window is on the board.
 struct BoardPlace {
@@ -71,10 +73,28 @@ public:
 // for it, owns its interface (the accessibility cache deletes it with this object),
 // and holds what the board is made of: the session it shows and its controls, the
 // announcements and the label of the board's keys.
+class BoardAnchor;
+
+// Every control that belongs to a board, with its board and its place there: the
+// window, its client area, the cells, the circles and the keys, entered once when the
+// board is attached.  An accessibility query looks its control up here.
+struct BoardMember {
+    BoardAnchor* anchor = nullptr;
+    BoardPlace place;
+};
+QHash<const QObject*, BoardMember>& ControlTable() {
+    static QHash<const QObject*, BoardMember> table;
+    return table;
+}
+
 class BoardAnchor : public QObject {
     Q_OBJECT
 public:
     BoardAnchor(QWidget& window, const diagora::TSession& session, TBoardControls controls);
+    ~BoardAnchor() override {
+        for (auto member = ControlTable().begin(); member != ControlTable().end();)
+            member = member->anchor == this ? ControlTable().erase(member) : std::next(member);
+    }
 
     const diagora::TSession& session;
     const TBoardControls controls;
@@ -88,6 +108,10 @@ public:
     // reader has had the time to ask for it, at the next change or focus move.
     bool recited = false;
     bool entered = false;
+    // The puzzle whose cells and circles the reader was last told of: they came and
+    // went with it.
+    std::int32_t toldSize = 0;
+    std::uint32_t toldCircles = 0;
 
     QWidget* Window() const { return static_cast<QWidget*>(parent()); }
     // The cell that has the keyboard focus of the window (also while another window,
@@ -104,25 +128,31 @@ public:
     }
 
     BoardPlace PlaceOf(const QObject* object) const {
-        for (int r = 0; r < GridSize; ++r)
-            for (int c = 0; c < GridSize; ++c)
-                if (controls.Cells[r][c] == object)
-                    return {BoardPlace::Cell, r, c};
-        for (int r = 0; r < PointsSize; ++r)
-            for (int c = 0; c < PointsSize; ++c)
-                if (controls.Circles[r][c] == object)
-                    return {BoardPlace::Circle, r, c};
-        if (object && object == keys)
-            return {BoardPlace::Keys};
-        return {};
+        const auto member = ControlTable().constFind(object);
+        return member != ControlTable().cend() && member->anchor == this ? member->place
+                                                                         : BoardPlace{};
     }
 
     // The board as a reader walks it: the cells of the puzzle row by row, each row
-    // followed by the circles on the grid line below it, and the keys last.
-    QList<QWidget*> Members() const {
-        QList<QWidget*> members = MembersOf(session.State.Size, Circles());
-        members.append(keys);
-        return members;
+    // followed by the circles on the grid line below it, and the keys last; built
+    // again only when the puzzle's size or circles differ from the list's.
+    const QList<QWidget*>& Members() const {
+        if (walk.size != session.State.Size || walk.circles != Circles() ||
+            walk.members.isEmpty()) {
+            walk.size = session.State.Size;
+            walk.circles = Circles();
+            walk.members = MembersOf(walk.size, walk.circles);
+            walk.members.append(keys);
+            walk.index.clear();
+            for (qsizetype i = 0; i < walk.members.size(); ++i)
+                walk.index.insert(walk.members[i], static_cast<int>(i));
+        }
+        return walk.members;
+    }
+    // Where member stands in Members(), or -1.
+    int IndexOf(const QObject* member) const {
+        Members();
+        return walk.index.value(member, -1);
     }
     QList<QWidget*> MembersOf(std::int32_t size, std::uint32_t circles) const {
         QList<QWidget*> members;
@@ -170,12 +200,21 @@ public:
         entered = false;
     }
     QString Description() const;
+
+private:
+    struct Walk {
+        std::int32_t size = -1;
+        std::uint32_t circles = 0;
+        QList<QWidget*> members;
+        QHash<const QObject*, int> index;
+    };
+    mutable Walk walk;
 };
 
-BoardAnchor* AnchorOf(const QWidget* widget) {
-    const QWidget* window = widget ? widget->window() : nullptr;
-    return window ? window->findChild<BoardAnchor*>(QString(), Qt::FindDirectChildrenOnly)
-                  : nullptr;
+// The board that Control (its window, client area, a cell, circle or the keys)
+// belongs to, or null.
+BoardAnchor* AnchorOf(const QObject* control) {
+    return ControlTable().value(control).anchor;
 }
 
 // The board: a group of the cells and circles of the puzzle, named with its size
@@ -204,7 +243,7 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (!child)
             return -1;
-        return Members().indexOf(qobject_cast<QWidget*>(child->object()));
+        return anchor_ ? anchor_->IndexOf(child->object()) : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         for (QWidget* member : Members()) {
@@ -216,7 +255,7 @@ public:
     }
     QAccessibleInterface* focusChild() const override {
         QWidget* cell = anchor_ ? anchor_->FocusedCell() : nullptr;
-        if (!cell || !cell->hasFocus() || !Members().contains(cell))
+        if (!cell || !cell->hasFocus() || anchor_->IndexOf(cell) < 0)
             return nullptr;
         return QAccessible::queryAccessibleInterface(cell);
     }
@@ -289,6 +328,18 @@ BoardAnchor::BoardAnchor(QWidget& window, const diagora::TSession& session, TBoa
     label->setObjectName(QStringLiteral("BoardKeys"));
     label->resize(1, 1);
     keys = label;
+    // The table of the board's controls.
+    ControlTable().insert(&window, {this, {}});
+    ControlTable().insert(this->controls.Client, {this, {}});
+    for (int r = 0; r < GridSize; ++r)
+        for (int c = 0; c < GridSize; ++c)
+            ControlTable().insert(this->controls.Cells[r][c], {this, {BoardPlace::Cell, r, c}});
+    for (int r = 0; r < PointsSize; ++r)
+        for (int c = 0; c < PointsSize; ++c)
+            ControlTable().insert(this->controls.Circles[r][c], {this, {BoardPlace::Circle, r, c}});
+    ControlTable().insert(keys, {this, {BoardPlace::Keys}});
+    toldSize = session.State.Size;
+    toldCircles = Circles();
     QAccessible::registerAccessibleInterface(new BoardInterface(this));
     // The reader entering the board from elsewhere hears the recital while it is due.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
@@ -464,19 +515,27 @@ public:
     }
 };
 
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TStaticText"))
-        return new TextInterface(static_cast<TStaticText*>(object));
-    if (className == QLatin1String("TAnnouncements"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
-    if (className == QLatin1String("TAnnouncement"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    if (className == QLatin1String("TAnnouncementText"))
-        return new AnnouncementTextInterface(static_cast<QWidget*>(object));
-    if (className == QLatin1String("QWidget") && object->objectName() == ClientName &&
-        object->parent() && static_cast<QWidget*>(object)->parentWidget() &&
-        static_cast<QWidget*>(object)->parentWidget()->isWindow())
-        return new ClientInterface(static_cast<QWidget*>(object));
+// The client area: a plain widget that is the central widget of a main window.
+bool IsClientArea(const QWidget* widget) {
+    const auto* window = qobject_cast<const QMainWindow*>(widget->parentWidget());
+    return widget->metaObject() == &QWidget::staticMetaObject && window &&
+           window->centralWidget() == widget;
+}
+
+// The interfaces of the game's own controls, chosen by what each control is.  Qt
+// asks once per class of the object, most derived first: each answer is given at
+// the first.
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (auto* text = qobject_cast<TStaticText*>(object))
+        return new TextInterface(text);
+    if (auto* bar = qobject_cast<TAnnouncements*>(object))
+        return new QAccessibleWidget(bar, QAccessible::StatusBar);
+    if (auto* announcement = qobject_cast<TAnnouncement*>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
+    if (auto* text = qobject_cast<TAnnouncementText*>(object))
+        return new AnnouncementTextInterface(text);
+    if (auto* widget = qobject_cast<QWidget*>(object); widget && IsClientArea(widget))
+        return new ClientInterface(widget);
     return nullptr;
 }
 
@@ -602,9 +661,10 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
     // A recital due when the reader entered the board has been heard by now.
     anchor->SettleRecital();
 
-    if (Change.Action == diagora::TAction::NewPuzzle) {
+    if (Change.Action == diagora::TAction::NewPuzzle || anchor->toldSize != session.State.Size ||
+        anchor->toldCircles != anchor->Circles()) {
         // Cells and circles that came or went with the new puzzle.
-        QList<QWidget*> before = anchor->MembersOf(Change.SizeBefore, Change.CirclesBefore);
+        QList<QWidget*> before = anchor->MembersOf(anchor->toldSize, anchor->toldCircles);
         before.append(anchor->keys);
         const QList<QWidget*> now = anchor->Members();
         const std::int32_t n = session.State.Size;
@@ -616,7 +676,9 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
             if (!before.contains(came))
                 Send(QAccessibleEvent(came, QAccessible::ObjectCreated));
         const QString nameBefore =
-            BoardAccessibleName(Change.SizeBefore, std::popcount(Change.CirclesBefore));
+            BoardAccessibleName(anchor->toldSize, std::popcount(anchor->toldCircles));
+        anchor->toldSize = session.State.Size;
+        anchor->toldCircles = anchor->Circles();
         if (QAccessibleInterface* board = BoardInterfaceOf(anchor);
             board && board->text(QAccessible::Name) != nameBefore)
             Send(QAccessibleEvent(board, QAccessible::NameChanged));

@@ -404,40 +404,7 @@ void TfDiagora::FormCreate() {
 }
 
 void TfDiagora::mPuzzleNewClick() {
-    const diagora::TChange change = Session.NewPuzzle(); // the puzzle, an empty board
-    const int n = State.Size;
-
-    for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 6; ++c) {
-            const bool onBoard = r < n && c < n;
-            GridShapes[r][c]->setVisible(onBoard);
-            GridLabels[r][c]->setVisible(onBoard);
-        }
-    }
-    for (int r = 0; r < 5; ++r) {
-        for (int c = 0; c < 5; ++c) {
-            CircleShapes[r][c]->hide();
-            CircleLabels[r][c]->hide();
-        }
-    }
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
-            ShowCell(r, c); // white and empty, as the session left them
-    for (int r = 0; r < n - 1; ++r) {
-        for (int c = 0; c < n - 1; ++c) {
-            const diagora::TOperator& point = State.Operators[r][c];
-            if (point.Op.empty())
-                continue;
-            CircleShapes[r][c]->show();
-            CircleLabels[r][c]->show();
-            CircleLabels[r][c]->setText(CircleCaption(point));
-            // The rule whole where the pointer rests, "÷" with its direction.
-            const QString rule = QString::fromStdString(diagora::CircleRuleWords(point));
-            CircleShapes[r][c]->setToolTip(rule);
-            CircleLabels[r][c]->setToolTip(rule);
-        }
-    }
-    Present(change); // "Done" and "Clear all" enabled, "Show" disabled
+    Present(Session.NewPuzzle()); // "Done" and "Clear all" enabled, "Show" disabled
 }
 
 void TfDiagora::mPuzzleUndoClick() {
@@ -571,7 +538,6 @@ void TfDiagora::mOptionsLevel5Click() {
 
 void TfDiagora::mOptionsMarkMistakesClick() {
     Present(Session.SetMarkMistakes(!Session.MarkMistakes()));
-    mOptionsMarkMistakes->setChecked(Session.MarkMistakes());
 }
 
 void TfDiagora::mHelpHowToPlayClick() {
@@ -640,13 +606,15 @@ void TfDiagora::btClearAllClick() {
     Present(Session.ClearAll());
 }
 
-// Brings the controls in line with what Change did to the session: the cells it
+// Brings the controls in line with what Change did to the session, the one way
+// from a change to the controls: a new puzzle's board and circles, the cells it
 // names, what a screen reader is told (with the keyboard focus on a newly selected
-// cell, unless FocusNow is false), the buttons of the play state, the note mode and
-// the menu items that depend on them.
+// cell, unless FocusNow is false), the buttons of the play state, the note mode, the
+// marking of mistakes and the menu items that depend on them.
 void TfDiagora::Present(const diagora::TChange& Change, bool FocusNow) {
     if (Change.Action == diagora::TAction::None)
         return;
+    ShowPuzzle();
     for (const diagora::TCellChange& cell : Change.Cells)
         ShowCell(cell.Row, cell.Col);
     // The rings of the circles that broke or mended.
@@ -682,10 +650,60 @@ void TfDiagora::Present(const diagora::TChange& Change, bool FocusNow) {
             btShow->setEnabled(false);
     }
     btNotes->setChecked(Session.NoteMode());
+    mOptionsMarkMistakes->setChecked(Session.MarkMistakes());
     mPuzzleUndo->setEnabled(Session.CanUndo());
     mPuzzleRedo->setEnabled(Session.CanRedo());
     mPuzzleHint->setEnabled(phase == diagora::TPhase::Playing);
     mPuzzleCheck->setEnabled(phase == diagora::TPhase::Playing);
+}
+
+// The puzzle in play, where it differs from the one drawn: the cells of its size
+// shown, white and empty as the session left them, the others hidden, and its
+// circles with their captions and rules.
+void TfDiagora::ShowPuzzle() {
+    const int n = State.Size;
+    const auto same = [](const diagora::TOperator& a, const diagora::TOperator& b) {
+        return a.Op == b.Op && a.Value == b.Value;
+    };
+    bool drawn = DrawnSize == n;
+    for (int r = 0; r < 5 && drawn; ++r)
+        for (int c = 0; c < 5 && drawn; ++c)
+            drawn = same(DrawnOperators[r][c], State.Operators[r][c]);
+    if (drawn)
+        return;
+    DrawnSize = n;
+    DrawnOperators = State.Operators;
+
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            const bool onBoard = r < n && c < n;
+            GridShapes[r][c]->setVisible(onBoard);
+            GridLabels[r][c]->setVisible(onBoard);
+        }
+    }
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            CircleShapes[r][c]->hide();
+            CircleLabels[r][c]->hide();
+        }
+    }
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            ShowCell(r, c);
+    for (int r = 0; r < n - 1; ++r) {
+        for (int c = 0; c < n - 1; ++c) {
+            const diagora::TOperator& point = State.Operators[r][c];
+            if (point.Op.empty())
+                continue;
+            CircleShapes[r][c]->show();
+            CircleLabels[r][c]->show();
+            CircleLabels[r][c]->setText(CircleCaption(point));
+            // The rule whole where the pointer rests, "÷" with its direction.
+            const QString rule = QString::fromStdString(diagora::CircleRuleWords(point));
+            CircleShapes[r][c]->setToolTip(rule);
+            CircleLabels[r][c]->setToolTip(rule);
+        }
+    }
 }
 
 // Cell (Row, Col) as the session holds it: its number or notes, and red or white.
