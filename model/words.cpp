@@ -154,6 +154,9 @@ std::string Sentences(const std::vector<std::string>& Each) {
 std::string MainMenuName() {
     return "Main menu";
 }
+std::string HelpDescription() {
+    return "The rules, the keys, the levels and the aids of Diagora.";
+}
 
 namespace say {
 

@@ -81,8 +81,10 @@ std::string BoardName(std::string_view Board);
 std::string Joined(std::string_view First, std::string_view Then);
 std::string Sentences(const std::vector<std::string>& Each);
 
-// "Main menu": the name a screen reader gives the window's menu bar.
+// "Main menu": the name a screen reader gives the window's menu bar; what the help
+// window's text is, as a reader describes it.
 std::string MainMenuName();
+std::string HelpDescription();
 
 // The sentences said when something happens.  Each is a whole sentence and ends
 // with its full stop; the ones with places take the words they name.

@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "sum 5, between rows 2 and 3, columns 3 and 4, broken."},
         Sentence{"board_name", BoardName("6 by 6, 4 circles"), "Diagora board, 6 by 6, 4 circles"},
         Sentence{"menu_bar", MainMenuName(), "Main menu"},
+        Sentence{"help", HelpDescription(),
+                 "The rules, the keys, the levels and the aids of Diagora."},
         Sentence{"list_none", ListWords({}, TList::And), ""},
         Sentence{"list_one", ListWords({"a"}, TList::And), "a"},
         Sentence{"list_two", ListWords({"a", "b"}, TList::And), "a and b"},
