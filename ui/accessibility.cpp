@@ -69,10 +69,6 @@ public:
     explicit TAnnouncementText(TAnnouncement* parent) : QWidget(parent) {}
 };
 
-// The board has no widget of its own: this object, a child of the window, stands
-// for it, owns its interface (the accessibility cache deletes it with this object),
-// and holds what the board is made of: the session it shows and its controls, the
-// announcements and the label of the board's keys.
 class BoardAnchor;
 
 // Every control that belongs to a board, with its board and its place there: the
@@ -87,6 +83,10 @@ QHash<const QObject*, BoardMember>& ControlTable() {
     return table;
 }
 
+// The board has no widget of its own: this object, a child of the window, stands
+// for it, owns its interface (the accessibility cache deletes it with this object),
+// and holds what the board is made of: the session it shows and its controls, the
+// announcements and the label of the board's keys.
 class BoardAnchor : public QObject {
     Q_OBJECT
 public:

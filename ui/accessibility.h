@@ -13,9 +13,9 @@
 
 class QWidget;
 
-// Installs, once per process, the factory that gives the window's client area (the
-// widget named "Client" right below a window) and the static texts the game's own
-// accessible interfaces.  Reads and writes nothing else.  Call it before the first
+// Installs, once per process, the factory that gives the window's client area (a
+// plain widget that is a main window's central widget) and the static texts the
+// game's own accessible interfaces.  Reads and writes nothing else.  Call it before the first
 // window creates its controls, so that no control is cached with a plain interface;
 // later calls do nothing.
 void InstallAccessibility();
