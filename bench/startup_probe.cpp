@@ -10,7 +10,7 @@
 //                                 buttons in the game's 17 px font: it pays for the same
 //                                 font and text set-up as the game
 //   diagora_startup_probe game    the game, set up exactly as app/main.cpp does it
-#include "ui/accessibility.h"
+#include "ui/startup.h"
 #include "ui/commandline.h"
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"

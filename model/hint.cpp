@@ -16,11 +16,6 @@
 namespace diagora {
 namespace {
 
-constexpr const char* NoSolutionText =
-    "No filling of the board satisfies all its circles: this puzzle has no solution.";
-constexpr const char* NoSureHintText =
-    "No sure hint could be found in good time for these numbers: try clearing some of them.";
-
 struct TPlace {
     std::int32_t Row, Col;
 };
@@ -99,9 +94,7 @@ private:
         for (int k = 0; k < circles.Count; ++k)
             for (const std::uint8_t cell : circles.List[k].Cells)
                 allowed[cell] &= circles.List[k].Corner;
-        const auto at = [&](std::size_t i) {
-            return CellIndex(filled_[i].Row, filled_[i].Col);
-        };
+        const auto at = [&](std::size_t i) { return CellIndex(filled_[i].Row, filled_[i].Col); };
         const auto number = [&](std::size_t i) { return numbers_[filled_[i].Row][filled_[i].Col]; };
         conflicts_.assign(filled_.size(), 0);
         for (std::size_t i = 0; i < filled_.size(); ++i) {
@@ -217,8 +210,8 @@ THint WrongNumber(TBoundedSolver& solver, const TNumbers& numbers, const TNumber
     if (hint.Row == -1) // cannot be, as the numbers cannot be completed; but never guess
         return {};
     hint.Number = numbers[hint.Row][hint.Col];
-    hint.Text = CellWords(hint.Row, hint.Col) + ": the " + std::to_string(hint.Number) +
-                " there cannot be part of a solution.";
+    hint.Text =
+        Fill(hintwords::WrongNumber, {CellWords(hint.Row, hint.Col), std::to_string(hint.Number)});
     return hint;
 }
 
@@ -419,8 +412,7 @@ bool NextStep(const TGameState& state, const TNumbers& numbers, THint& hint) {
             told.Removed &= bestUsed[i];
     }
     TExplanation explanation = Explain(state, numbers, hint.Chain);
-    for (const std::string& sentence : explanation.Sentences)
-        hint.Text += (hint.Text.empty() ? "" : " ") + sentence;
+    hint.Text = Sentences(explanation.Sentences);
     hint.Cells = std::move(explanation.Cells);
     hint.Circles = std::move(explanation.Circles);
     return true;
@@ -448,8 +440,8 @@ THint Choice(TBoundedSolver& solver, const TNumbers& numbers, const TNumbers& co
                     THint hint;
                     hint.Kind = THintKind::FreeChoice;
                     hint.Row = r, hint.Col = c, hint.Number = completion[r][c];
-                    hint.Text = CellWords(r, c) + " can be " + std::to_string(hint.Number) +
-                                ": the puzzle allows more than one solution here.";
+                    hint.Text =
+                        Fill(hintwords::FreeChoice, {CellWords(r, c), std::to_string(hint.Number)});
                     return hint;
                 }
                 sure = sure && answer == TAnswer::No;
@@ -461,8 +453,8 @@ THint Choice(TBoundedSolver& solver, const TNumbers& numbers, const TNumbers& co
         }
     }
     if (only.Row != -1)
-        only.Text = CellWords(only.Row, only.Col) + " must be " + std::to_string(only.Number) +
-                    ": no other number there leads to a solution.";
+        only.Text = Fill(hintwords::OnlyChoice,
+                         {CellWords(only.Row, only.Col), std::to_string(only.Number)});
     return only;
 }
 
@@ -494,31 +486,30 @@ THint FindHint(const TGameState& state, const TNumbers& numbers, std::int64_t se
         TNumbers filling{};
         switch (solver.Completable(TNumbers{}, &filling)) {
         case TAnswer::No:
-            return HintWithoutCell(THintKind::NoSolution, NoSolutionText);
+            return HintWithoutCell(THintKind::NoSolution, hintwords::NoSolution);
         case TAnswer::Unknown:
-            return HintWithoutCell(THintKind::NoSureHint, NoSureHintText);
+            return HintWithoutCell(THintKind::NoSureHint, hintwords::NoSureHint);
         case TAnswer::Yes:
             break;
         }
         const THint hint = WrongNumber(solver, numbers, filling, n);
-        return hint.Row == -1 ? HintWithoutCell(THintKind::NoSureHint, NoSureHintText) : hint;
+        return hint.Row == -1 ? HintWithoutCell(THintKind::NoSureHint, hintwords::NoSureHint)
+                              : hint;
     }
     // The engine's steps are sure whether or not the numbers can be completed.
     THint hint;
     if (NextStep(state, numbers, hint))
         return hint;
     if (answer == TAnswer::Unknown)
-        return HintWithoutCell(THintKind::NoSureHint, NoSureHintText);
+        return HintWithoutCell(THintKind::NoSureHint, hintwords::NoSureHint);
     hint = Choice(solver, numbers, completion, n);
     if (hint.Row != -1)
         return hint;
     for (std::int32_t r = 0; r < n; ++r)
         for (std::int32_t c = 0; c < n; ++c)
             if (numbers[r][c] == 0)
-                return HintWithoutCell(THintKind::NoSureHint, NoSureHintText);
-    return HintWithoutCell(
-        THintKind::Complete,
-        "Every cell holds a number that fits: press \"Done\" to have them judged.");
+                return HintWithoutCell(THintKind::NoSureHint, hintwords::NoSureHint);
+    return HintWithoutCell(THintKind::Complete, hintwords::Complete);
 }
 
 } // namespace diagora

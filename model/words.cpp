@@ -45,6 +45,17 @@ const TCircleText* CircleTextOf(const TOperator& point) {
     return nullptr;
 }
 
+constexpr int MostNumbers = 6; // of the largest board, and its lines per side
+
+// The numbers of set (bit i for i + 1, up to MostNumbers) in order, as words.
+std::vector<std::string> Members(std::uint64_t set) {
+    std::vector<std::string> members;
+    for (int i = 0; i < MostNumbers; ++i)
+        if (set >> i & 1u)
+            members.push_back(std::to_string(i + 1));
+    return members;
+}
+
 // Template with its places filled by the Count values at Values.
 std::string FillPlaces(std::string_view Template, const std::string_view* Values,
                        std::size_t Count) {
@@ -90,8 +101,7 @@ std::string CircleRuleWords(const TOperator& Point) {
 }
 
 std::string CirclePlaceWords(std::int32_t Row, std::int32_t Col) {
-    return Fill("between rows {1} and {2}, columns {3} and {4}",
-                {Number(Row + 1), Number(Row + 2), Number(Col + 1), Number(Col + 2)});
+    return Fill("between {1}", {PointWords(Row, Col)});
 }
 
 std::string CornerWords(std::int32_t Row, std::int32_t Col, std::int32_t PointRow,
@@ -113,11 +123,8 @@ std::string CountWords(std::int32_t Count, std::string_view Noun, std::string_vi
 std::string CellContentWords(std::int32_t Number, TNumberSet Notes, bool Mistake) {
     if (Number != 0)
         return Fill(Mistake ? "{1}, mistake" : "{1}", {std::to_string(Number)});
-    std::string notes;
-    for (int v = 1; v <= 6; ++v)
-        if (HasNumber(Notes, v))
-            notes += (notes.empty() ? "" : ", ") + std::to_string(v);
-    return notes.empty() ? "empty" : Fill("empty, notes {1}", {notes});
+    return Members(Notes).empty() ? "empty"
+                                  : Fill("empty, notes {1}", {NumbersWords(Notes, TList::Commas)});
 }
 
 std::string BoardWords(std::int32_t Size, std::int32_t Circles) {
@@ -140,6 +147,17 @@ std::string Joined(std::string_view First, std::string_view Then) {
     return Fill("{1} {2}", {First, Then});
 }
 
+std::string Sentences(const std::vector<std::string>& Each) {
+    return ListWords(Each, TList::Sentences);
+}
+
+std::string MainMenuName() {
+    return "Main menu";
+}
+std::string HelpDescription() {
+    return "The rules, the keys, the levels and the aids of Diagora.";
+}
+
 namespace say {
 
 std::string Holds(std::string_view Content) {
@@ -149,11 +167,12 @@ std::string CellHolds(std::string_view Cell, std::string_view Content) {
     return Fill("{1}, {2}.", {Cell, Content});
 }
 
-std::string NewPuzzle(std::string_view Board, bool OneSolution, std::string_view Circles) {
-    std::string text = Fill("New puzzle, {1}.", {Board});
-    if (OneSolution)
-        text += " It has one solution.";
-    return Circles.empty() ? text : Joined(text, Circles);
+std::string NewPuzzle(std::string_view Board, bool OneSolution,
+                      const std::vector<std::string>& Circles) {
+    std::vector<std::string> sentences{
+        Fill(OneSolution ? "New puzzle, {1}. It has one solution." : "New puzzle, {1}.", {Board})};
+    sentences.insert(sentences.end(), Circles.begin(), Circles.end());
+    return Sentences(sentences);
 }
 std::string BoardKeys(bool OneSolution) {
     const std::string keys =
@@ -224,12 +243,12 @@ std::string NoNoteOnNumber() {
 std::string NoteTooLarge(std::int32_t Size) {
     return Fill("Notes go up to {1}.", {Number(Size)});
 }
-std::string LineReading(std::string_view Line, std::string_view Contents) {
-    return Fill("{1}: {2}.", {Capitalised(Line), Contents});
+std::string LineReading(std::string_view Line, const std::vector<std::string>& Contents) {
+    return Fill("{1}: {2}.", {Capitalised(Line), ListWords(Contents, TList::Commas)});
 }
-std::string CornerCirclesReading(std::string_view Cell, std::string_view Circles) {
+std::string CornerCirclesReading(std::string_view Cell, const std::vector<std::string>& Circles) {
     return Circles.empty() ? Fill("{1}: no circle at its corners.", {Cell})
-                           : Fill("{1}: {2}.", {Cell, Circles});
+                           : Fill("{1}: {2}.", {Cell, ListWords(Circles, TList::Commas)});
 }
 std::string CircleBroken(std::string_view Circle, std::string_view Corner) {
     return Fill("Circle {1} at {2} broken.", {Circle, Corner});
@@ -267,32 +286,40 @@ std::string FillWords(const char* Template, std::initializer_list<std::string> P
     return Capitalised(FillPlaces(Template, values.data(), values.size()));
 }
 
-namespace {
-
-// "2 and 5", "1, 3 and 4": the members of a set of at most six, each written one more.
-std::string ListWords(std::uint64_t set) {
+std::string ListWords(const std::vector<std::string>& Items, TList Kind) {
+    // Between two items, and before the last one.
+    struct TSeparators {
+        TList Kind;
+        const char* Between;
+        const char* Last;
+    };
+    static constexpr TSeparators Separators[] = {
+        {TList::And, ", ", " and "},
+        {TList::Commas, ", ", ", "},
+        {TList::Groups, "; ", " and "},
+        {TList::Sentences, " ", " "},
+    };
+    const TSeparators* separators = &Separators[0];
+    for (const TSeparators& each : Separators)
+        if (each.Kind == Kind)
+            separators = &each;
     std::string text;
-    int left = 0;
-    for (std::uint64_t s = set; s; s &= s - 1)
-        ++left;
-    for (int i = 0; i < 6; ++i) {
-        if (!(set >> i & 1u))
-            continue;
-        --left;
-        text += std::to_string(i + 1) + (left == 0 ? "" : left == 1 ? " and " : ", ");
+    for (std::size_t i = 0; i < Items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == Items.size() ? separators->Last : separators->Between;
+        text += Items[i];
     }
     return text;
 }
 
-} // namespace
-
-std::string NumbersWords(TNumberSet Numbers) {
-    return ListWords(Numbers);
+std::string NumbersWords(TNumberSet Numbers, TList Kind) {
+    return ListWords(Members(Numbers), Kind);
 }
 
 std::string LinesWords(bool Rows, std::uint32_t Lines) {
     const bool one = Lines != 0 && (Lines & (Lines - 1)) == 0;
-    return (Rows ? (one ? "row " : "rows ") : (one ? "column " : "columns ")) + ListWords(Lines);
+    const char* const Templates[2][2] = {{"columns {1}", "column {1}"}, {"rows {1}", "row {1}"}};
+    return Fill(Templates[Rows][one], {ListWords(Members(Lines), TList::And)});
 }
 
 std::string CellsWords(std::uint64_t Cells) {
@@ -305,20 +332,15 @@ std::string CellsWords(std::uint64_t Cells) {
     }
     const auto single = [](std::uint32_t set) { return set != 0 && (set & (set - 1)) == 0; };
     if (single(rows))
-        return LinesWords(true, rows) + ", " + LinesWords(false, cols);
+        return Fill("{1}, {2}", {LinesWords(true, rows), LinesWords(false, cols)});
     if (single(cols))
-        return LinesWords(false, cols) + ", " + LinesWords(true, rows);
-    std::string text;
-    for (int cell = 0; cell < 36; ++cell) {
-        if (!(Cells >> cell & 1u))
-            continue;
-        Cells &= Cells - 1;
-        text += LineWords(true, cell / CellStride) + ", " + LineWords(false, cell % CellStride) +
-                (Cells == 0                   ? ""
-                 : (Cells & (Cells - 1)) == 0 ? " and "
-                                              : "; ");
-    }
-    return text;
+        return Fill("{1}, {2}", {LinesWords(false, cols), LinesWords(true, rows)});
+    std::vector<std::string> each;
+    for (int cell = 0; cell < 36; ++cell)
+        if (Cells >> cell & 1u)
+            each.push_back(Fill("{1}, {2}", {LineWords(true, cell / CellStride),
+                                             LineWords(false, cell % CellStride)}));
+    return ListWords(each, TList::Groups);
 }
 
 std::string PointWords(std::int32_t PointRow, std::int32_t PointCol) {

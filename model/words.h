@@ -9,8 +9,18 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace diagora {
+
+// How a list joins its items: "1, 3 and 4" (And), "1, 3, 4" (Commas), "row 1, column
+// 2; row 3, column 4 and row 5, column 6" (Groups, for items with commas of their
+// own), or sentences one after the other with a blank between them (Sentences).
+enum class TList { And, Commas, Groups, Sentences };
+
+// Items joined as Kind says; the empty text for none, the item alone for one.  Reads
+// nothing else.
+std::string ListWords(const std::vector<std::string>& Items, TList Kind);
 
 // Template with its numbered places {1}, {2}, ... filled by Values in order: "Row {1},
 // column {2}" with "2" and "3" gives "Row 2, column 3".  A place without a value, and
@@ -66,15 +76,24 @@ std::string CellName(std::string_view Cell, std::string_view Content, bool Selec
 std::string CircleName(std::string_view Circle, std::string_view Place, bool Broken);
 std::string BoardName(std::string_view Board);
 
-// Two sentences one after the other, with a blank between them.
+// Two sentences one after the other, with a blank between them; Sentences joins any
+// number so (ListWords with TList::Sentences).
 std::string Joined(std::string_view First, std::string_view Then);
+std::string Sentences(const std::vector<std::string>& Each);
+
+// "Main menu": the name a screen reader gives the window's menu bar; what the help
+// window's text is, as a reader describes it.
+std::string MainMenuName();
+std::string HelpDescription();
 
 // The sentences said when something happens.  Each is a whole sentence and ends
 // with its full stop; the ones with places take the words they name.
 namespace say {
-// A new puzzle: "New puzzle, 6 by 6, 4 circles." (Board is BoardWords), then " It has
-// one solution." where OneSolution, then Circles (each a sentence, joined by blanks).
-std::string NewPuzzle(std::string_view Board, bool OneSolution, std::string_view Circles);
+// A new puzzle: "New puzzle, 6 by 6, 4 circles." (Board is BoardWords), or "New
+// puzzle, 6 by 6, 4 circles. It has one solution." where OneSolution, then Circles
+// (each a sentence, a circle's CircleName), joined by blanks.
+std::string NewPuzzle(std::string_view Board, bool OneSolution,
+                      const std::vector<std::string>& Circles);
 // The board's keys, with "The puzzle has one solution. " first where OneSolution.
 std::string BoardKeys(bool OneSolution);
 // The modes.
@@ -111,12 +130,12 @@ std::string NotesRemoved(std::int32_t Note, std::int32_t Cells);
 std::string NoNoteOnNumber();
 std::string NoteTooLarge(std::int32_t Size);
 // "Row 2: 5, empty, 3, …" (Line is LineWords, capitalised here; Contents the cells'
-// CellContentWords joined).
-std::string LineReading(std::string_view Line, std::string_view Contents);
-// The circles at the corners of Cell: "Row 2, column 3: circle sum 8 at upper right."
-// or, for empty Circles, "Row 2, column 3: no circle at its corners."; Circles are
-// CornerCircleWords joined: "circle sum 8 at upper right, circle all odd at lower left".
-std::string CornerCirclesReading(std::string_view Cell, std::string_view Circles);
+// CellContentWords in order).
+std::string LineReading(std::string_view Line, const std::vector<std::string>& Contents);
+// The circles at the corners of Cell: "Row 2, column 3: circle sum 8 at upper right,
+// circle all odd at lower left." or, for no Circles, "Row 2, column 3: no circle at
+// its corners."; Circles are CornerCircleWords.
+std::string CornerCirclesReading(std::string_view Cell, const std::vector<std::string>& Circles);
 // A circle broken by a write: "Circle sum 7 at lower right broken."
 std::string CircleBroken(std::string_view Circle, std::string_view Corner);
 // What Puzzle > Check finds, each beginning with EmptyCells: "No cell is empty.",
@@ -149,21 +168,38 @@ inline constexpr const char* RulesOut = "{1} rules out {3} in {2}.";
 inline constexpr const char* RuleOutPlural = "{1} rule out {3} in {2}.";
 // The reasons and the placements' sentences are the rules' own, in RuleTable
 // (model/reasoning.h).
+// Hints without a chain of steps: {1} the cell, {2} its number.  A number written
+// that no solution keeps; a free choice where the puzzle has more than one solution;
+// the one number left by trying the others; and a full board that fits.
+inline constexpr const char* WrongNumber = "{1}: the {2} there cannot be part of a solution.";
+inline constexpr const char* FreeChoice =
+    "{1} can be {2}: the puzzle allows more than one solution here.";
+inline constexpr const char* OnlyChoice =
+    "{1} must be {2}: no other number there leads to a solution.";
+inline constexpr const char* Complete =
+    "Every cell holds a number that fits: press \"Done\" to have them judged.";
+// Hints about no cell: circles that no filling satisfies, and a search cut short
+// before anything was sure.
+inline constexpr const char* NoSolution =
+    "No filling of the board satisfies all its circles: this puzzle has no solution.";
+inline constexpr const char* NoSureHint =
+    "No sure hint could be found in good time for these numbers: try clearing some of them.";
 } // namespace hintwords
 
 // Fill's template with its first letter made upper case: the sentences of a hint,
 // whose first part may be lower-case words.
 std::string FillWords(const char* Template, std::initializer_list<std::string> Parts);
 
-// "5 and 6", "1, 3 and 4": the numbers of bit set Numbers (bit v - 1 for v), in order.
-std::string NumbersWords(TNumberSet Numbers);
+// "5 and 6", "1, 3 and 4": the numbers of bit set Numbers (bit v - 1 for v), in order,
+// joined as Kind says ("1, 3, 4" with Commas).
+std::string NumbersWords(TNumberSet Numbers, TList Kind = TList::And);
 
 // "rows 2 and 5" or "columns 1, 3 and 4", for a set of lines (bit i for line i).
 std::string LinesWords(bool Rows, std::uint32_t Lines);
 
 // The cells of set Cells (CellBit): "row 4, column 2" for one, "row 4, columns
 // 2 and 3" for cells of one row, "column 5, rows 1 and 3" for one column, else
-// "row 1, column 2 and row 3, column 4".  Lower case throughout.
+// "row 1, column 2; row 3, column 4 and row 5, column 6".  Lower case throughout.
 std::string CellsWords(std::uint64_t Cells);
 
 // Where a circle stands: "rows 2 and 3, columns 3 and 4" for point [1][2].

@@ -10,32 +10,25 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QFontDatabase>
+#include <QHash>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <bit>
-#include <cerrno>
+#include <iterator>
+#include <string>
 #include <utility>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr int GridSize = 6;   // cells per row and column of the largest board
 constexpr int PointsSize = 5; // interior points per row and column of the largest board
 
-const QString MenuBarName = QStringLiteral("Main menu");
-
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
-const QString ClientName = QStringLiteral("Client");
 
 // What a control of the window is on the board.
 struct BoardPlace {
@@ -76,6 +69,20 @@ public:
     explicit TAnnouncementText(TAnnouncement* parent) : QWidget(parent) {}
 };
 
+class BoardAnchor;
+
+// Every control that belongs to a board, with its board and its place there: the
+// window, its client area, the cells, the circles and the keys, entered once when the
+// board is attached.  An accessibility query looks its control up here.
+struct BoardMember {
+    BoardAnchor* anchor = nullptr;
+    BoardPlace place;
+};
+QHash<const QObject*, BoardMember>& ControlTable() {
+    static QHash<const QObject*, BoardMember> table;
+    return table;
+}
+
 // The board has no widget of its own: this object, a child of the window, stands
 // for it, owns its interface (the accessibility cache deletes it with this object),
 // and holds what the board is made of: the session it shows and its controls, the
@@ -84,6 +91,10 @@ class BoardAnchor : public QObject {
     Q_OBJECT
 public:
     BoardAnchor(QWidget& window, const diagora::TSession& session, TBoardControls controls);
+    ~BoardAnchor() override {
+        for (auto member = ControlTable().begin(); member != ControlTable().end();)
+            member = member->anchor == this ? ControlTable().erase(member) : std::next(member);
+    }
 
     const diagora::TSession& session;
     const TBoardControls controls;
@@ -97,6 +108,10 @@ public:
     // reader has had the time to ask for it, at the next change or focus move.
     bool recited = false;
     bool entered = false;
+    // The puzzle whose cells and circles the reader was last told of: they came and
+    // went with it.
+    std::int32_t toldSize = 0;
+    std::uint32_t toldCircles = 0;
 
     QWidget* Window() const { return static_cast<QWidget*>(parent()); }
     // The cell that has the keyboard focus of the window (also while another window,
@@ -113,25 +128,31 @@ public:
     }
 
     BoardPlace PlaceOf(const QObject* object) const {
-        for (int r = 0; r < GridSize; ++r)
-            for (int c = 0; c < GridSize; ++c)
-                if (controls.Cells[r][c] == object)
-                    return {BoardPlace::Cell, r, c};
-        for (int r = 0; r < PointsSize; ++r)
-            for (int c = 0; c < PointsSize; ++c)
-                if (controls.Circles[r][c] == object)
-                    return {BoardPlace::Circle, r, c};
-        if (object && object == keys)
-            return {BoardPlace::Keys};
-        return {};
+        const auto member = ControlTable().constFind(object);
+        return member != ControlTable().cend() && member->anchor == this ? member->place
+                                                                         : BoardPlace{};
     }
 
     // The board as a reader walks it: the cells of the puzzle row by row, each row
-    // followed by the circles on the grid line below it, and the keys last.
-    QList<QWidget*> Members() const {
-        QList<QWidget*> members = MembersOf(session.State().Size, Circles());
-        members.append(keys);
-        return members;
+    // followed by the circles on the grid line below it, and the keys last; built
+    // again only when the puzzle's size or circles differ from the list's.
+    const QList<QWidget*>& Members() const {
+        if (walk.size != session.State().Size || walk.circles != Circles() ||
+            walk.members.isEmpty()) {
+            walk.size = session.State().Size;
+            walk.circles = Circles();
+            walk.members = MembersOf(walk.size, walk.circles);
+            walk.members.append(keys);
+            walk.index.clear();
+            for (qsizetype i = 0; i < walk.members.size(); ++i)
+                walk.index.insert(walk.members[i], static_cast<int>(i));
+        }
+        return walk.members;
+    }
+    // Where member stands in Members(), or -1.
+    int IndexOf(const QObject* member) const {
+        Members();
+        return walk.index.value(member, -1);
     }
     QList<QWidget*> MembersOf(std::int32_t size, std::uint32_t circles) const {
         QList<QWidget*> members;
@@ -160,18 +181,17 @@ public:
         const diagora::TCell& cell = session.Cell(r, c);
         return diagora::CellContentWords(cell.Number, cell.Notes, session.Mistake(r, c));
     }
-    // The circles at the corners of cell (r, c): "circle sum 7 at lower right, circle
-    // all even at upper left", or the empty text.
-    QString CornerCircles(int r, int c) const {
-        QStringList circles;
+    // The circles at the corners of cell (r, c), each as "circle sum 7 at lower right".
+    std::vector<std::string> CornerCircles(int r, int c) const {
+        std::vector<std::string> circles;
         for (int pr = r - 1; pr <= r; ++pr)
             for (int pc = c - 1; pc <= c; ++pc)
                 if (pr >= 0 && pc >= 0 && pr < PointsSize && pc < PointsSize &&
                     diagora::HasPoint(Circles(), pr, pc))
-                    circles << QString::fromStdString(diagora::CornerCircleWords(
+                    circles.push_back(diagora::CornerCircleWords(
                         diagora::CircleWords(session.State().Operators[pr][pc]),
                         diagora::CornerWords(r, c, pr, pc)));
-        return circles.join(QStringLiteral(", "));
+        return circles;
     }
     // Marks the recital heard when the reader has entered the board since.
     void SettleRecital() {
@@ -180,12 +200,21 @@ public:
         entered = false;
     }
     QString Description() const;
+
+private:
+    struct Walk {
+        std::int32_t size = -1;
+        std::uint32_t circles = 0;
+        QList<QWidget*> members;
+        QHash<const QObject*, int> index;
+    };
+    mutable Walk walk;
 };
 
-BoardAnchor* AnchorOf(const QWidget* widget) {
-    const QWidget* window = widget ? widget->window() : nullptr;
-    return window ? window->findChild<BoardAnchor*>(QString(), Qt::FindDirectChildrenOnly)
-                  : nullptr;
+// The board that Control (its window, client area, a cell, circle or the keys)
+// belongs to, or null.
+BoardAnchor* AnchorOf(const QObject* control) {
+    return ControlTable().value(control).anchor;
 }
 
 // The board: a group of the cells and circles of the puzzle, named with its size
@@ -214,7 +243,7 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (!child)
             return -1;
-        return Members().indexOf(qobject_cast<QWidget*>(child->object()));
+        return anchor_ ? anchor_->IndexOf(child->object()) : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         for (QWidget* member : Members()) {
@@ -226,7 +255,7 @@ public:
     }
     QAccessibleInterface* focusChild() const override {
         QWidget* cell = anchor_ ? anchor_->FocusedCell() : nullptr;
-        if (!cell || !cell->hasFocus() || !Members().contains(cell))
+        if (!cell || !cell->hasFocus() || anchor_->IndexOf(cell) < 0)
             return nullptr;
         return QAccessible::queryAccessibleInterface(cell);
     }
@@ -299,6 +328,18 @@ BoardAnchor::BoardAnchor(QWidget& window, const diagora::TSession& session, TBoa
     label->setObjectName(QStringLiteral("BoardKeys"));
     label->resize(1, 1);
     keys = label;
+    // The table of the board's controls.
+    ControlTable().insert(&window, {this, {}});
+    ControlTable().insert(this->controls.Client, {this, {}});
+    for (int r = 0; r < GridSize; ++r)
+        for (int c = 0; c < GridSize; ++c)
+            ControlTable().insert(this->controls.Cells[r][c], {this, {BoardPlace::Cell, r, c}});
+    for (int r = 0; r < PointsSize; ++r)
+        for (int c = 0; c < PointsSize; ++c)
+            ControlTable().insert(this->controls.Circles[r][c], {this, {BoardPlace::Circle, r, c}});
+    ControlTable().insert(keys, {this, {BoardPlace::Keys}});
+    toldSize = session.State().Size;
+    toldCircles = Circles();
     QAccessible::registerAccessibleInterface(new BoardInterface(this));
     // The reader entering the board from elsewhere hears the recital while it is due.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
@@ -334,7 +375,8 @@ public:
         if (t == QAccessible::Description) {
             const BoardPlace place = Place();
             if (place.kind == BoardPlace::Cell)
-                return AnchorOf(widget())->CornerCircles(place.row, place.col);
+                return Q(diagora::ListWords(AnchorOf(widget())->CornerCircles(place.row, place.col),
+                                            diagora::TList::Commas));
             if (place.kind == BoardPlace::Circle)
                 return QString::fromStdString(diagora::CircleRuleWords(
                     AnchorOf(widget())->session.State().Operators[place.row][place.col]));
@@ -473,19 +515,27 @@ public:
     }
 };
 
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TStaticText"))
-        return new TextInterface(static_cast<TStaticText*>(object));
-    if (className == QLatin1String("TAnnouncements"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
-    if (className == QLatin1String("TAnnouncement"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    if (className == QLatin1String("TAnnouncementText"))
-        return new AnnouncementTextInterface(static_cast<QWidget*>(object));
-    if (className == QLatin1String("QWidget") && object->objectName() == ClientName &&
-        object->parent() && static_cast<QWidget*>(object)->parentWidget() &&
-        static_cast<QWidget*>(object)->parentWidget()->isWindow())
-        return new ClientInterface(static_cast<QWidget*>(object));
+// The client area: a plain widget that is the central widget of a main window.
+bool IsClientArea(const QWidget* widget) {
+    const auto* window = qobject_cast<const QMainWindow*>(widget->parentWidget());
+    return widget->metaObject() == &QWidget::staticMetaObject && window &&
+           window->centralWidget() == widget;
+}
+
+// The interfaces of the game's own controls, chosen by what each control is.  Qt
+// asks once per class of the object, most derived first: each answer is given at
+// the first.
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (auto* text = qobject_cast<TStaticText*>(object))
+        return new TextInterface(text);
+    if (auto* bar = qobject_cast<TAnnouncements*>(object))
+        return new QAccessibleWidget(bar, QAccessible::StatusBar);
+    if (auto* announcement = qobject_cast<TAnnouncement*>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
+    if (auto* text = qobject_cast<TAnnouncementText*>(object))
+        return new AnnouncementTextInterface(text);
+    if (auto* widget = qobject_cast<QWidget*>(object); widget && IsClientArea(widget))
+        return new ClientInterface(widget);
     return nullptr;
 }
 
@@ -569,14 +619,13 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
         anchor.recited = anchor.Window()->isVisible() && anchor.Window()->isActiveWindow();
         anchor.entered = false;
         const std::int32_t circles = std::popcount(anchor.Circles());
-        QStringList sentences;
+        std::vector<std::string> sentences;
         for (int r = 0; r < PointsSize; ++r)
             for (int c = 0; c < PointsSize; ++c)
                 if (diagora::HasPoint(anchor.Circles(), r, c))
-                    sentences << anchor.CircleName(r, c);
+                    sentences.push_back(anchor.CircleName(r, c).toStdString());
         return Q(say::NewPuzzle(diagora::BoardWords(session.State().Size, circles),
-                                session.State().Level >= 3,
-                                sentences.join(QLatin1Char(' ')).toStdString()));
+                                session.State().Level >= 3, sentences));
     }
     case TAction::None:
     case TAction::Select:
@@ -596,130 +645,13 @@ void InstallAccessibility() {
     (void)installed;
 }
 
-bool AccessibilityUsesSessionBus() {
-    const QString platform = QGuiApplication::platformName();
-    return platform.startsWith(QLatin1StringView("xcb")) ||
-           platform.startsWith(QLatin1StringView("wayland"));
-}
-
-namespace {
-
-// The session bus that LaunchSessionBus started: dbus-launch's process and the pipe
-// of its answer, or -1.
-struct LaunchedBus {
-    pid_t pid = -1;
-    int answer = -1;
-} launchedBus;
-
-// Where libdbus would find a session bus without launching one: the variable, or
-// the user's bus socket (XDG_RUNTIME_DIR/bus, a socket of this user).
-bool SessionBusKnown() {
-    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    struct stat socket {};
-    return !runtime.isEmpty() && stat((runtime + "/bus").constData(), &socket) == 0 &&
-           S_ISSOCK(socket.st_mode) && socket.st_uid == getuid();
-}
-
-// The machine id that dbus-launch files the bus under, or empty.
-QByteArray MachineId() {
-    for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-        const int file = open(path, O_RDONLY | O_CLOEXEC);
-        if (file < 0)
-            continue;
-        char id[32];
-        const ssize_t got = read(file, id, sizeof id);
-        close(file);
-        if (got == sizeof id)
-            return QByteArray(id, sizeof id);
-    }
-    return {};
-}
-
-// Set where no bus could be launched: connecting to it fails at once, as libdbus's
-// own attempt would have failed, but without a fork.
-constexpr char NoSessionBus[] = "unix:path=/dev/null/no-session-bus";
-
-// The address dbus-launch answered (--binary-syntax: the address up to a NUL, then
-// its pids), after it has ended; empty on any failure.
-QByteArray LaunchedBusAddress() {
-    QByteArray answer;
-    char chunk[512];
-    for (ssize_t got; (got = read(launchedBus.answer, chunk, sizeof chunk)) != 0;) {
-        if (got > 0)
-            answer.append(chunk, got);
-        else if (errno != EINTR)
-            break;
-    }
-    close(launchedBus.answer);
-    int status = 0;
-    while (waitpid(launchedBus.pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    launchedBus = {};
-    const qsizetype end = answer.indexOf('\0');
-    return end > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? answer.left(end)
-                                                                    : QByteArray();
-}
-
-} // namespace
-
-void LaunchSessionBus() {
-    // libdbus launches a bus only for X11, where it files it under the display.
-    if (SessionBusKnown() || qEnvironmentVariableIsEmpty("DISPLAY") || launchedBus.pid >= 0)
-        return;
-    const QByteArray id = MachineId();
-    if (id.isEmpty())
-        return; // libdbus fails without one too, before it forks
-    QByteArray autolaunch = "--autolaunch=" + id;
-    char name[] = "dbus-launch";
-    char binary[] = "--binary-syntax";
-    char quiet[] = "--close-stderr";
-    char* arguments[] = {name, autolaunch.data(), binary, quiet, nullptr};
-
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0)
-        return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, name, &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    if (failed != 0) {
-        close(ends[0]);
-        qputenv("DBUS_SESSION_BUS_ADDRESS", NoSessionBus);
-        return;
-    }
-    launchedBus = {pid, ends[0]};
-}
-
-void OverlapStartUpWaits() {
-    if (launchedBus.pid >= 0) {
-        const QByteArray address = LaunchedBusAddress();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address.isEmpty() ? QByteArray(NoSessionBus) : address);
-    }
-    if (!AccessibilityUsesSessionBus())
-        return;
-    // The bridge is created at the first accessibility event and asks the session
-    // bus, blocking, whether a screen reader runs: a few round trips, or, where no
-    // bus runs yet, the milliseconds that libdbus takes to launch one.  The list of
-    // installed fonts, the first thing a window needs, is read meanwhile.  Only here:
-    // the offscreen platform creates its font database lazily, which a second
-    // thread must not race.
-    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
-    (void)QAccessible::isActive();
-}
-
 void AttachBoard(QWidget& Window, const diagora::TSession& Session, TBoardControls Controls) {
     auto* anchor = new BoardAnchor(Window, Session, std::move(Controls));
     for (int r = 0; r < GridSize; ++r)
         for (int c = 0; c < GridSize; ++c)
             Rename(anchor->controls.Cells[r][c], anchor->CellName(r, c));
     if (auto* bar = Window.findChild<QMenuBar*>(); bar && bar->accessibleName().isEmpty())
-        bar->setAccessibleName(MenuBarName);
+        bar->setAccessibleName(Q(diagora::MainMenuName()));
 }
 
 void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus Focus) {
@@ -731,9 +663,10 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
     // A recital due when the reader entered the board has been heard by now.
     anchor->SettleRecital();
 
-    if (Change.Action == diagora::TAction::NewPuzzle) {
+    if (Change.Action == diagora::TAction::NewPuzzle || anchor->toldSize != session.State().Size ||
+        anchor->toldCircles != anchor->Circles()) {
         // Cells and circles that came or went with the new puzzle.
-        QList<QWidget*> before = anchor->MembersOf(Change.Replaced.Size, Change.Replaced.Circles);
+        QList<QWidget*> before = anchor->MembersOf(anchor->toldSize, anchor->toldCircles);
         before.append(anchor->keys);
         const QList<QWidget*> now = anchor->Members();
         const std::int32_t n = session.State().Size;
@@ -745,7 +678,9 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
             if (!before.contains(came))
                 Send(QAccessibleEvent(came, QAccessible::ObjectCreated));
         const QString nameBefore =
-            BoardAccessibleName(Change.Replaced.Size, std::popcount(Change.Replaced.Circles));
+            BoardAccessibleName(anchor->toldSize, std::popcount(anchor->toldCircles));
+        anchor->toldSize = session.State().Size;
+        anchor->toldCircles = anchor->Circles();
         if (QAccessibleInterface* board = BoardInterfaceOf(anchor);
             board && board->text(QAccessible::Name) != nameBefore)
             Send(QAccessibleEvent(board, QAccessible::NameChanged));
@@ -828,13 +763,12 @@ QString Reading(const QWidget& Window, TReading What) {
         return {};
     if (What == TReading::Circles)
         return Q(diagora::say::CornerCirclesReading(diagora::CellWords(row, col),
-                                                    anchor->CornerCircles(row, col).toStdString()));
+                                                    anchor->CornerCircles(row, col)));
     const bool across = What == TReading::Row;
-    QStringList contents;
+    std::vector<std::string> contents;
     for (std::int32_t k = 0; k < session.State().Size; ++k)
-        contents << Q(across ? anchor->Content(row, k) : anchor->Content(k, col));
-    return Q(diagora::say::LineReading(diagora::LineWords(across, across ? row : col),
-                                       contents.join(QStringLiteral(", ")).toStdString()));
+        contents.push_back(across ? anchor->Content(row, k) : anchor->Content(k, col));
+    return Q(diagora::say::LineReading(diagora::LineWords(across, across ? row : col), contents));
 }
 
 QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected,

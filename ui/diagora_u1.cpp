@@ -34,9 +34,6 @@
 #ifndef DIAGORA_WEBSITE_URL
 #error "DIAGORA_WEBSITE_URL must be set by the build"
 #endif
-#ifndef DIAGORA_VERSION
-#error "DIAGORA_VERSION must be set by the build"
-#endif
 
 TfDiagora* fDiagora = nullptr;
 
@@ -455,40 +452,7 @@ void TfDiagora::FormCreate() {
 }
 
 void TfDiagora::mPuzzleNewClick() {
-    const diagora::TChange change = Session.NewPuzzle(); // the puzzle, an empty board
-    const int n = State.Size;
-
-    for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 6; ++c) {
-            const bool onBoard = r < n && c < n;
-            GridShapes[r][c]->setVisible(onBoard);
-            GridLabels[r][c]->setVisible(onBoard);
-        }
-    }
-    for (int r = 0; r < 5; ++r) {
-        for (int c = 0; c < 5; ++c) {
-            CircleShapes[r][c]->hide();
-            CircleLabels[r][c]->hide();
-        }
-    }
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
-            ShowCell(r, c); // white and empty, as the session left them
-    for (int r = 0; r < n - 1; ++r) {
-        for (int c = 0; c < n - 1; ++c) {
-            const diagora::TOperator& point = State.Operators[r][c];
-            if (point.Op.empty())
-                continue;
-            CircleShapes[r][c]->show();
-            CircleLabels[r][c]->show();
-            CircleLabels[r][c]->setText(CircleCaption(point));
-            // The rule whole where the pointer rests, "÷" with its direction.
-            const QString rule = QString::fromStdString(diagora::CircleRuleWords(point));
-            CircleShapes[r][c]->setToolTip(rule);
-            CircleLabels[r][c]->setToolTip(rule);
-        }
-    }
-    Present(change); // "Done" and "Clear all" enabled, "Show" disabled
+    Present(Session.NewPuzzle()); // "Done" and "Clear all" enabled, "Show" disabled
 }
 
 void TfDiagora::mPuzzleUndoClick() {
@@ -627,7 +591,6 @@ void TfDiagora::mOptionsLevel5Click() {
 
 void TfDiagora::mOptionsMarkMistakesClick() {
     Present(Session.SetMarkMistakes(!Session.MarkMistakes()));
-    mOptionsMarkMistakes->setChecked(Session.MarkMistakes());
 }
 
 void TfDiagora::mHelpHowToPlayClick() {
@@ -635,17 +598,7 @@ void TfDiagora::mHelpHowToPlayClick() {
 }
 
 void TfDiagora::mHelpCopyrightClick() {
-    const QString source =
-        "The Diagora puzzle type was found on the \"Ponderama\" puzzle website, which publishes "
-        "it among many other logic puzzles; it was probably invented by the author of that "
-        "website. ";
-    const QString terms =
-        "The website offers its puzzles for free, non-commercial use, provided their source is "
-        "named, so the puzzle type is used here on those terms. ";
-    const QString program =
-        "The Diagora application itself is freeware and open source, like all the puzzle and "
-        "other applications on its author's own website.";
-    MessageDlg(this, Caption, source + terms + program);
+    MessageDlg(this, Caption, QString::fromUtf8(Messages.Copyright));
 }
 
 void TfDiagora::mHelpWebsiteClick() {
@@ -653,15 +606,7 @@ void TfDiagora::mHelpWebsiteClick() {
 }
 
 void TfDiagora::mHelpAboutClick() {
-    const QStringList lines{
-        "Logic game: Diagora.",
-        "Fill the grid fields with numbers from 1 to N, in a way, that all diagonal operations "
-        "are fulfilled.",
-        "",
-        "Version " DIAGORA_VERSION ", \u00A9 2026 the Diagora developers, released December 2026.",
-        "See also: Source and copyright.",
-    };
-    MessageDlg(this, "About \"Diagora\"", lines.join("\r\n"));
+    MessageDlg(this, QString::fromUtf8(Messages.AboutTitle), QString::fromUtf8(Messages.About));
 }
 
 void TfDiagora::laGridClick(std::int32_t Row, std::int32_t Col) {
@@ -696,9 +641,7 @@ void TfDiagora::btDoneClick() {
     if (change.Action == diagora::TAction::None)
         return;
     const bool solved = Session.Phase() == diagora::TPhase::Solved;
-    MessageDlg(this, Caption,
-               solved ? "You have successfully solved this Diagora puzzle!"
-                      : "Sorry. Your numbers are no valid solution of this Diagora puzzle !");
+    MessageDlg(this, Caption, QString::fromUtf8(solved ? Messages.Solved : Messages.NotSolved));
     Present(change);
     // After a wrong solution "Show" has the focus; after a right one the board, at the
     // cell that was selected (still red) or the first.
@@ -716,13 +659,15 @@ void TfDiagora::btClearAllClick() {
     Present(Session.ClearAll());
 }
 
-// Brings the controls in line with what Change did to the session: the cells it
+// Brings the controls in line with what Change did to the session, the one way
+// from a change to the controls: a new puzzle's board and circles, the cells it
 // names, what a screen reader is told (with the keyboard focus on a newly selected
-// cell, unless FocusNow is false), the buttons of the play state, the note mode and
-// the menu items that depend on them.
+// cell, unless FocusNow is false), the buttons of the play state, the note mode, the
+// marking of mistakes and the menu items that depend on them.
 void TfDiagora::Present(const diagora::TChange& Change, bool FocusNow) {
     if (Change.Action == diagora::TAction::None)
         return;
+    ShowPuzzle();
     for (const diagora::TCellChange& cell : Change.Cells)
         ShowCell(cell.Row, cell.Col);
     // The rings of the circles that broke or mended.
@@ -759,10 +704,60 @@ void TfDiagora::Present(const diagora::TChange& Change, bool FocusNow) {
             btShow->setEnabled(false);
     }
     btNotes->setChecked(Session.NoteMode());
+    mOptionsMarkMistakes->setChecked(Session.MarkMistakes());
     mPuzzleUndo->setEnabled(Session.CanUndo());
     mPuzzleRedo->setEnabled(Session.CanRedo());
     mPuzzleHint->setEnabled(phase == diagora::TPhase::Playing);
     mPuzzleCheck->setEnabled(phase == diagora::TPhase::Playing);
+}
+
+// The puzzle in play, where it differs from the one drawn: the cells of its size
+// shown, white and empty as the session left them, the others hidden, and its
+// circles with their captions and rules.
+void TfDiagora::ShowPuzzle() {
+    const int n = State.Size;
+    const auto same = [](const diagora::TOperator& a, const diagora::TOperator& b) {
+        return a.Op == b.Op && a.Value == b.Value;
+    };
+    bool drawn = DrawnSize == n;
+    for (int r = 0; r < 5 && drawn; ++r)
+        for (int c = 0; c < 5 && drawn; ++c)
+            drawn = same(DrawnOperators[r][c], State.Operators[r][c]);
+    if (drawn)
+        return;
+    DrawnSize = n;
+    DrawnOperators = State.Operators;
+
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            const bool onBoard = r < n && c < n;
+            GridShapes[r][c]->setVisible(onBoard);
+            GridLabels[r][c]->setVisible(onBoard);
+        }
+    }
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            CircleShapes[r][c]->hide();
+            CircleLabels[r][c]->hide();
+        }
+    }
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            ShowCell(r, c);
+    for (int r = 0; r < n - 1; ++r) {
+        for (int c = 0; c < n - 1; ++c) {
+            const diagora::TOperator& point = State.Operators[r][c];
+            if (point.Op.empty())
+                continue;
+            CircleShapes[r][c]->show();
+            CircleLabels[r][c]->show();
+            CircleLabels[r][c]->setText(CircleCaption(point));
+            // The rule whole where the pointer rests, "÷" with its direction.
+            const QString rule = QString::fromStdString(diagora::CircleRuleWords(point));
+            CircleShapes[r][c]->setToolTip(rule);
+            CircleLabels[r][c]->setToolTip(rule);
+        }
+    }
 }
 
 // Cell (Row, Col) as the session holds it: its number or notes, and red or white.

@@ -81,6 +81,12 @@ public:
     TCircleShapes CircleShapes{};
     TCircleLabels CircleLabels{};
 
+private:
+    // The puzzle the board's controls show, which ShowPuzzle compares with the one in
+    // play.
+    std::int32_t DrawnSize = 0;
+    diagora::TOperators DrawnOperators{};
+
 public slots:
     void FormCreate();
 
@@ -126,6 +132,7 @@ private:
     void TellClosed();
     void TellRefusedNote(std::int32_t Number);
     void FocusBoard(std::int32_t Row, std::int32_t Col);
+    void ShowPuzzle();
     void ShowCell(std::int32_t Row, std::int32_t Col);
     void ReadLayout();
     void PlaceOnScreen();

@@ -3,6 +3,8 @@
 // Help > "How to play": the help text in a window of its own.
 #include "ui/helpwindow.h"
 
+#include "model/words.h"
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -70,8 +72,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent) {
     Text = new QTextBrowser(this);
     Text->setObjectName("HelpText");
     Text->setAccessibleName(Title);
-    Text->setAccessibleDescription(
-        QStringLiteral("The rules, the keys, the levels and the aids of Diagora."));
+    Text->setAccessibleDescription(QString::fromStdString(diagora::HelpDescription()));
     // The arrow keys move a text cursor, as a screen reader's reading by line and word needs.
     Text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     Text->setOpenLinks(false);

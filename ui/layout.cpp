@@ -5,6 +5,10 @@
 
 #include <array>
 
+#ifndef DIAGORA_VERSION
+#error "DIAGORA_VERSION must be set by the build"
+#endif
+
 namespace {
 
 constexpr const char* RulesText =
@@ -63,3 +67,23 @@ constexpr auto Controls = std::to_array<TControlLayout>({
 std::span<const TControlLayout> FormControls() {
     return Controls;
 }
+
+const TFormMessages Messages{
+    .Solved = "You have successfully solved this Diagora puzzle!",
+    .NotSolved = "Sorry. Your numbers are no valid solution of this Diagora puzzle !",
+    .Copyright =
+        "The Diagora puzzle type was found on the \"Ponderama\" puzzle website, which publishes "
+        "it among many other logic puzzles; it was probably invented by the author of that "
+        "website. The website offers its puzzles for free, non-commercial use, provided their "
+        "source is named, so the puzzle type is used here on those terms. The Diagora "
+        "application itself is freeware and open source, like all the puzzle and other "
+        "applications on its author's own website.",
+    .AboutTitle = "About \"Diagora\"",
+    .About = "Logic game: Diagora.\r\n"
+             "Fill the grid fields with numbers from 1 to N, in a way, that all diagonal "
+             "operations are fulfilled.\r\n"
+             "\r\n"
+             "Version " DIAGORA_VERSION
+             ", \u00A9 2026 the Diagora developers, released December 2026.\r\n"
+             "See also: Source and copyright.",
+};

@@ -60,6 +60,19 @@ inline constexpr TFormLayout Form{
     .Face = "Liberation Sans",
 };
 
+// The window's own messages, each shown whole in a box titled with the caption (the
+// About box with AboutTitle): the verdicts of "Done", the source and copyright, and
+// About, with the version, whose lines end with CR LF.
+struct TFormMessages {
+    const char* Solved;
+    const char* NotSolved;
+    const char* Copyright;
+    const char* AboutTitle;
+    const char* About;
+};
+
+extern const TFormMessages Messages;
+
 enum class TControlKind { Shape, StaticText, Memo, Button };
 
 // One row of the control table.  A row may stand for a block of Rows x Cols

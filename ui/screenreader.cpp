@@ -3,7 +3,7 @@
 // Following the accessibility bus: the bridge on the bus that runs, on once a reader wants it.
 #include "ui/screenreader.h"
 
-#include "ui/accessibility.h"
+#include "ui/startup.h"
 
 #include <QAccessible>
 #include <QApplication>
