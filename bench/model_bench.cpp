@@ -399,7 +399,7 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(kMillisecond)
             ->Iterations(hintBoards);
-    for (int level = 1; level <= 4; ++level)
+    for (int level = 1; level <= diagora::LevelCount; ++level)
         benchmark::RegisterBenchmark(("FindHint/6x6/random/level" + std::to_string(level)).c_str(),
                                      Hint6, Board::Random, level)
             ->UseManualTime()
