@@ -12,8 +12,10 @@
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,8 +23,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -65,6 +69,8 @@ QFont WindowFont() {
 void MessageDlg(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // Once the box has laid its text out, as it does when it is shown.
+    QTimer::singleShot(0, &box, [&box, parent] { FitMessageOnScreen(box, parent); });
     box.exec();
 }
 
@@ -165,6 +171,38 @@ QString CircleCaption(const diagora::TOperator& point) {
 }
 
 } // namespace
+
+// A long hint's chain of steps on a small or scaled screen would push "OK" off it.
+void FitMessageOnScreen(QMessageBox& box, const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!screen || !label || !grid || !box.isVisible())
+        return;
+    const QRect available = screen->availableGeometry();
+    const int room = available.height() * 2 / 3;
+    if (box.frameGeometry().height() <= room)
+        return;
+    const int rest = box.frameGeometry().height() - label->height(); // frame, icon, button
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* scroll = new QScrollArea(&box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(label->width() + scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setFixedHeight(std::max(room - rest, room / 2));
+    scroll->setWidget(label);
+    grid->addWidget(scroll, row, column, rows, columns);
+    scroll->show();
+    grid->activate();
+    box.setFixedHeight(grid->totalMinimumSize().height()); // the box fixed its size when shown
+    // Centred on the screen's area, as high as the box now is.
+    const QRect frame = box.frameGeometry();
+    box.move(box.x(),
+             available.y() + (available.height() - frame.height()) / 2 + (box.y() - frame.y()));
+}
 
 QString WebsiteAddress() {
     return QStringLiteral(DIAGORA_WEBSITE_URL);

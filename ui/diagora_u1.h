@@ -15,6 +15,7 @@ class QAction;
 class QKeyEvent;
 class QMenu;
 class QMenuBar;
+class QMessageBox;
 class QPlainTextEdit;
 class QPushButton;
 class QMoveEvent;
@@ -155,6 +156,13 @@ extern TfDiagora* fDiagora;
 // when the window fits there, else moved along each axis as little as makes it fit;
 // at Available's left or top edge along an axis on which it is larger than Available.
 QPoint FitOnScreen(const QRect& Frame, const QRect& Available);
+
+// Gives box, shown and with parent as its parent (or none), a scroll area for its
+// text where it is taller than two thirds of the screen's available height, and
+// centres it on that area, so that its button stays in sight; a box that fits, one not
+// shown, or one without Qt's usual text label is left as it is.  Reads the screen of
+// parent, else the primary screen.
+void FitMessageOnScreen(QMessageBox& box, const QWidget* parent);
 
 // The address that Help > "Ponderama" website opens.
 QString WebsiteAddress();

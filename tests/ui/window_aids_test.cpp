@@ -6,7 +6,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace uitest;
@@ -165,6 +169,27 @@ private slots:
     }
 
     // The item in the Puzzle menu, with its key, only while the board is open.
+    // A hint's long chain of steps keeps the box, and its "OK", within the screen; a
+    // short text keeps the plain box.
+    void longMessageFitsTheScreen() {
+        const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
+        for (const int sentences : {1, 400}) {
+            QMessageBox box(QMessageBox::Information, "Diagora",
+                            QString("The circle sum 8 (rows 2 and 3, columns 3 and 4) rules out "
+                                    "1 in row 2, column 3. ")
+                                .repeated(sentences),
+                            QMessageBox::Ok);
+            box.setTextFormat(Qt::PlainText);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            FitMessageOnScreen(box, nullptr);
+            QCOMPARE(box.findChild<QScrollArea*>() != nullptr, sentences > 1);
+            QVERIFY2(box.frameGeometry().height() <= screenHeight && box.frameGeometry().top() >= 0,
+                     qPrintable(QString::number(box.frameGeometry().height())));
+            QVERIFY(box.button(QMessageBox::Ok)->isVisible());
+        }
+    }
+
     void hintItem() {
         QCOMPARE(w->mPuzzleHint->text(), QString("Hint"));
         QCOMPARE(w->mPuzzleHint->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_H)});
