@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Diagora: starts the application, shows the one game window and runs until it closes.
-#include "ui/startup.h"
 #include "ui/commandline.h"
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
 #include "ui/screenreader.h"
+#include "ui/startup.h"
 
 #include <QApplication>
 

@@ -10,11 +10,11 @@
 //                                 buttons in the game's 17 px font: it pays for the same
 //                                 font and text set-up as the game
 //   diagora_startup_probe game    the game, set up exactly as app/main.cpp does it
-#include "ui/startup.h"
 #include "ui/commandline.h"
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
 #include "ui/screenreader.h"
+#include "ui/startup.h"
 
 #include <QApplication>
 #include <QEvent>
