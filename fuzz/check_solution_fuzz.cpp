@@ -104,21 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // points outside [0..N-2][0..N-2].
     TGameState other = state;
     TCellTexts otherTexts = texts;
-    other.SizeOption = other.LevelOption = other.Level = -9;
-    other.SelRow = other.SelCol = 77;
-    for (auto& row : other.Solution)
-        row.fill(-1);
-    const int m = state.Size;
-    if (m >= 4 && m <= 6) {
-        for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 6; ++c)
-                if (r >= m || c >= m)
-                    otherTexts[r][c] = "x";
-        for (int r = 0; r < 5; ++r)
-            for (int c = 0; c < 5; ++c)
-                if (r >= m - 1 || c >= m - 1)
-                    other.Operators[r][c] = {diagora::OpAdd, 99};
-    }
+    ScrambleUnread(other, otherTexts, std::string("x"));
     Require(diagora::CheckSolution(other, otherTexts) == verdict,
             "the verdict depends on something outside the board", other, &otherTexts);
     return 0;

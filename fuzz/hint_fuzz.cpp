@@ -231,21 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // [0..N-2][0..N-2].
     TGameState other = state;
     TNumbers otherNumbers = numbers;
-    other.SizeOption = other.LevelOption = other.Level = -9;
-    other.SelRow = other.SelCol = 77;
-    for (auto& row : other.Solution)
-        row.fill(-1);
-    const int m = state.Size;
-    if (m >= 4 && m <= 6) {
-        for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 6; ++c)
-                if (r >= m || c >= m)
-                    otherNumbers[r][c] = 9;
-        for (int r = 0; r < 5; ++r)
-            for (int c = 0; c < 5; ++c)
-                if (r >= m - 1 || c >= m - 1)
-                    other.Operators[r][c] = {diagora::OpAdd, 99};
-    }
+    ScrambleUnread(other, otherNumbers, 9);
     const THint again = diagora::FindHint(other, otherNumbers, bound);
     const TCellTexts otherShown = TextsOf(otherNumbers);
     Require(again.Kind == hint.Kind && again.Row == hint.Row && again.Col == hint.Col &&

@@ -116,4 +116,27 @@ inline void Require(bool holds, const char* property, const TGameState& state,
     std::abort();
 }
 
+// State with every part that a model operation on the N x N board must not read
+// changed: Solution, the options, the selection and the points outside
+// [0..N-2][0..N-2]; and cells, whose entries outside the N x N block get outside.
+// For a Size outside 4..6 only the fields change.
+template <typename Cells, typename Value>
+void ScrambleUnread(TGameState& state, Cells& cells, const Value& outside) {
+    state.SizeOption = state.LevelOption = state.Level = -9;
+    state.SelRow = state.SelCol = 77;
+    for (auto& row : state.Solution)
+        row.fill(-1);
+    const int m = state.Size;
+    if (m < 4 || m > 6)
+        return;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            if (r >= m || c >= m)
+                cells[r][c] = outside;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            if (r >= m - 1 || c >= m - 1)
+                state.Operators[r][c] = {diagora::OpAdd, 99};
+}
+
 } // namespace fuzzing
