@@ -17,6 +17,8 @@
 # first bus).  Every wait is bounded; every process of the run is ended by its pid.
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/run_processes.sh"
+
 restarts=5
 status_cycles=5
 wait_limit=20 # seconds for one step: a bus to start, the game to be found
@@ -35,24 +37,9 @@ if [[ ${1:-} != --in-session ]]; then
     mkdir -m 700 "$work/run" "$work/home"
     # The processes of this run, down to those that the buses start, carry $work in
     # DIAGORA_BUS_RUN: they are ended by pid.
-    ours() {
-        local p
-        for p in /proc/[0-9]*; do
-            [[ ${p#/proc/} == "$$" ]] && continue
-            { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qxF "DIAGORA_BUS_RUN=$work" &&
-                echo "${p#/proc/}"
-        done
-        return 0
-    }
     finish() {
-        local rc=$? pids
-        pids=$(ours)
-        if [[ -n $pids ]]; then
-            kill $pids 2>/dev/null || true
-            sleep 1
-            pids=$(ours)
-            [[ -z $pids ]] || kill -9 $pids 2>/dev/null || true
-        fi
+        local rc=$?
+        end_run DIAGORA_BUS_RUN "$work"
         rm -rf "$work"
         exit $rc
     }

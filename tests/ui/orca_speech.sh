@@ -18,6 +18,8 @@
 # user) and CI is not set.
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/run_processes.sh"
+
 # What Orca must say, as extended regular expressions on one utterance: after Right
 # (the first cell gets the selection, after the circles), after 5 (written into it),
 # after Tab ("Done" first), after Right again (the next cell, and no circles this
@@ -56,24 +58,9 @@ if [[ ${1:-} != --in-session ]]; then
     xvfb=
     # The processes of this run, down to those that the buses start, carry $work in
     # DIAGORA_ORCA_RUN: they are ended by pid, Xvfb last.
-    ours() {
-        local p
-        for p in /proc/[0-9]*; do
-            [[ ${p#/proc/} == "$$" ]] && continue
-            { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qxF "DIAGORA_ORCA_RUN=$work" &&
-                echo "${p#/proc/}"
-        done
-        return 0
-    }
     finish() {
-        local rc=$? pids
-        pids=$(ours)
-        if [[ -n $pids ]]; then
-            kill $pids 2>/dev/null || true
-            sleep 1
-            pids=$(ours)
-            [[ -z $pids ]] || kill -9 $pids 2>/dev/null || true
-        fi
+        local rc=$?
+        end_run DIAGORA_ORCA_RUN "$work"
         [[ -z $xvfb ]] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; } || true
         rm -rf "$work"
         exit $rc
