@@ -125,9 +125,9 @@ void OverlapStartUpWaits() {
     if (!AccessibilityUsesSessionBus())
         return;
     // The bridge is created at the first accessibility event and asks the session
-    // bus, blocking, whether a screen reader runs: a few round trips, or, where no
-    // bus runs yet, the milliseconds that libdbus takes to launch one.  The list of
-    // installed fonts, the first thing a window needs, is read meanwhile.  Only here:
+    // bus, blocking, whether a screen reader runs: a few round trips (a bus that
+    // LaunchSessionBus started is up by now, and libdbus launches none of its own).
+    // The list of installed fonts, the first thing a window needs, is read meanwhile.  Only here:
     // the offscreen platform creates its font database lazily, which a second
     // thread must not race.
     QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
