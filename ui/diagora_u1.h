@@ -73,10 +73,12 @@ public:
     QAction* MenuItem1 = nullptr;
     QAction* mHelpAbout = nullptr;
 
-    // The game: the player's session, which owns the state record, and the board's
-    // controls by row and column, which show it.
-    diagora::TSession Session;
-    const diagora::TGameState& State = Session.State();
+    // The game: the play of the board, which owns the session (and with it the state
+    // record) and holds the selection and the red squares; the session and the state
+    // read through it; and the board's controls by row and column, which show them.
+    diagora::TPlay Play;
+    const diagora::TSession& Session = Play.Session();
+    const diagora::TGameState& State = Play.State();
     TGridShapes GridShapes{};
     TGridLabels GridLabels{};
     TCircleShapes CircleShapes{};

@@ -633,7 +633,7 @@ private slots:
         QCOMPARE(closer.Boxes().size(), 1);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QWidget* hinted = w->GridLabels[w->State.SelRow][w->State.SelCol];
+        QWidget* hinted = w->GridLabels[w->Play.SelRow()][w->Play.SelCol()];
         QCOMPARE(QApplication::focusWidget(), hinted);
         QList<Told> focus = EventsOf(QAccessible::Focus);
         // The box's own focus events aside (their objects are gone with it).
@@ -641,7 +641,7 @@ private slots:
         QCOMPARE(focus.size(), 1);
         QCOMPARE(focus.front().object, hinted);
 
-        ClickCell(*w, w->State.SelRow, w->State.SelCol); // deselects the hinted cell
+        ClickCell(*w, w->Play.SelRow(), w->Play.SelCol()); // deselects the hinted cell
         EnterSolution(*w);
         w->btDone->setFocus(Qt::OtherFocusReason);
         w->btDone->click();

@@ -147,8 +147,8 @@ private slots:
         QCOMPARE(box.text, text);
         const int row = cell[0].digitValue(), col = cell[1].digitValue();
         QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(col, row)});
-        QCOMPARE(w->State.SelRow, row);
-        QCOMPARE(w->State.SelCol, col);
+        QCOMPARE(w->Play.SelRow(), row);
+        QCOMPARE(w->Play.SelCol(), col);
         // While the box was open, the cells and circles the hint names were outlined,
         // and nothing is outlined after it.
         QList<QRect> named;

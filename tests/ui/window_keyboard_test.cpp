@@ -133,9 +133,9 @@ private slots:
             // A key that selects a cell gives it the keyboard focus; no other key moves
             // the focus, and after "Done" none does.
             const QString selected =
-                w->State.SelRow == -1
+                w->Play.SelRow() == -1
                     ? QString()
-                    : QStringLiteral("laGrid%1%2").arg(w->State.SelRow).arg(w->State.SelCol);
+                    : QStringLiteral("laGrid%1%2").arg(w->Play.SelRow()).arg(w->Play.SelCol());
             QVERIFY2(FocusName() == focusBefore || FocusName() == selected,
                      qPrintable(event + ": " + FocusName()));
         }
@@ -147,8 +147,8 @@ private slots:
         QCOMPARE(RedCells(*w), expectedRed);
         // While playing the red cell is the selection; "Done" leaves none.
         const bool playing = w->btDone->isEnabled();
-        QCOMPARE(w->State.SelRow, playing && !red.isEmpty() ? red[0].digitValue() : -1);
-        QCOMPARE(w->State.SelCol, playing && !red.isEmpty() ? red[1].digitValue() : -1);
+        QCOMPARE(w->Play.SelRow(), playing && !red.isEmpty() ? red[0].digitValue() : -1);
+        QCOMPARE(w->Play.SelCol(), playing && !red.isEmpty() ? red[1].digitValue() : -1);
         QCOMPARE(closer.Boxes().size(), events.contains("Done") ? 1 : 0);
     }
 
@@ -174,8 +174,8 @@ private slots:
         for (int r = 0; r < size; ++r) {
             for (int i = 0; i < size; ++i) {
                 const int c = r % 2 == 0 ? i : size - 1 - i;
-                QCOMPARE(w->State.SelRow, r);
-                QCOMPARE(w->State.SelCol, c);
+                QCOMPARE(w->Play.SelRow(), r);
+                QCOMPARE(w->Play.SelCol(), c);
                 const Qt::Key digit = Qt::Key(Qt::Key_0 + w->State.Solution[r][c]);
                 PressKey(*w, digit, (r + c) % 2 ? Qt::KeypadModifier : Qt::NoModifier);
                 if (i + 1 < size)
@@ -313,8 +313,8 @@ private slots:
         QCOMPARE(edit->textCursor().selectedText(), text.mid(2, 2));
         PressKey(*w, Qt::Key_Left);
         QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(3, 2)});
-        QCOMPARE(w->State.SelRow, 2);
-        QCOMPARE(w->State.SelCol, 3);
+        QCOMPARE(w->Play.SelRow(), 2);
+        QCOMPARE(w->Play.SelCol(), 3);
 
         PressKey(*w, Qt::Key_5);
         QCOMPARE(w->GridLabels[2][3]->text(), QString("5"));

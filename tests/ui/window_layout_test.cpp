@@ -523,8 +523,8 @@ private slots:
         QCOMPARE(w->State.Level, 1);
         QCOMPARE(w->State.SizeOption, 6);
         QCOMPARE(w->State.LevelOption, 1);
-        QCOMPARE(w->State.SelRow, -1);
-        QCOMPARE(w->State.SelCol, -1);
+        QCOMPARE(w->Play.SelRow(), -1);
+        QCOMPARE(w->Play.SelCol(), -1);
         QVERIFY(w->mOptionsSize6->isChecked() && w->mOptionsLevel1->isChecked());
         QVERIFY(!w->mOptionsSize4->isChecked() && !w->mOptionsSize5->isChecked() &&
                 !w->mOptionsLevel2->isChecked());

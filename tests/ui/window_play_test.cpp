@@ -169,13 +169,13 @@ private slots:
         const QList<QPoint> red = RedCells(*w);
         if (selected.isEmpty()) {
             QCOMPARE(red.size(), 0);
-            QCOMPARE(w->State.SelRow, -1);
-            QCOMPARE(w->State.SelCol, -1);
+            QCOMPARE(w->Play.SelRow(), -1);
+            QCOMPARE(w->Play.SelCol(), -1);
         } else {
             const int r = selected[0].digitValue(), c = selected[1].digitValue();
             QCOMPARE(red, QList<QPoint>{QPoint(c, r)});
-            QCOMPARE(w->State.SelRow, r);
-            QCOMPARE(w->State.SelCol, c);
+            QCOMPARE(w->Play.SelRow(), r);
+            QCOMPARE(w->Play.SelCol(), c);
         }
         QCOMPARE(PlayOf(*w), Play::Playing);
     }
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(PlayOf(*w), Play::Closed);
         QVERIFY(!w->btShow->isEnabled());
         QCOMPARE(Picture(*w), entered); // the player's numbers stay
-        QCOMPARE(w->State.SelRow, -1);
+        QCOMPARE(w->Play.SelRow(), -1);
         // The last cell entered was selected when "Done" was pressed: it stays red.
         QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(size - 1, size - 1)});
 
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(Picture(*w), SolutionPicture(*w));
         QVERIFY(BoardAllWhite(*w));
         QCOMPARE(PlayOf(*w), Play::Closed);
-        QCOMPARE(w->State.SelRow, -1);
+        QCOMPARE(w->Play.SelRow(), -1);
     }
 
     // A 4 x 4 board whose diagonals agree under every circle's operator, but on a
@@ -319,8 +319,8 @@ private slots:
         ClickCell(*w, 3, 1);
         Click(NumberButton(*w, 4));
         QCOMPARE(PressDone(*w).text, FailedText);
-        QCOMPARE(w->State.SelRow, -1);
-        QCOMPARE(w->State.SelCol, -1);
+        QCOMPARE(w->Play.SelRow(), -1);
+        QCOMPARE(w->Play.SelCol(), -1);
         QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(1, 3)});
 
         const Snapshot before = Snapshot::Of(*w);
@@ -407,8 +407,8 @@ private slots:
         QVERIFY(SolutionPicture(*w) != oldSolution);
         QCOMPARE(Picture(*w), QStringList(6, "......").join('|'));
         QVERIFY(BoardAllWhite(*w));
-        QCOMPARE(w->State.SelRow, -1);
-        QCOMPARE(w->State.SelCol, -1);
+        QCOMPARE(w->Play.SelRow(), -1);
+        QCOMPARE(w->Play.SelCol(), -1);
         // A number goes nowhere until a cell is clicked.
         Click(NumberButton(*w, 3));
         QCOMPARE(Picture(*w), QStringList(6, "......").join('|'));
@@ -976,7 +976,7 @@ private slots:
             QVERIFY2(PlayOf(*w) != Play::Invalid, qPrintable(at));
             QVERIFY2(PlayOf(*w) == play, qPrintable(at + ": " + PlayName(PlayOf(*w))));
             QVERIFY2(w->State.Size == n, qPrintable(at));
-            QVERIFY2(w->State.SelRow == selRow && w->State.SelCol == selCol, qPrintable(at));
+            QVERIFY2(w->Play.SelRow() == selRow && w->Play.SelCol() == selCol, qPrintable(at));
             QVERIFY2(w->State.SizeOption == sizeOption && w->State.LevelOption == levelOption,
                      qPrintable(at));
             const QList<QPoint> redCells = RedCells(*w);

@@ -262,8 +262,8 @@ struct Snapshot {
         s.done = w.btDone->isEnabled();
         s.show = w.btShow->isEnabled();
         s.clearAll = w.btClearAll->isEnabled();
-        s.selRow = w.State.SelRow;
-        s.selCol = w.State.SelCol;
+        s.selRow = w.Play.SelRow();
+        s.selCol = w.Play.SelCol();
         s.size = w.State.Size;
         s.level = w.State.Level;
         s.sizeOption = w.State.SizeOption;
