@@ -7,7 +7,7 @@
 // it does while a player clicks.  The program exits with 1 when the resident memory grew
 // by the limit or more, or when a puzzle did not have the size and level chosen for it.
 #include "model/rules.h"
-#include "ui/diagora_u1.h"
+#include "tests/ui/window_probe.h"
 #include "ui/mainicon.h"
 
 #include "paint_counter.h"
@@ -27,6 +27,9 @@
 #include <string>
 
 namespace {
+
+using uitest::Item;
+using uitest::State;
 
 constexpr int Sizes = 3;                    // 4 x 4 .. 6 x 6
 constexpr int Levels = diagora::LevelCount; // levels 1 .. 5
@@ -55,12 +58,14 @@ struct SizeLevel {
 
 class Soak {
 public:
-    explicit Soak(TfDiagora& window) : window_(window) {
-        const std::array<QAction*, Sizes> sizeItems{window.mOptionsSize4, window.mOptionsSize5,
-                                                    window.mOptionsSize6};
-        const std::array<QAction*, Levels> levelItems{window.mOptionsLevel1, window.mOptionsLevel2,
-                                                      window.mOptionsLevel3, window.mOptionsLevel4,
-                                                      window.mOptionsLevel5};
+    explicit Soak(TfDiagora& window) : window_(window), newPuzzle_(Item(window, "mPuzzleNew")) {
+        const std::array<QAction*, Sizes> sizeItems{Item(window, "mOptionsSize4"),
+                                                    Item(window, "mOptionsSize5"),
+                                                    Item(window, "mOptionsSize6")};
+        const std::array<QAction*, Levels> levelItems{
+            Item(window, "mOptionsLevel1"), Item(window, "mOptionsLevel2"),
+            Item(window, "mOptionsLevel3"), Item(window, "mOptionsLevel4"),
+            Item(window, "mOptionsLevel5")};
         // A level above the board's top (level 5 on 4 x 4) is an item that is off: the
         // level chosen before it, the top, stays.
         for (int s = 0; s < Sizes; ++s)
@@ -91,10 +96,10 @@ private:
         const SizeLevel& choice = choices_[static_cast<std::size_t>(made_ % SizeLevelCount)];
         choice.sizeItem->trigger();
         choice.levelItem->trigger();
-        window_.mPuzzleNew->trigger();
-        if (window_.State.Size != choice.size || window_.State.Level != choice.level) {
+        newPuzzle_->trigger();
+        if (State(window_).Size != choice.size || State(window_).Level != choice.level) {
             std::printf("soak: puzzle %d is %d x %d at level %d, not %d x %d at level %d\n",
-                        made_ + 1, window_.State.Size, window_.State.Size, window_.State.Level,
+                        made_ + 1, State(window_).Size, State(window_).Size, State(window_).Level,
                         choice.size, choice.size, choice.level);
             Stop(EXIT_FAILURE);
             return;
@@ -136,6 +141,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     TfDiagora& window_;
+    QAction* newPuzzle_;
     std::array<SizeLevel, SizeLevelCount> choices_{};
     QTimer timer_;
     PaintCounter paints_;

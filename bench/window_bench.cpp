@@ -3,7 +3,7 @@
 // Benchmarks of the game window: Puzzle > New with its repaint, the construction of
 // the window with its first puzzle, and the whole process from start to first frame
 // against two baselines (through diagora_startup_probe).
-#include "ui/diagora_u1.h"
+#include "tests/ui/window_probe.h"
 #include "ui/mainicon.h"
 
 #include "paint_counter.h"
@@ -35,6 +35,9 @@
 
 namespace {
 
+using uitest::Client;
+using uitest::Item;
+using uitest::State;
 using Clock = std::chrono::steady_clock;
 
 double Millis(Clock::duration d) {
@@ -103,8 +106,8 @@ BENCHMARK(BM_WindowConstruct)->Iterations(200)->UseManualTime()->Unit(benchmark:
 // A shown and painted window whose next puzzles are 6 x 6 at level 2, drawn from a
 // fixed seed (set after FormCreate, which seeds from the clock).
 void PrepareNew6Level2(TfDiagora& window) {
-    window.mOptionsSize6->trigger();
-    window.mOptionsLevel2->trigger();
+    Item(window, "mOptionsSize6")->trigger();
+    Item(window, "mOptionsLevel2")->trigger();
     diagora::RandSeed(1);
     ShowAndPaint(window);
 }
@@ -116,19 +119,20 @@ void BM_PuzzleNew6Level2(benchmark::State& st) {
     TfDiagora window;
     PrepareNew6Level2(window);
     PaintCounter counter;
-    WatchPaints(window.Client, counter);
+    WatchPaints(Client(window), counter);
 
+    QAction* newPuzzle = Item(window, "mPuzzleNew");
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(st.max_iterations));
     for (auto _ : st) {
         const Clock::time_point start = Clock::now();
-        window.mPuzzleNew->trigger();
+        newPuzzle->trigger();
         QCoreApplication::processEvents();
         const Clock::duration took = Clock::now() - start;
         st.SetIterationTime(std::chrono::duration<double>(took).count());
         ms.push_back(Millis(took));
     }
-    if (window.State.Size != 6 || window.State.Level != 2)
+    if (State(window).Size != 6 || State(window).Level != 2)
         st.SkipWithError("the puzzle was not 6 x 6 at level 2");
     ReportSpread(st, ms);
     st.counters["paints_per_new"] = static_cast<double>(counter.paints) / ms.size();
@@ -140,11 +144,12 @@ void BM_PuzzleNew6Level2NoPaint(benchmark::State& st) {
     TfDiagora window;
     PrepareNew6Level2(window);
 
+    QAction* newPuzzle = Item(window, "mPuzzleNew");
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(st.max_iterations));
     for (auto _ : st) {
         const Clock::time_point start = Clock::now();
-        window.mPuzzleNew->trigger();
+        newPuzzle->trigger();
         const Clock::duration took = Clock::now() - start;
         st.SetIterationTime(std::chrono::duration<double>(took).count());
         ms.push_back(Millis(took));

@@ -55,9 +55,8 @@ void RequireReasoned(const TGameState& state) {
 } // namespace
 
 // Input: the generator's seed (4 bytes); SizeOption and LevelOption; the stale
-// Size, Level, SelRow and SelCol; the 36 entries of Solution; per point an
-// operator text and a Value.  Numbers are signed bytes, or any 32-bit value
-// after the byte 0x80.
+// Size and Level; the 36 entries of Solution; per point an operator text and a
+// Value.  Numbers are signed bytes, or any 32-bit value after the byte 0x80.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteReader in(data, size);
     const auto seed = static_cast<std::uint32_t>(in.Int32());
@@ -66,8 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.LevelOption = in.Number();
     state.Size = in.Number();
     state.Level = in.Number();
-    state.SelRow = in.Number();
-    state.SelCol = in.Number();
     for (auto& row : state.Solution)
         for (auto& cell : row)
             cell = in.Number();

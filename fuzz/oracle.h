@@ -73,9 +73,8 @@ private:
 // Everything a property failure needs to be read: the board's figures, its
 // circles and the cell texts (as bytes), on stderr.
 inline void Describe(const TGameState& state, const TCellTexts* texts) {
-    std::fprintf(stderr, "SizeOption %d, Size %d, LevelOption %d, Level %d, Sel %d,%d\n",
-                 state.SizeOption, state.Size, state.LevelOption, state.Level, state.SelRow,
-                 state.SelCol);
+    std::fprintf(stderr, "SizeOption %d, Size %d, LevelOption %d, Level %d\n", state.SizeOption,
+                 state.Size, state.LevelOption, state.Level);
     const auto bytes = [](const std::string& s) {
         std::string out;
         for (const unsigned char ch : s) {
@@ -117,13 +116,12 @@ inline void Require(bool holds, const char* property, const TGameState& state,
 }
 
 // State with every part that a model operation on the N x N board must not read
-// changed: Solution, the options, the selection and the points outside
+// changed: Solution, the options and the points outside
 // [0..N-2][0..N-2]; and cells, whose entries outside the N x N block get outside.
 // For a Size outside 4..6 only the fields change.
 template <typename Cells, typename Value>
 void ScrambleUnread(TGameState& state, Cells& cells, const Value& outside) {
     state.SizeOption = state.LevelOption = state.Level = -9;
-    state.SelRow = state.SelCol = 77;
     for (auto& row : state.Solution)
         row.fill(-1);
     const int m = state.Size;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/hint.h"
+#include "model/play.h"
 #include "model/progress.h"
 #include "model/random.h"
 #include "model/reasoning.h"

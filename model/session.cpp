@@ -17,10 +17,8 @@ namespace diagora {
 class TSession::TRecorder {
 public:
     TRecorder(TSession& session, TAction action)
-        : session_(session), cells_(session.cells_), red_(session.red_), marks_(session.marks_) {
+        : session_(session), cells_(session.cells_), marks_(session.marks_) {
         change_.Action = action;
-        change_.SelRowBefore = session.state_.SelRow;
-        change_.SelColBefore = session.state_.SelCol;
         change_.PhaseBefore = session.phase_;
         change_.NoteModeBefore = session.noteMode_;
         if (action == TAction::NewPuzzle)
@@ -39,8 +37,8 @@ public:
         return step;
     }
 
-    // Records the cells that changed as a step of the history whose cell, taken back
-    // or done again, is (row, col): an operation on one cell.
+    // Records the cells that changed as a step of the history that belongs to cell
+    // (row, col), taken back or done again: an operation on one cell.
     THistory RecordCell(std::int32_t row, std::int32_t col) {
         THistoryStep step = Step();
         step.UndoRow = step.RedoRow = row;
@@ -57,17 +55,14 @@ public:
         for (std::int32_t r = 0; r < 6; ++r) {
             for (std::int32_t c = 0; c < 6; ++c) {
                 const TCell& now = session_.cells_[r][c];
-                const bool redNow = session_.red_[r][c];
                 const bool mistakeBefore = marks_.Cells[r][c], mistakeNow = marks.Cells[r][c];
-                if (now != cells_[r][c] || redNow != red_[r][c] || mistakeNow != mistakeBefore)
+                if (now != cells_[r][c] || mistakeNow != mistakeBefore)
                     change_.Cells.push_back(
-                        {r, c, cells_[r][c], now, red_[r][c], redNow, mistakeBefore, mistakeNow});
+                        {r, c, cells_[r][c], now, false, false, mistakeBefore, mistakeNow});
             }
         }
         change_.HistoryChanged = historyChanged;
         const bool same = change_.Cells.empty() && marks.Circles == marks_.Circles &&
-                          change_.SelRowBefore == session_.state_.SelRow &&
-                          change_.SelColBefore == session_.state_.SelCol &&
                           change_.PhaseBefore == session_.phase_ &&
                           change_.NoteModeBefore == session_.noteMode_ && !historyChanged;
         if (same && report == TReport::IfChanged)
@@ -75,12 +70,16 @@ public:
         return std::move(change_);
     }
 
-    void Replayed(TAction action) { change_.Replayed = action; }
+    // For Undo, Redo and Reopen: the step's operation and cell.
+    void Replayed(TAction action, std::int32_t row, std::int32_t col) {
+        change_.Replayed = action;
+        change_.StepRow = row;
+        change_.StepCol = row == -1 ? -1 : col;
+    }
 
 private:
     TSession& session_;
     const TCells cells_;
-    const std::array<std::array<bool, 6>, 6> red_;
     const TMistakes marks_;
     TChange change_;
 };
@@ -89,10 +88,6 @@ namespace {
 
 bool OnBoard(const TGameState& state, std::int32_t row, std::int32_t col) {
     return row >= 0 && row < state.Size && col >= 0 && col < state.Size;
-}
-
-bool HasSelection(const TGameState& state) {
-    return state.SelRow != -1 && state.SelCol != -1;
 }
 
 } // namespace
@@ -107,8 +102,8 @@ TPointSet CircleMask(const TGameState& State) {
 }
 
 bool TSession::CanUndo() const {
-    return (phase_ == TPhase::Playing && done_ > 0) ||
-           (phase_ == TPhase::Failed && beforeDone_.has_value());
+    // After a wrong "Done" the step in effect last is the "Done".
+    return done_ > 0 && (phase_ == TPhase::Playing || phase_ == TPhase::Failed);
 }
 
 bool TSession::CanRedo() const {
@@ -144,14 +139,14 @@ TChange TSession::SetMarkMistakes(bool On) {
 }
 
 void TSession::EmptyBoard() {
-    for (std::int32_t r = 0; r < state_.Size; ++r) {
-        for (std::int32_t c = 0; c < state_.Size; ++c) {
+    for (std::int32_t r = 0; r < state_.Size; ++r)
+        for (std::int32_t c = 0; c < state_.Size; ++c)
             cells_[r][c] = TCell{};
-            red_[r][c] = false;
-        }
-    }
-    state_.SelRow = -1;
-    state_.SelCol = -1;
+}
+
+void TSession::ForgetHistory() {
+    history_.clear();
+    done_ = 0;
 }
 
 TChange TSession::NewPuzzle() {
@@ -159,99 +154,62 @@ TChange TSession::NewPuzzle() {
     GeneratePuzzle(state_);
     EmptyBoard();
     phase_ = TPhase::Playing;
-    history_.clear();
-    done_ = 0;
-    beforeDone_.reset();
+    ForgetHistory();
     return recorder.Finish(THistory::Changed, TReport::Always);
 }
 
-TChange TSession::SelectCell(std::int32_t Row, std::int32_t Col) {
-    TRecorder recorder(*this, TAction::Select);
-    if (phase_ != TPhase::Playing || !OnBoard(state_, Row, Col))
-        return recorder.Finish();
-    // The clicked cell's mark, not the stored selection, decides a deselect; during
-    // play the two agree.
-    if (red_[Row][Col]) {
-        red_[Row][Col] = false;
-        state_.SelRow = -1;
-        state_.SelCol = -1;
-        return recorder.Finish();
-    }
-    if (HasSelection(state_))
-        red_[state_.SelRow][state_.SelCol] = false;
-    red_[Row][Col] = true;
-    state_.SelRow = Row;
-    state_.SelCol = Col;
-    return recorder.Finish();
-}
-
-TChange TSession::MoveSelection(std::int32_t dRow, std::int32_t dCol) {
-    if (!HasSelection(state_))
-        return SelectCell(0, 0);
-    const std::int32_t row = state_.SelRow + dRow;
-    const std::int32_t col = state_.SelCol + dCol;
-    if (!OnBoard(state_, row, col))
-        return TRecorder(*this, TAction::Select).Finish();
-    return SelectCell(row, col);
-}
-
-TChange TSession::MoveSelectionTo(std::int32_t Row, std::int32_t Col) {
-    if (OnBoard(state_, Row, Col) && red_[Row][Col] && state_.SelRow == Row && state_.SelCol == Col)
-        return TRecorder(*this, TAction::Select).Finish();
-    return SelectCell(Row, Col);
-}
-
 TSession::THistory TSession::Record(THistoryStep step) {
-    if (step.Entries.empty())
+    if (step.Entries.empty() && step.PhaseBefore == step.PhaseAfter)
         return THistory::Kept;
-    history_.resize(done_);
-    history_.push_back(std::move(step));
-    done_ = history_.size();
+    if (step.Action != TAction::Done)
+        history_.resize(done_);
+    history_.insert(history_.begin() + static_cast<std::ptrdiff_t>(done_), std::move(step));
+    ++done_;
     return THistory::Changed;
 }
 
-TChange TSession::WriteNumber(std::int32_t Number) {
+TChange TSession::WriteNumber(std::int32_t Row, std::int32_t Col, std::int32_t Number) {
     TRecorder recorder(*this, TAction::Write);
-    if (phase_ != TPhase::Playing || !HasSelection(state_) || Number < 0 || Number > 6)
+    if (phase_ != TPhase::Playing || !OnBoard(state_, Row, Col) || Number < 0 || Number > 6)
         return recorder.Finish();
-    const std::int32_t row = state_.SelRow, col = state_.SelCol;
-    cells_[row][col].Number = Number;
+    cells_[Row][Col].Number = Number;
     // What every player does by hand next: the number leaves the notes of its
     // row and column.
     if (Number != 0) {
         for (std::int32_t k = 0; k < state_.Size; ++k) {
-            if (k != col)
-                cells_[row][k].Notes &= static_cast<TNumberSet>(~NumberBit(Number));
-            if (k != row)
-                cells_[k][col].Notes &= static_cast<TNumberSet>(~NumberBit(Number));
+            if (k != Col)
+                cells_[Row][k].Notes &= static_cast<TNumberSet>(~NumberBit(Number));
+            if (k != Row)
+                cells_[k][Col].Notes &= static_cast<TNumberSet>(~NumberBit(Number));
         }
     }
     // A write that applies is told even when it leaves the cell as it was, so that
     // a player who cannot see it hears what the cell holds.
-    return recorder.Finish(recorder.RecordCell(row, col), TReport::Always);
+    return recorder.Finish(recorder.RecordCell(Row, Col), TReport::Always);
 }
 
-TChange TSession::ToggleNote(std::int32_t Number) {
+TChange TSession::ToggleNote(std::int32_t Row, std::int32_t Col, std::int32_t Number) {
     TRecorder recorder(*this, TAction::Note);
-    if (phase_ != TPhase::Playing || !HasSelection(state_) || Number < 1 || Number > state_.Size)
+    if (phase_ != TPhase::Playing || !OnBoard(state_, Row, Col) || Number < 1 ||
+        Number > state_.Size)
         return recorder.Finish();
-    TCell& cell = cells_[state_.SelRow][state_.SelCol];
+    TCell& cell = cells_[Row][Col];
     if (cell.Number != 0)
         return recorder.Finish();
     cell.Notes ^= NumberBit(Number);
-    return recorder.Finish(recorder.RecordCell(state_.SelRow, state_.SelCol));
+    return recorder.Finish(recorder.RecordCell(Row, Col));
 }
 
-TChange TSession::Enter(std::int32_t Number) {
+TChange TSession::Enter(std::int32_t Row, std::int32_t Col, std::int32_t Number) {
     if (!noteMode_)
-        return WriteNumber(Number);
+        return WriteNumber(Row, Col, Number);
     if (Number != 0)
-        return ToggleNote(Number);
+        return ToggleNote(Row, Col, Number);
     TRecorder recorder(*this, TAction::Note);
-    if (phase_ != TPhase::Playing || !HasSelection(state_))
+    if (phase_ != TPhase::Playing || !OnBoard(state_, Row, Col))
         return recorder.Finish();
-    cells_[state_.SelRow][state_.SelCol] = TCell{};
-    return recorder.Finish(recorder.RecordCell(state_.SelRow, state_.SelCol), TReport::Always);
+    cells_[Row][Col] = TCell{};
+    return recorder.Finish(recorder.RecordCell(Row, Col), TReport::Always);
 }
 
 TChange TSession::SetNoteMode(bool On) {
@@ -260,37 +218,41 @@ TChange TSession::SetNoteMode(bool On) {
     return recorder.Finish();
 }
 
-TChange TSession::ClearAll() {
+TChange TSession::ClearAll(std::int32_t Row, std::int32_t Col) {
     TRecorder recorder(*this, TAction::ClearAll);
     if (phase_ != TPhase::Playing)
         return recorder.Finish();
-    const std::int32_t selRow = state_.SelRow, selCol = state_.SelCol;
     EmptyBoard();
     THistoryStep step = recorder.Step();
     if (!step.Entries.empty()) {
         // Taking it back returns to the cell that was selected, or to the first
         // cell that it emptied; doing it again leaves no cell selected, as it did.
-        step.UndoRow = selRow != -1 ? selRow : step.Entries.front().Row;
-        step.UndoCol = selRow != -1 ? selCol : step.Entries.front().Col;
+        const bool given = OnBoard(state_, Row, Col);
+        step.UndoRow = given ? Row : step.Entries.front().Row;
+        step.UndoCol = given ? Col : step.Entries.front().Col;
     }
     return recorder.Finish(Record(std::move(step)));
 }
 
-TChange TSession::Done(const TCellTexts& Texts) {
+TChange TSession::Done(const TCellTexts& Texts, std::int32_t Row, std::int32_t Col) {
     TRecorder recorder(*this, TAction::Done);
     if (phase_ != TPhase::Playing)
         return recorder.Finish();
     const bool solved = CheckSolution(state_, Texts);
-    if (!solved)
-        beforeDone_ = TBeforeDone{cells_, red_, state_.SelRow, state_.SelCol, history_, done_};
-    state_.SelRow = -1;
-    state_.SelCol = -1;
     for (std::int32_t r = 0; r < state_.Size; ++r)
         for (std::int32_t c = 0; c < state_.Size; ++c)
             cells_[r][c].Notes = 0;
     phase_ = solved ? TPhase::Solved : TPhase::Failed;
-    history_.clear();
-    done_ = 0;
+    if (solved) {
+        ForgetHistory();
+    } else {
+        THistoryStep step = recorder.Step();
+        step.PhaseAfter = TPhase::Failed;
+        const bool given = OnBoard(state_, Row, Col);
+        step.UndoRow = given ? Row : -1;
+        step.UndoCol = given ? Col : -1;
+        Record(std::move(step));
+    }
     return recorder.Finish(THistory::Changed, TReport::Always);
 }
 
@@ -298,51 +260,33 @@ TChange TSession::Show() {
     TRecorder recorder(*this, TAction::Show);
     if (phase_ != TPhase::Failed)
         return recorder.Finish();
-    for (std::int32_t r = 0; r < state_.Size; ++r) {
-        for (std::int32_t c = 0; c < state_.Size; ++c) {
+    for (std::int32_t r = 0; r < state_.Size; ++r)
+        for (std::int32_t c = 0; c < state_.Size; ++c)
             cells_[r][c] = TCell{state_.Solution[r][c], 0};
-            red_[r][c] = false;
-        }
-    }
     phase_ = TPhase::Revealed;
-    beforeDone_.reset();
-    return recorder.Finish(THistory::Kept, TReport::Always);
+    ForgetHistory();
+    return recorder.Finish(THistory::Changed, TReport::Always);
 }
 
 TChange TSession::Replay(const THistoryStep& step, bool forward, TAction action) {
     TRecorder recorder(*this, action);
-    recorder.Replayed(step.Action);
     for (const THistoryStep::TEntry& entry : step.Entries)
         cells_[entry.Row][entry.Col] = forward ? entry.After : entry.Before;
-    const std::int32_t row = forward ? step.RedoRow : step.UndoRow;
-    const std::int32_t col = forward ? step.RedoCol : step.UndoCol;
-    if (HasSelection(state_))
-        red_[state_.SelRow][state_.SelCol] = false;
-    state_.SelRow = row;
-    state_.SelCol = row == -1 ? -1 : col;
-    if (row != -1)
-        red_[row][col] = true;
+    phase_ = forward ? step.PhaseAfter : step.PhaseBefore;
+    recorder.Replayed(step.Action, forward ? step.RedoRow : step.UndoRow,
+                      forward ? step.RedoCol : step.UndoCol);
     return recorder.Finish(THistory::Changed, TReport::Always);
 }
 
 TChange TSession::Undo() {
-    if (phase_ == TPhase::Failed && beforeDone_) {
-        TRecorder recorder(*this, TAction::Reopen);
-        TBeforeDone before = std::move(*beforeDone_);
-        beforeDone_.reset();
-        cells_ = before.Cells;
-        red_ = before.Red;
-        state_.SelRow = before.SelRow;
-        state_.SelCol = before.SelCol;
-        history_ = std::move(before.History);
-        done_ = before.Done;
-        phase_ = TPhase::Playing;
-        return recorder.Finish(THistory::Changed, TReport::Always);
-    }
     if (!CanUndo())
         return TRecorder(*this, TAction::Undo).Finish();
     --done_;
-    return Replay(history_[done_], false, TAction::Undo);
+    const THistoryStep step = history_[done_];
+    if (step.Action != TAction::Done)
+        return Replay(step, false, TAction::Undo);
+    history_.erase(history_.begin() + static_cast<std::ptrdiff_t>(done_));
+    return Replay(step, false, TAction::Reopen);
 }
 
 TChange TSession::Redo() {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's side of a puzzle: numbers and notes, selection, play phase and history.
+// The player's side of a puzzle: numbers and notes, play phase and history.
 #pragma once
 
 #include "model/hint.h"
@@ -10,7 +10,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace diagora {
@@ -37,7 +36,8 @@ using TCells = std::array<std::array<TCell, 6>, 6>;
 
 // One cell before and after an operation, with its red mark (the brush colour of
 // its square: the selected cell during play, and a cell that stays red after "Done")
-// and its mark as a mistake.
+// and its mark as a mistake.  The red mark is the window's: TSession leaves both
+// false, and TPlay (model/play.h) fills them.
 struct TCellChange {
     std::int32_t Row = 0;
     std::int32_t Col = 0;
@@ -54,8 +54,8 @@ enum class TAction {
     None,      // nothing changed
     NewPuzzle, // a new puzzle replaced the board
     Select,    // the selection or a red mark changed, nothing else
-    Write,     // a number was written into or cleared from the selected cell
-    Note,      // the notes of the selected cell changed
+    Write,     // a number was written into or cleared from a cell
+    Note,      // the notes of a cell changed
     NoteMode,  // number entry switched between numbers and notes
     Marks,     // the marking of mistakes was switched on or off
     ClearAll,  // every number and note of the board was emptied
@@ -76,18 +76,22 @@ struct TBoardShape {
 // What an operation changed, for whoever shows the board: every cell whose entry,
 // red mark or mistake mark changed, each once and in reading order, and the
 // selection, phase, mode and broken circles as they were before.  Their values
-// after it are the session's own.
+// after it are the session's own (and the selection and red marks TPlay's).
 struct TChange {
     TAction Action = TAction::None;
     std::vector<TCellChange> Cells;
+    // The selection before: the window's, filled by TPlay; -1 from TSession.
     std::int32_t SelRowBefore = -1;
     std::int32_t SelColBefore = -1;
     TPhase PhaseBefore = TPhase::Playing;
     bool NoteModeBefore = false;
     bool HistoryChanged = false; // CanUndo() or CanRedo() may have changed
-    // For Undo and Redo: the operation whose step was taken back or done again
-    // (Write, Note or ClearAll).
+    // For Undo, Redo and Reopen: the operation whose step was taken back or done
+    // again (Write, Note, ClearAll, or Done for Reopen), and the cell that step
+    // belongs to, which the selection moves to (-1 for none).
     TAction Replayed = TAction::None;
+    std::int32_t StepRow = -1;
+    std::int32_t StepCol = -1;
     // For NewPuzzle: the board the new puzzle replaced (6 x 6 without circles before
     // the first puzzle); Size 0 for every other action.
     TBoardShape Replaced;
@@ -98,16 +102,18 @@ struct TChange {
 // Reads only Size and the Op texts.
 TPointSet CircleMask(const TGameState& State);
 
-// The game as one player plays it: the state record (options, the puzzle, the
-// selection) and what the player has entered, with the history of the board for
-// undo and redo.  Every operation returns what it changed; an operation that does
-// not apply (input outside Playing, no cell selected, a number outside 1..6)
-// changes nothing and returns a change whose Action is None.  Cells outside the
-// Size x Size board keep what they held until a larger puzzle shows them again.
+// The game as one player plays it: the state record (options and the puzzle) and
+// what the player has entered, with the history of the board for undo and redo.
+// Which cell is selected is not the session's to know: each entry operation takes
+// the cell it acts on, and the history keeps, for each step, the cell it belongs to.
+// Every operation returns what it changed; an operation that does not apply (input
+// outside Playing, a cell outside the board, a number outside 1..6) changes nothing
+// and returns a change whose Action is None.  Cells outside the Size x Size board
+// keep what they held until a larger puzzle shows them again.
 class TSession {
 public:
-    // The options, the puzzle on the board and the selection (SelRow, SelCol), which
-    // only the session's operations change.
+    // The options and the puzzle on the board, which only the session's operations
+    // change.
     const TGameState& State() const { return state_; }
     // The size and circles of the puzzle on the board.
     TBoardShape Shape() const { return {state_.Size, CircleMask(state_)}; }
@@ -121,8 +127,8 @@ public:
     }
 
     TPhase Phase() const { return phase_; }
+    // Cell (Row, Col), Row and Col in 0..5 (anything else is undefined).
     const TCell& Cell(std::int32_t Row, std::int32_t Col) const { return cells_[Row][Col]; }
-    bool Red(std::int32_t Row, std::int32_t Col) const { return red_[Row][Col]; }
     // True while the number buttons and digit keys toggle notes.
     bool NoteMode() const { return noteMode_; }
     // True while mistakes are marked; then Mistake() and Broken() tell the marks of
@@ -144,40 +150,29 @@ public:
     TNumbers Numbers() const;
 
     // Puzzle > New: GeneratePuzzle from the options, the Size x Size cells emptied
-    // of numbers and notes and unmarked, no selection, Playing, an empty history.
-    // The note mode stays as it was.
+    // of numbers and notes and unmarked, Playing, an empty history.  The note mode
+    // stays as it was.
     TChange NewPuzzle();
-
-    // A click on cell (Row, Col), during play only: the red cell is deselected,
-    // any other becomes the selected red one.  Row and Col outside 0..5 change
-    // nothing.
-    TChange SelectCell(std::int32_t Row, std::int32_t Col);
-
-    // An arrow key: selects the neighbouring cell (dRow, dCol) as a click on it
-    // would; with nothing selected, the top left cell; at the board's edge nothing.
-    TChange MoveSelection(std::int32_t dRow, std::int32_t dCol);
-
-    // Selects cell (Row, Col) during play, and leaves it selected when it is already:
-    // the cell a hint names.  Row and Col outside the board change nothing.
-    TChange MoveSelectionTo(std::int32_t Row, std::int32_t Col);
 
     // The hint for the numbers as they stand (FindHint); changes nothing.
     THint Hint() const { return FindHint(state_, Numbers()); }
 
-    // Writes Number (1 to 6, whatever the size) into the selected cell, or clears
-    // it for 0; the cell's notes stay beneath the number.  A written number also
+    // Writes Number (1 to 6, whatever the size) into cell (Row, Col) of the board, or
+    // clears it for 0; the cell's notes stay beneath the number.  A written number also
     // leaves the notes of the other cells of its row and column.  One step of the
-    // history; rewriting what stands there is no step, but still reports a Write
-    // (with no cells) for whoever tells the player what the cell holds.
-    TChange WriteNumber(std::int32_t Number);
+    // history, which belongs to (Row, Col); rewriting what stands there is no step,
+    // but still reports a Write (with no cells) for whoever tells the player what the
+    // cell holds.
+    TChange WriteNumber(std::int32_t Row, std::int32_t Col, std::int32_t Number);
 
-    // Toggles the note Number (1..Size) of the selected cell while it holds no
-    // number.  One step of the history.
-    TChange ToggleNote(std::int32_t Number);
+    // Toggles the note Number (1..Size) of cell (Row, Col) while it holds no number.
+    // One step of the history, which belongs to (Row, Col).
+    TChange ToggleNote(std::int32_t Row, std::int32_t Col, std::int32_t Number);
 
-    // A number button, digit key, "Clear" (0) or Delete: WriteNumber, or in note
-    // mode ToggleNote, where 0 empties the cell of its number and notes at once.
-    TChange Enter(std::int32_t Number);
+    // A number button, digit key, "Clear" (0) or Delete on cell (Row, Col):
+    // WriteNumber, or in note mode ToggleNote, where 0 empties the cell of its number
+    // and notes at once.
+    TChange Enter(std::int32_t Row, std::int32_t Col, std::int32_t Number);
 
     // Switches number entry between numbers and notes, in any phase.
     TChange SetNoteMode(bool On);
@@ -187,30 +182,35 @@ public:
     TChange SetMarkMistakes(bool On);
 
     // "Clear all" during play: every cell of the board unmarked and emptied of its
-    // number and notes, no selection.  One step of the history when a number or
-    // note went.
-    TChange ClearAll();
+    // number and notes.  One step of the history when a number or note went; taken
+    // back, it belongs to (Row, Col), the cell selected when it was made, or for a
+    // cell outside the board (-1 and -1 for none) to the first cell it emptied; done
+    // again, to none.
+    TChange ClearAll(std::int32_t Row, std::int32_t Col);
 
-    // "Done" during play: no selection (a red cell stays red), the texts judged by
-    // CheckSolution, the notes gone, Solved or Failed.  Texts are the cells as the
-    // window shows them.  A failed "Done" keeps the board as it was before it (numbers,
-    // notes, red cells, selection and history), for Undo() to bring back.
-    TChange Done(const TCellTexts& Texts);
+    // "Done" during play: the texts judged by CheckSolution, the notes gone, Solved
+    // or Failed.  Texts are the cells as the window shows them.  A right "Done" is
+    // for good: the history is emptied.  A wrong one is a step of the history, which
+    // belongs to (Row, Col), the cell selected when it was made (none for a cell
+    // outside the board, -1 and -1): Undo() takes it back like any other, and nothing
+    // does it again.
+    TChange Done(const TCellTexts& Texts, std::int32_t Row, std::int32_t Col);
 
     // "Show" after a failed "Done": the generated solution in every cell of the
-    // board, every cell unmarked, Revealed.  The board before "Done" is forgotten.
+    // board, every cell unmarked, Revealed, an empty history.
     TChange Show();
 
     // Takes back the last step of the history, or does the last step taken back
-    // again, during play; the selection moves to the cell that changed (none after
-    // a redone "Clear all").  After a failed "Done", Undo() takes the "Done" back
-    // instead: the board exactly as it was before it, with its history, Playing
-    // again (a change whose Action is Reopen).  Nothing redoes a "Done".
+    // again, during play; StepRow and StepCol of the change name the cell the step
+    // belongs to.  After a failed "Done", Undo() takes the "Done" back: the board as
+    // it was before it, with its history, Playing again (a change whose Action is
+    // Reopen).  A "Done" taken back leaves the history: nothing redoes it.
     TChange Undo();
     TChange Redo();
 
 private:
-    // One step of the history: the cells it changed, and the cell to select after
+    // One step of the history: the cells it changed, the phase before and after it
+    // (Playing and Playing but for a wrong "Done"), and the cell it belongs to when
     // it is taken back or done again (-1 for none).
     struct THistoryStep {
         struct TEntry {
@@ -219,6 +219,7 @@ private:
         };
         std::vector<TEntry> Entries;
         TAction Action = TAction::None; // the operation that made it
+        TPhase PhaseBefore = TPhase::Playing, PhaseAfter = TPhase::Playing;
         std::int32_t UndoRow = -1, UndoCol = -1;
         std::int32_t RedoRow = -1, RedoCol = -1;
     };
@@ -230,33 +231,24 @@ private:
     enum class TReport : bool { IfChanged, Always };
 
     TChange Replay(const THistoryStep& step, bool forward, TAction action);
-    // Adds step to the history, dropping the steps taken back; a step without
-    // entries is none, and leaves the history Kept.
+    // Adds step to the history after the steps in effect, dropping those taken back
+    // unless step is a "Done", which is never done again and so goes in front of
+    // them.  A step that changes neither a cell nor the phase is none, and leaves the
+    // history Kept.
     THistory Record(THistoryStep step);
+    void ForgetHistory();
     void RefreshMarks();
-    // Every cell of the Size x Size board empty and unmarked, no selection.
+    // Every cell of the Size x Size board empty and unmarked.
     void EmptyBoard();
 
     TGameState state_;
     TCells cells_{};
-    std::array<std::array<bool, 6>, 6> red_{};
     TPhase phase_ = TPhase::Playing;
     bool noteMode_ = false;
     bool markMistakes_ = false;
     TMistakes marks_;
     std::vector<THistoryStep> history_;
     std::size_t done_ = 0; // steps of history_ in effect; the rest can be redone
-
-    // The board as a failed "Done" found it, until the "Done" is taken back, "Show"
-    // is pressed or a new puzzle comes.
-    struct TBeforeDone {
-        TCells Cells;
-        std::array<std::array<bool, 6>, 6> Red;
-        std::int32_t SelRow, SelCol;
-        std::vector<THistoryStep> History;
-        std::size_t Done;
-    };
-    std::optional<TBeforeDone> beforeDone_;
 };
 
 } // namespace diagora

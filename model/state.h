@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game state record: options, the puzzle on the board and the selected cell.
+// The game state record: the options and the puzzle on the board.
 #pragma once
 
 #include <array>
@@ -82,13 +82,13 @@ struct TOperator {
 // (r+1, c+1) meet.  For a board of size N only [0..N-2][0..N-2] can be non-empty.
 using TOperators = std::array<std::array<TOperator, 5>, 5>;
 
+// The options and the puzzle on the board.  The selected cell (SelRow, SelCol) is the
+// window's, kept by TPlay (model/play.h).
 struct TGameState {
     std::int32_t SizeOption = 6;  // chosen in the menu, read by the next puzzle
     std::int32_t Size = 6;        // N of the puzzle on the board
     std::int32_t LevelOption = 1; // chosen in the menu, read by the next puzzle
     std::int32_t Level = 1;       // level of the puzzle on the board
-    std::int32_t SelRow = -1;     // selected cell, or -1 and -1 for none
-    std::int32_t SelCol = -1;
     // [row][column]; only the top-left Size x Size block belongs to the puzzle.
     TNumbers Solution{};
     TOperators Operators;

@@ -85,17 +85,19 @@ QHash<const QObject*, BoardMember>& ControlTable() {
 
 // The board has no widget of its own: this object, a child of the window, stands
 // for it, owns its interface (the accessibility cache deletes it with this object),
-// and holds what the board is made of: the session it shows and its controls, the
-// announcements and the label of the board's keys.
+// and holds what the board is made of: the play it shows (the session, the selection
+// and the red squares), its controls, the announcements and the label of the board's
+// keys.
 class BoardAnchor : public QObject {
     Q_OBJECT
 public:
-    BoardAnchor(QWidget& window, const diagora::TSession& session, TBoardControls controls);
+    BoardAnchor(QWidget& window, const diagora::TPlay& play, TBoardControls controls);
     ~BoardAnchor() override {
         for (auto member = ControlTable().begin(); member != ControlTable().end();)
             member = member->anchor == this ? ControlTable().erase(member) : std::next(member);
     }
 
+    const diagora::TPlay& play; // the selection and the red squares
     const diagora::TSession& session;
     const TBoardControls controls;
     TAnnouncement* announcement = nullptr;
@@ -170,7 +172,7 @@ public:
     QString CellName(int r, int c) const {
         const diagora::TCell& cell = session.Cell(r, c);
         return CellAccessibleName(r, c, cell.Number == 0 ? QString() : QString::number(cell.Number),
-                                  session.Red(r, c), cell.Notes, session.Mistake(r, c));
+                                  play.Red(r, c), cell.Notes, session.Mistake(r, c));
     }
     QString CircleName(int r, int c) const {
         return CircleAccessibleName(r, c, session.State().Operators[r][c], session.Broken(r, c));
@@ -311,8 +313,8 @@ QString BoardAnchor::Description() const {
     return QString::fromStdString(diagora::say::BoardKeys(session.State().Level >= 3));
 }
 
-BoardAnchor::BoardAnchor(QWidget& window, const diagora::TSession& session, TBoardControls controls)
-    : QObject(&window), session(session), controls(std::move(controls)) {
+BoardAnchor::BoardAnchor(QWidget& window, const diagora::TPlay& play, TBoardControls controls)
+    : QObject(&window), play(play), session(play.Session()), controls(std::move(controls)) {
     // Outside the client area, so never seen; shown, so that its notification can be.
     auto* bar = new TAnnouncements(this->controls.Client);
     bar->setObjectName(QStringLiteral("Announcements"));
@@ -401,7 +403,7 @@ public:
             return s;
         const BoardAnchor* anchor = AnchorOf(widget());
         s.selectable = true;
-        s.selected = anchor->session.Red(place.row, place.col);
+        s.selected = anchor->play.Red(place.row, place.col);
         s.focusable = true;
         s.focused = widget()->hasFocus();
         return s;
@@ -558,7 +560,7 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
     using diagora::TAction;
     namespace say = diagora::say;
     const diagora::TSession& session = anchor.session;
-    const std::int32_t row = session.State().SelRow, col = session.State().SelCol;
+    const std::int32_t row = anchor.play.SelRow(), col = anchor.play.SelCol();
     const auto cellWords = [&] { return diagora::CellWords(row, col); };
     switch (change.Action) {
     case TAction::Write:
@@ -645,8 +647,8 @@ void InstallAccessibility() {
     (void)installed;
 }
 
-void AttachBoard(QWidget& Window, const diagora::TSession& Session, TBoardControls Controls) {
-    auto* anchor = new BoardAnchor(Window, Session, std::move(Controls));
+void AttachBoard(QWidget& Window, const diagora::TPlay& Play, TBoardControls Controls) {
+    auto* anchor = new BoardAnchor(Window, Play, std::move(Controls));
     for (int r = 0; r < GridSize; ++r)
         for (int c = 0; c < GridSize; ++c)
             Rename(anchor->controls.Cells[r][c], anchor->CellName(r, c));
@@ -709,7 +711,7 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
     // after its own name and state and before the changes of the cell it was moved
     // from; so does the cell that an undo or redo changed, wherever the focus was.  A
     // cell that has the focus already and is selected again is told again.
-    const std::int32_t row = session.State().SelRow, col = session.State().SelCol;
+    const std::int32_t row = anchor->play.SelRow(), col = anchor->play.SelCol();
     QWidget* selected = row != -1 && col != -1 ? controls.Cells[row][col] : nullptr;
     // Whether the reader was on the cell that the change is about, before it.
     const bool onCell = selected && selected->hasFocus();
@@ -758,7 +760,7 @@ QString Reading(const QWidget& Window, TReading What) {
     if (!anchor)
         return {};
     const diagora::TSession& session = anchor->session;
-    const std::int32_t row = session.State().SelRow, col = session.State().SelCol;
+    const std::int32_t row = anchor->play.SelRow(), col = anchor->play.SelCol();
     if (row == -1 || col == -1)
         return {};
     if (What == TReading::Circles)

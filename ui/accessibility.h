@@ -3,7 +3,7 @@
 // What a screen reader is told about the game window: the board, its cells and circles.
 #pragma once
 
-#include "model/session.h"
+#include "model/play.h"
 
 #include <QString>
 
@@ -31,11 +31,11 @@ struct TBoardControls {
 };
 
 // Makes the board of Window known to screen readers: a group of the cells and
-// circles of the puzzle in play, named from Session, which must outlive Window.
-// Reads Session whenever a reader asks and writes only accessibility data; the
-// controls are left alone.  Call it once, after the controls exist and before the
-// first BoardChanged.
-void AttachBoard(QWidget& Window, const diagora::TSession& Session, TBoardControls Controls);
+// circles of the puzzle in play, named from Play (its session, selection and red
+// squares), which must outlive Window.  Reads Play whenever a reader asks and writes
+// only accessibility data; the controls are left alone.  Call it once, after the
+// controls exist and before the first BoardChanged.
+void AttachBoard(QWidget& Window, const diagora::TPlay& Play, TBoardControls Controls);
 
 // Whether BoardChanged moves the focus to a newly selected cell now (Follow), or
 // leaves that to the window (Later: a hint selects its cell before its message box,

@@ -480,25 +480,25 @@ void TfDiagora::FormCreate() {
         for (int c = 0; c < 5; ++c)
             board.Circles[r][c] = CircleLabels[r][c];
     board.Press = [this](std::int32_t Row, std::int32_t Col) { laGridClick(Row, Col); };
-    AttachBoard(*this, Session, std::move(board));
+    AttachBoard(*this, Play, std::move(board));
 
     diagora::Randomize();
 
-    Session.SetOptions(6, 1);
+    Play.SetOptions(6, 1);
 
     mPuzzleNew->trigger();
 }
 
 void TfDiagora::mPuzzleNewClick() {
-    Present(Session.NewPuzzle()); // "Done" and "Clear all" enabled, "Show" disabled
+    Present(Play.NewPuzzle()); // "Done" and "Clear all" enabled, "Show" disabled
 }
 
 void TfDiagora::mPuzzleUndoClick() {
-    Present(Session.Undo());
+    Present(Play.Undo());
 }
 
 void TfDiagora::mPuzzleRedoClick() {
-    Present(Session.Redo());
+    Present(Play.Redo());
 }
 
 // Selects the cell that the hint is about, then tells the hint; writes nothing.  The
@@ -508,7 +508,7 @@ void TfDiagora::mPuzzleHintClick() {
         return;
     const diagora::THint hint = Session.Hint();
     if (hint.Row != -1)
-        Present(Session.MoveSelectionTo(hint.Row, hint.Col), false);
+        Present(Play.MoveSelectionTo(hint.Row, hint.Col), false);
     // While the box is open the cells and circles that its explanation names are
     // outlined, in the memos' selection blue: a circle's ring above everything on the
     // board, a cell's frame below the circles, so that no frame crosses a caption.
@@ -571,9 +571,9 @@ void TfDiagora::TellClosed() {
 // A note that the session refused during play: in a cell with a number, or above the
 // board's size.
 void TfDiagora::TellRefusedNote(std::int32_t Number) {
-    if (Session.Phase() != diagora::TPhase::Playing || State.SelRow == -1)
+    if (Session.Phase() != diagora::TPhase::Playing || Play.SelRow() == -1)
         return;
-    if (Session.Cell(State.SelRow, State.SelCol).Number != 0)
+    if (Session.Cell(Play.SelRow(), Play.SelCol()).Number != 0)
         Tell(*this, QString::fromStdString(diagora::say::NoNoteOnNumber()));
     else if (Number > State.Size)
         Tell(*this, QString::fromStdString(diagora::say::NoteTooLarge(State.Size)));
@@ -587,7 +587,7 @@ void TfDiagora::SetSizeOption(std::int32_t Size) {
     mOptionsSize4->setChecked(Size == 4);
     mOptionsSize5->setChecked(Size == 5);
     mOptionsSize6->setChecked(Size == 6);
-    Session.SetOptions(Size, State.LevelOption);
+    Play.SetOptions(Size, State.LevelOption);
     mOptionsLevel5->setEnabled(diagora::TopLevel(Size) >= 5);
     if (State.LevelOption > diagora::TopLevel(Size))
         SetLevelOption(diagora::TopLevel(Size));
@@ -599,7 +599,7 @@ void TfDiagora::SetLevelOption(std::int32_t Level) {
     mOptionsLevel3->setChecked(Level == 3);
     mOptionsLevel4->setChecked(Level == 4);
     mOptionsLevel5->setChecked(Level == 5);
-    Session.SetOptions(State.SizeOption, Level);
+    Play.SetOptions(State.SizeOption, Level);
 }
 
 void TfDiagora::mOptionsSize4Click() {
@@ -628,7 +628,7 @@ void TfDiagora::mOptionsLevel5Click() {
 }
 
 void TfDiagora::mOptionsMarkMistakesClick() {
-    Present(Session.SetMarkMistakes(!Session.MarkMistakes()));
+    Present(Play.SetMarkMistakes(!Session.MarkMistakes()));
 }
 
 void TfDiagora::mHelpHowToPlayClick() {
@@ -650,22 +650,22 @@ void TfDiagora::mHelpAboutClick() {
 void TfDiagora::laGridClick(std::int32_t Row, std::int32_t Col) {
     if (Session.Phase() != diagora::TPhase::Playing)
         TellClosed();
-    Present(Session.SelectCell(Row, Col));
+    Present(Play.SelectCell(Row, Col));
 }
 
 void TfDiagora::btNumberClick(std::int32_t Digit) {
-    const diagora::TChange change = Session.Enter(Digit); // a note while "Notes" is down
+    const diagora::TChange change = Play.Enter(Digit); // a note while "Notes" is down
     if (change.Action == diagora::TAction::None && Session.NoteMode())
         TellRefusedNote(Digit);
     Present(change);
 }
 
 void TfDiagora::btClearClick() {
-    Present(Session.Enter(0));
+    Present(Play.Enter(0));
 }
 
 void TfDiagora::btNotesClick() {
-    Present(Session.SetNoteMode(btNotes->isChecked()));
+    Present(Play.SetNoteMode(btNotes->isChecked()));
 }
 
 void TfDiagora::btDoneClick() {
@@ -675,7 +675,7 @@ void TfDiagora::btDoneClick() {
     for (int r = 0; r < State.Size; ++r)
         for (int c = 0; c < State.Size; ++c)
             texts[r][c] = GridLabels[r][c]->text().toStdString();
-    const diagora::TChange change = Session.Done(texts);
+    const diagora::TChange change = Play.Done(texts);
     if (change.Action == diagora::TAction::None)
         return;
     const bool solved = Session.Phase() == diagora::TPhase::Solved;
@@ -690,14 +690,14 @@ void TfDiagora::btDoneClick() {
 }
 
 void TfDiagora::btShowClick() {
-    Present(Session.Show());
+    Present(Play.Show());
 }
 
 void TfDiagora::btClearAllClick() {
-    Present(Session.ClearAll());
+    Present(Play.ClearAll());
 }
 
-// Brings the controls in line with what Change did to the session, the one way
+// Brings the controls in line with what Change did to the play, the one way
 // from a change to the controls: a new puzzle's board and circles, the cells it
 // names, what a screen reader is told (with the keyboard focus on a newly selected
 // cell, unless FocusNow is false), the buttons of the play state, the note mode, the
@@ -798,13 +798,14 @@ void TfDiagora::ShowPuzzle() {
     }
 }
 
-// Cell (Row, Col) as the session holds it: its number or notes, and red or white.
+// Cell (Row, Col) as the session holds it, its number or notes, and red or white as
+// the play marks it.
 void TfDiagora::ShowCell(std::int32_t Row, std::int32_t Col) {
     const diagora::TCell& cell = Session.Cell(Row, Col);
     GridLabels[Row][Col]->setText(cell.Number == 0 ? QString() : QString::number(cell.Number));
     GridLabels[Row][Col]->SetNotes(cell.Notes);
     GridLabels[Row][Col]->SetMistake(Session.Mistake(Row, Col));
-    GridShapes[Row][Col]->SetBrushColor(Session.Red(Row, Col) ? clRed : clWhite);
+    GridShapes[Row][Col]->SetBrushColor(Play.Red(Row, Col) ? clRed : clWhite);
 }
 
 // The keyboard plays as the mouse does: digits as the number buttons, Delete and
@@ -825,7 +826,7 @@ bool TfDiagora::BoardKey(const QKeyEvent& key) {
             TellClosed();
             return true;
         }
-        const diagora::TChange change = Session.ToggleNote(key.key() - Qt::Key_0);
+        const diagora::TChange change = Play.ToggleNote(key.key() - Qt::Key_0);
         if (change.Action == diagora::TAction::None)
             TellRefusedNote(key.key() - Qt::Key_0);
         Present(change);
@@ -869,16 +870,16 @@ bool TfDiagora::BoardKey(const QKeyEvent& key) {
         btNotes->click();
         return true;
     case Qt::Key_Left:
-        Present(Session.MoveSelection(0, -1));
+        Present(Play.MoveSelection(0, -1));
         return true;
     case Qt::Key_Right:
-        Present(Session.MoveSelection(0, 1));
+        Present(Play.MoveSelection(0, 1));
         return true;
     case Qt::Key_Up:
-        Present(Session.MoveSelection(-1, 0));
+        Present(Play.MoveSelection(-1, 0));
         return true;
     case Qt::Key_Down:
-        Present(Session.MoveSelection(1, 0));
+        Present(Play.MoveSelection(1, 0));
         return true;
     default:
         return false;

@@ -32,6 +32,17 @@ public:
     explicit TfDiagora(QWidget* parent = nullptr);
     ~TfDiagora() override;
 
+    // How the tests and benchmarks read the window: defined in tests/ui/window_probe.h.
+    // They press its controls, found by their object names, and read the game.
+    struct TestAccess;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // Controls of the layout, named as their object names.
     QWidget* Client = nullptr; // the client area below the menu bar
     TStaticText* StaticText1 = nullptr;
@@ -73,22 +84,23 @@ public:
     QAction* MenuItem1 = nullptr;
     QAction* mHelpAbout = nullptr;
 
-    // The game: the player's session, which owns the state record, and the board's
-    // controls by row and column, which show it.
-    diagora::TSession Session;
-    const diagora::TGameState& State = Session.State();
+    // The game: the play of the board, which owns the session (and with it the state
+    // record) and holds the selection and the red squares; the session and the state
+    // read through it; and the board's controls by row and column, which show them.
+    diagora::TPlay Play;
+    const diagora::TSession& Session = Play.Session();
+    const diagora::TGameState& State = Play.State();
     TGridShapes GridShapes{};
     TGridLabels GridLabels{};
     TCircleShapes CircleShapes{};
     TCircleLabels CircleLabels{};
 
-private:
     // The puzzle the board's controls show, which ShowPuzzle compares with the one in
     // play.
     std::int32_t DrawnSize = 0;
     diagora::TOperators DrawnOperators{};
 
-public slots:
+private slots:
     void FormCreate();
 
     void mPuzzleNewClick();
@@ -120,12 +132,6 @@ public slots:
     void btDoneClick();
     void btShowClick();
     void btClearAllClick();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool BoardKey(const QKeyEvent& key);

@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace diagora_test {
@@ -18,7 +19,7 @@ namespace {
 using diagora::TAction;
 using diagora::TChange;
 using diagora::TPhase;
-using diagora::TSession;
+using diagora::TPlay;
 
 const char* PhaseName(TPhase phase) {
     switch (phase) {
@@ -36,13 +37,13 @@ const char* PhaseName(TPhase phase) {
 
 // The board as rows joined by '|': per cell its number, its notes in brackets, or
 // '.' for neither ("5(13)": a 5 over the notes 1 and 3); '*' marks a red cell.
-std::string Picture(const TSession& s) {
+std::string Picture(const TPlay& s) {
     std::string picture;
     for (int r = 0; r < s.State().Size; ++r) {
         if (r > 0)
             picture += '|';
         for (int c = 0; c < s.State().Size; ++c) {
-            const diagora::TCell& cell = s.Cell(r, c);
+            const diagora::TCell& cell = s.Session().Cell(r, c);
             if (cell.Number != 0)
                 picture += static_cast<char>('0' + cell.Number);
             else if (cell.Notes == 0)
@@ -61,15 +62,15 @@ std::string Picture(const TSession& s) {
     return picture;
 }
 
-std::string Selection(const TSession& s) {
-    if (s.State().SelRow == -1)
+std::string Selection(const TPlay& s) {
+    if (s.SelRow() == -1)
         return "-";
-    return std::to_string(s.State().SelRow) + std::to_string(s.State().SelCol);
+    return std::to_string(s.SelRow()) + std::to_string(s.SelCol());
 }
 
 // A 4 x 4 puzzle of level 1, the same one on every run.
-TSession Fresh() {
-    TSession s;
+TPlay Fresh() {
+    TPlay s;
     s.SetOptions(4, s.State().LevelOption);
     diagora::RandSeed(4242);
     s.NewPuzzle();
@@ -82,7 +83,7 @@ TSession Fresh() {
 //   Done "Done" with the board's own texts               Show  "Show"
 //   Sol  the generated solution, cell by cell            z y   undo, redo
 //   New  Puzzle > New (with the same options)
-TChange Play(TSession& s, const std::string& move) {
+TChange Play(TPlay& s, const std::string& move) {
     if (move.size() == 3 && move[0] == 'c')
         return s.SelectCell(move[1] - '0', move[2] - '0');
     if (move.size() == 1 && move[0] >= '0' && move[0] <= '6')
@@ -97,11 +98,11 @@ TChange Play(TSession& s, const std::string& move) {
                                : move == "R" ? 1
                                              : 0);
     if (move == "M")
-        return s.SetNoteMode(!s.NoteMode());
+        return s.SetNoteMode(!s.Session().NoteMode());
     if (move == "A")
         return s.ClearAll();
     if (move == "Done")
-        return s.Done(s.Texts());
+        return s.Done(s.Session().Texts());
     if (move == "Show")
         return s.Show();
     if (move == "z")
@@ -142,15 +143,15 @@ class Scripts : public ::testing::TestWithParam<Script> {};
 
 TEST_P(Scripts, LeaveTheBoardSelectionAndPhase) {
     const Script& p = GetParam();
-    TSession s = Fresh();
+    TPlay s = Fresh();
     std::istringstream moves(p.moves);
     for (std::string move; moves >> move;)
         Play(s, move);
     EXPECT_EQ(Picture(s), p.board);
     EXPECT_EQ(Selection(s), p.selection);
-    EXPECT_EQ(PhaseName(s.Phase()), std::string(PhaseName(p.phase)));
-    EXPECT_EQ(s.CanUndo(), p.canUndo);
-    EXPECT_EQ(s.CanRedo(), p.canRedo);
+    EXPECT_EQ(PhaseName(s.Session().Phase()), std::string(PhaseName(p.phase)));
+    EXPECT_EQ(s.Session().CanUndo(), p.canUndo);
+    EXPECT_EQ(s.Session().CanRedo(), p.canRedo);
 }
 
 constexpr TPhase Playing = TPhase::Playing;
@@ -228,6 +229,12 @@ INSTANTIATE_TEST_SUITE_P(
                false},
         Script{"DoneAgainAfterReopen", "c00 1 Done z Done", "1*...|....|....|....", "-",
                TPhase::Failed, true, false},
+        // A wrong Done is a step of the history like any other: the steps that could
+        // be done again before it can be after it is taken back.
+        Script{"RedoKeptOverAReopenedDone", "c00 1 c11 2 z Done z", "1...|..*..|....|....", "11",
+               Playing, true, true},
+        Script{"RedoAfterAReopenedDone", "c00 1 c11 2 z Done z y", "1...|.2*..|....|....", "11",
+               Playing, true, false},
         Script{"NoUndoAfterShow", "c21 3 Done Show z", "1234|4312|2143|3421", "-", TPhase::Revealed,
                false, false},
         Script{"NoUndoAfterASolvedDone", "Sol Done z", "1234|4312|2143|3421*", "-", TPhase::Solved,
@@ -241,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The changes the operations report: the cells, in reading order, each once.
 TEST(SessionChange, NamesEveryChangedCellOnce) {
-    TSession s = Fresh();
+    TPlay s = Fresh();
     const TChange select = s.SelectCell(1, 1);
     EXPECT_EQ(select.Action, TAction::Select);
     ASSERT_EQ(select.Cells.size(), 1u);
@@ -269,18 +276,18 @@ TEST(SessionChange, NamesEveryChangedCellOnce) {
     const TChange undo = s.Undo();
     EXPECT_EQ(undo.Action, TAction::Undo);
     EXPECT_EQ(undo.SelRowBefore, 0);
-    EXPECT_EQ(s.State().SelRow, 1);
-    EXPECT_EQ(s.Cell(0, 1).Notes, diagora::NumberBit(2));
+    EXPECT_EQ(s.SelRow(), 1);
+    EXPECT_EQ(s.Session().Cell(0, 1).Notes, diagora::NumberBit(2));
 
     const TChange fresh = s.NewPuzzle();
     EXPECT_EQ(fresh.Action, TAction::NewPuzzle);
-    EXPECT_FALSE(s.CanUndo());
+    EXPECT_FALSE(s.Session().CanUndo());
 }
 
 // An undo tells which step it took back; taking back a wrong Done is a change of its
 // own, from the failed phase.
 TEST(SessionChange, NamesWhatWasTakenBack) {
-    TSession s = Fresh();
+    TPlay s = Fresh();
     s.SelectCell(0, 0);
     s.WriteNumber(1);
     s.ClearAll();
@@ -288,24 +295,66 @@ TEST(SessionChange, NamesWhatWasTakenBack) {
     EXPECT_EQ(s.Undo().Replayed, TAction::Write);
     EXPECT_EQ(s.Redo().Replayed, TAction::Write);
 
-    s.Done(s.Texts());
+    s.Done(s.Session().Texts());
     const TChange reopen = s.Undo();
     EXPECT_EQ(reopen.Action, TAction::Reopen);
     EXPECT_EQ(reopen.PhaseBefore, TPhase::Failed);
-    EXPECT_EQ(s.Phase(), TPhase::Playing);
+    EXPECT_EQ(s.Session().Phase(), TPhase::Playing);
     EXPECT_TRUE(reopen.HistoryChanged);
     EXPECT_EQ(s.Undo().Replayed, TAction::Write); // the history came back with the board
+}
+
+// The session knows no selection: each entry names its cell, and a step taken back
+// names the cell it belongs to, for the window to select.
+TEST(SessionCells, EntriesActOnTheCellTheyAreGiven) {
+    diagora::TSession s;
+    s.SetOptions(4, 1);
+    diagora::RandSeed(4242);
+    s.NewPuzzle();
+    EXPECT_EQ(s.WriteNumber(2, 3, 4).Action, TAction::Write);
+    EXPECT_EQ(s.Cell(2, 3).Number, 4);
+    EXPECT_EQ(s.ToggleNote(0, 1, 2).Action, TAction::Note);
+    EXPECT_EQ(s.Cell(0, 1).Notes, diagora::NumberBit(2));
+    // No cell, or one outside the 4 x 4 board.
+    for (const auto& [row, col] : {std::pair{-1, -1}, std::pair{4, 0}, std::pair{0, 4}}) {
+        EXPECT_EQ(s.WriteNumber(row, col, 1).Action, TAction::None) << row << col;
+        EXPECT_EQ(s.ToggleNote(row, col, 1).Action, TAction::None) << row << col;
+        EXPECT_EQ(s.Enter(row, col, 0).Action, TAction::None) << row << col;
+    }
+    const TChange undo = s.Undo();
+    EXPECT_EQ(undo.Replayed, TAction::Note);
+    EXPECT_EQ(undo.StepRow * 10 + undo.StepCol, 1);
+    EXPECT_EQ(undo.SelRowBefore, -1); // the window's, which the session leaves alone
+
+    // "Clear all" comes back to the cell it is given, else to the first it emptied.
+    s.ClearAll(3, 3);
+    const TChange toGiven = s.Undo();
+    EXPECT_EQ(toGiven.StepRow * 10 + toGiven.StepCol, 33);
+    s.ClearAll(-1, -1);
+    const TChange toFirst = s.Undo();
+    EXPECT_EQ(toFirst.StepRow * 10 + toFirst.StepCol, 23);
+
+    // A wrong "Done" comes back to the cell it is given, or to none.
+    for (const auto& [row, col] : {std::pair{1, 2}, std::pair{-1, -1}}) {
+        s.Done(s.Texts(), row, col);
+        const TChange reopen = s.Undo();
+        EXPECT_EQ(reopen.Action, TAction::Reopen);
+        EXPECT_EQ(reopen.Replayed, TAction::Done);
+        EXPECT_EQ(reopen.StepRow, row);
+        EXPECT_EQ(reopen.StepCol, col);
+        EXPECT_TRUE(s.CanRedo()); // the "Clear all" taken back, not the "Done"
+    }
 }
 
 // The marks of mistakes follow every change at once, and the change names every
 // cell whose mark changed, also the one not written.
 TEST(SessionMarks, FollowEveryChange) {
-    TSession s = Fresh();
+    TPlay s = Fresh();
     const auto marked = [&s] {
         std::string cells;
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c)
-                if (s.Mistake(r, c))
+                if (s.Session().Mistake(r, c))
                     cells += std::to_string(r) + std::to_string(c) + " ";
         return cells;
     };
@@ -332,7 +381,7 @@ TEST(SessionMarks, FollowEveryChange) {
     EXPECT_EQ(s.SetMarkMistakes(true).Action, TAction::None);
     Play(s, "New");
     EXPECT_EQ(marked(), "");
-    EXPECT_TRUE(s.MarkMistakes());
+    EXPECT_TRUE(s.Session().MarkMistakes());
 
     // A circle breaks once its four cells are filled with numbers that do not hold
     // it, and the change that breaks it says it was whole before.
@@ -346,7 +395,7 @@ TEST(SessionMarks, FollowEveryChange) {
         for (int k = 0; k < 4 && !broke; ++k) {
             s.SelectCell(pr + k / 2, pc + k % 2);
             const TChange write = s.WriteNumber(1 + (numbers >> (2 * k) & 3));
-            broke = s.Broken(pr, pc);
+            broke = s.Session().Broken(pr, pc);
             if (broke) {
                 EXPECT_EQ(write.BrokenBefore & (1u << (5 * pr + pc)), 0u);
             }
@@ -355,14 +404,14 @@ TEST(SessionMarks, FollowEveryChange) {
     EXPECT_TRUE(broke);
     const TChange off = s.SetMarkMistakes(false);
     EXPECT_EQ(off.Action, TAction::Marks);
-    EXPECT_EQ(s.BrokenCircles(), 0u);
-    EXPECT_FALSE(s.Broken(pr, pc));
+    EXPECT_EQ(s.Session().BrokenCircles(), 0u);
+    EXPECT_FALSE(s.Session().Broken(pr, pc));
 }
 
 // Random play: during play the red cell is the selection; taking back every step
 // leaves the board as the puzzle began, and doing them all again as it was.
 TEST(SessionHistory, UndoAllAndRedoAllOverRandomPlay) {
-    TSession s = Fresh();
+    TPlay s = Fresh();
     std::mt19937 random(7);
     const std::vector<std::string> moves{"c00", "c12", "c33", "c21", "L", "R", "U",
                                          "D",   "0",   "1",   "3",   "4", "6", "n1",
@@ -375,9 +424,9 @@ TEST(SessionHistory, UndoAllAndRedoAllOverRandomPlay) {
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c)
                 reds += s.Red(r, c) ? 1 : 0;
-        ASSERT_EQ(reds, s.State().SelRow == -1 ? 0 : 1);
-        if (s.State().SelRow != -1) {
-            ASSERT_TRUE(s.Red(s.State().SelRow, s.State().SelCol));
+        ASSERT_EQ(reds, s.SelRow() == -1 ? 0 : 1);
+        if (s.SelRow() != -1) {
+            ASSERT_TRUE(s.Red(s.SelRow(), s.SelCol()));
         }
 
         const std::string now = Picture(s);
@@ -386,13 +435,45 @@ TEST(SessionHistory, UndoAllAndRedoAllOverRandomPlay) {
             return picture;
         };
         int steps = 0;
-        for (; s.CanUndo(); ++steps)
+        for (; s.Session().CanUndo(); ++steps)
             s.Undo();
         ASSERT_EQ(withoutMarks(Picture(s)), empty) << "round " << round;
         for (int k = 0; k < steps; ++k)
             ASSERT_EQ(s.Redo().Action, TAction::Redo);
         ASSERT_EQ(withoutMarks(Picture(s)), withoutMarks(now)) << "round " << round;
     }
+}
+
+// Random play with "Done" among the moves: a wrong "Done" taken back leaves the
+// board, its red square, the selection and what can be undone and redone exactly as
+// they were before it, and undoing every step from there leaves the puzzle as it began.
+TEST(SessionHistory, AWrongDoneTakenBackLeavesEverythingAsItWas) {
+    TPlay s = Fresh();
+    std::mt19937 random(11);
+    const std::vector<std::string> moves{"c00", "c12", "c33", "D",  "R", "0",    "1", "2",
+                                         "3",   "4",   "n1",  "n3", "A", "Done", "z", "y"};
+    const std::string empty = Picture(Fresh());
+    int reopened = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string move = moves[random() % moves.size()];
+        const std::string board = Picture(s), selection = Selection(s);
+        const bool canRedo = s.Session().CanRedo();
+        Play(s, move);
+        if (move != "Done" || s.Session().Phase() != TPhase::Failed)
+            continue;
+        ASSERT_EQ(s.Undo().Action, TAction::Reopen);
+        ++reopened;
+        ASSERT_EQ(Picture(s), board) << "move " << i;
+        ASSERT_EQ(Selection(s), selection) << "move " << i;
+        ASSERT_EQ(s.Session().CanRedo(), canRedo) << "move " << i;
+        ASSERT_EQ(s.Session().Phase(), TPhase::Playing);
+    }
+    EXPECT_GT(reopened, 100);
+    while (s.Session().CanUndo())
+        s.Undo();
+    std::string now = Picture(s);
+    std::erase(now, '*');
+    EXPECT_EQ(now, empty);
 }
 
 } // namespace

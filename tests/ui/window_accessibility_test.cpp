@@ -67,7 +67,7 @@ QList<QAccessibleInterface*> Children(const QAccessibleInterface* iface) {
 // The one group among the client area's children.
 QAccessibleInterface* Board(TfDiagora& w) {
     QAccessibleInterface* board = nullptr;
-    for (QAccessibleInterface* child : Children(A(w.Client))) {
+    for (QAccessibleInterface* child : Children(A(Client(w)))) {
         if (child->role() != QAccessible::Grouping)
             continue;
         if (board)
@@ -85,7 +85,7 @@ QString CellTag(int r, int c) {
 QString CellTagOf(const TfDiagora& w, const QObject* object) {
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
-            if (w.GridLabels[r][c] == object)
+            if (GridLabels(w)[r][c] == object)
                 return CellTag(r, c);
     return {};
 }
@@ -95,7 +95,7 @@ QSet<QString> AllRedCells(const TfDiagora& w) {
     QSet<QString> red;
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
-            if (w.GridShapes[r][c]->BrushColor() == clRed)
+            if (GridShapes(w)[r][c]->BrushColor() == clRed)
                 red.insert(CellTag(r, c));
     return red;
 }
@@ -127,7 +127,7 @@ private:
             if (event[0] == 'c')
                 ClickCell(*w, digit(1), digit(2));
             else
-                A(w->GridLabels[digit(1)][digit(2)])
+                A(GridLabels(*w)[digit(1)][digit(2)])
                     ->actionInterface()
                     ->doAction(QAccessibleActionInterface::pressAction());
         } else if (event.size() == 2 && event[0] == 'b') {
@@ -141,20 +141,20 @@ private:
         } else if (keys.contains(event)) {
             PressKey(*w, keys.value(event));
         } else if (event == "A") {
-            w->btClearAll->click();
+            Button(*w, "btClearAll")->click();
         } else if (event == "Done" || event == "Show") {
-            (event == "Done" ? w->btDone : w->btShow)->click();
+            (event == "Done" ? Button(*w, "btDone") : Button(*w, "btShow"))->click();
             // A desktop gives the window back its activation when the box closes, and
             // with it the menus' shortcuts; the offscreen platform does not.
             w->activateWindow();
             if (!QTest::qWaitForWindowActive(w.get()))
                 return false;
         } else if (event == "N") {
-            w->mPuzzleNew->trigger();
+            Item(*w, "mPuzzleNew")->trigger();
         } else if (event == "N4") {
             NewPuzzleOfSize(*w, 4);
         } else if (event == "M") {
-            w->mOptionsMarkMistakes->trigger();
+            Item(*w, "mOptionsMarkMistakes")->trigger();
         } else if (event == "S") {
             EnterSolution(*w);
         } else if (event == "Rk" || event == "Ck" || event == "Ok") {
@@ -244,7 +244,7 @@ private slots:
         const QString one = QStringLiteral("The puzzle has one solution. ");
         w->findChild<QAction*>(QStringLiteral("mOptionsLevel%1").arg(level))->trigger();
         QVERIFY(!Board(*w)->text(QAccessible::Description).contains(one)); // still level 1
-        w->mPuzzleNew->trigger();
+        Item(*w, "mPuzzleNew")->trigger();
         const QString description = Board(*w)->text(QAccessible::Description);
         QVERIFY(description.contains("Delete clears it."));
         QCOMPARE(description.startsWith(one), level >= 3);
@@ -289,9 +289,9 @@ private slots:
             Log().clear();
             NewPuzzleOfSize(*w, size);
         }
-        const int n = w->State.Size;
+        const int n = State(*w).Size;
 
-        QAccessibleInterface* client = A(w->Client);
+        QAccessibleInterface* client = A(Client(*w));
         QAccessibleInterface* board = Board(*w);
         QVERIFY(board);
         QCOMPARE(board->parent(), client);
@@ -303,8 +303,8 @@ private slots:
             QVERIFY(widget && !widget->isHidden());
             QVERIFY(!qobject_cast<TShape*>(widget));
         }
-        QVERIFY(!Children(client).contains(A(w->stOperator)));
-        QVERIFY(!w->mMenu->accessibleName().isEmpty());
+        QVERIFY(!Children(client).contains(A(Named<TStaticText>(*w, "stOperator"))));
+        QVERIFY(!MenuBar(*w)->accessibleName().isEmpty());
 
         // Reading order: each row of cells, then the circles below it.
         QList<QObject*> expected;
@@ -313,16 +313,16 @@ private slots:
         int circles = 0;
         for (int r = 0; r < n; ++r) {
             for (int c = 0; c < n; ++c) {
-                expected.append(w->GridLabels[r][c]);
-                cells.insert(w->GridLabels[r][c]);
-                names.insert(w->GridLabels[r][c],
+                expected.append(GridLabels(*w)[r][c]);
+                cells.insert(GridLabels(*w)[r][c]);
+                names.insert(GridLabels(*w)[r][c],
                              QStringLiteral("Row %1, column %2, empty").arg(r + 1).arg(c + 1));
             }
             for (int c = 0; r < n - 1 && c < n - 1; ++c) {
-                if (w->State.Operators[r][c].Op.empty())
+                if (State(*w).Operators[r][c].Op.empty())
                     continue;
-                expected.append(w->CircleLabels[r][c]);
-                names.insert(w->CircleLabels[r][c], circleNames.value(circles++));
+                expected.append(CircleLabels(*w)[r][c]);
+                names.insert(CircleLabels(*w)[r][c], circleNames.value(circles++));
             }
         }
         QCOMPARE(circles, circleNames.size());
@@ -330,7 +330,7 @@ private slots:
         QVERIFY(!board->text(QAccessible::Description).isEmpty());
         // Last, a label of the board's keys, which a reader reads after the circles
         // when it enters the board.
-        QWidget* keys = w->Client->findChild<QWidget*>("BoardKeys");
+        QWidget* keys = Client(*w)->findChild<QWidget*>("BoardKeys");
         QVERIFY(keys);
         expected.append(keys);
         names.insert(keys, board->text(QAccessible::Description));
@@ -403,7 +403,7 @@ private slots:
             std::array<std::array<QString, 6>, 6> names;
             for (int r = 0; r < 6; ++r)
                 for (int c = 0; c < 6; ++c)
-                    names[r][c] = A(w->GridLabels[r][c])->text(QAccessible::Name);
+                    names[r][c] = A(GridLabels(*w)[r][c])->text(QAccessible::Name);
             return names;
         };
 
@@ -433,14 +433,14 @@ private slots:
                 // The reader gets the new cell with its full name and its states; on a
                 // closed board (the solution shown) the focus comes back to a cell
                 // that nothing selects.
-                const bool playing = w->btDone->isEnabled();
+                const bool playing = Button(*w, "btDone")->isEnabled();
                 QVERIFY(told.name.endsWith(", selected") == playing);
                 QVERIFY(told.state.focused && told.state.selected == playing);
                 focused << CellTagOf(*w, told.object);
             }
             for (int r = 0; r < 6; ++r) {
                 for (int c = 0; c < 6; ++c) {
-                    TStaticText* cell = w->GridLabels[r][c];
+                    TStaticText* cell = GridLabels(*w)[r][c];
                     const QString where = event + " " + CellTag(r, c);
                     const QList<Told> renamed = EventsOf(QAccessible::NameChanged, cell);
                     QVERIFY2(renamed.size() == (names[r][c] != after[r][c] ? 1 : 0),
@@ -507,7 +507,7 @@ private slots:
     void spoken() {
         QFETCH(QString, events);
         QFETCH(QString, spoken);
-        QWidget* announcement = w->Client->findChild<QWidget*>("Announcement");
+        QWidget* announcement = Client(*w)->findChild<QWidget*>("Announcement");
         QVERIFY(announcement);
         ModalBoxCloser closer;
         for (const QString& event : events.split(' ')) {
@@ -544,7 +544,7 @@ private slots:
         QStringList described;
         for (int r = 0; r < 6; ++r) {
             for (int c = 0; c < 6; ++c) {
-                const QString text = A(w->GridLabels[r][c])->text(QAccessible::Description);
+                const QString text = A(GridLabels(*w)[r][c])->text(QAccessible::Description);
                 if (!text.isEmpty())
                     described << QStringLiteral("%1%2: %3").arg(r).arg(c).arg(text);
             }
@@ -564,7 +564,7 @@ private slots:
             PressKey(*w, key);
             const QList<Told> renamed = EventsOf(QAccessible::NameChanged);
             QCOMPARE(renamed.size(), 1);
-            QCOMPARE(renamed.front().object, w->GridLabels[1][2]);
+            QCOMPARE(renamed.front().object, GridLabels(*w)[1][2]);
             QCOMPARE(renamed.front().name, name);
         }
     }
@@ -573,7 +573,7 @@ private slots:
     // to a control; the next arrow brings it back to the board.
     void focusFollowsTheKeyboard() {
         ClickCell(*w, 2, 3);
-        QAccessibleInterface* cell = A(w->GridLabels[2][3]);
+        QAccessibleInterface* cell = A(GridLabels(*w)[2][3]);
         QVERIFY(cell->state().focused);
         QCOMPARE(Board(*w)->focusChild(), cell);
 
@@ -584,8 +584,8 @@ private slots:
         Log().clear();
         PressKey(*w, Qt::Key_Right);
         QCOMPARE(EventsOf(QAccessible::Focus).size(), 1);
-        QCOMPARE(EventsOf(QAccessible::Focus).front().object, w->GridLabels[2][4]);
-        QVERIFY(A(w->GridLabels[2][4])->state().focused);
+        QCOMPARE(EventsOf(QAccessible::Focus).front().object, GridLabels(*w)[2][4]);
+        QVERIFY(A(GridLabels(*w)[2][4])->state().focused);
     }
 
     // The circles and the keys are read once per puzzle: a reader entering the board
@@ -594,17 +594,17 @@ private slots:
     // the announcement of a new puzzle made while the window is in front.
     void recitalOnce() {
         const auto tied = [this] {
-            QList<QWidget*> labels{w->Client->findChild<QWidget*>("BoardKeys")};
+            QList<QWidget*> labels{Client(*w)->findChild<QWidget*>("BoardKeys")};
             for (int k = 0; k < 25; ++k)
-                if (!w->State.Operators[k / 5][k % 5].Op.empty())
-                    labels << w->CircleLabels[k / 5][k % 5];
+                if (!State(*w).Operators[k / 5][k % 5].Op.empty())
+                    labels << CircleLabels(*w)[k / 5][k % 5];
             int count = 0;
             for (QWidget* label : labels)
                 count += A(label)->relations(QAccessible::AllRelations).isEmpty() ? 0 : 1;
             return count == labels.size() ? 1 : count == 0 ? 0 : -1;
         };
         QCOMPARE(tied(), 0); // the puzzle came before the window was shown
-        w->btDone->setFocus(Qt::OtherFocusReason);
+        Button(*w, "btDone")->setFocus(Qt::OtherFocusReason);
         ClickCell(*w, 1, 1); // entering the board: the reader reads them now
         QCOMPARE(tied(), 0);
         PressKey(*w, Qt::Key_Right);
@@ -612,9 +612,9 @@ private slots:
         // A circle is tied to its four cells.
         const int point = FirstCircle(*w);
         const auto relations =
-            A(w->CircleLabels[point / 5][point % 5])->relations(QAccessible::AllRelations);
+            A(CircleLabels(*w)[point / 5][point % 5])->relations(QAccessible::AllRelations);
         QCOMPARE(relations.size(), 4);
-        QCOMPARE(relations[3].first->object(), w->GridLabels[point / 5 + 1][point % 5 + 1]);
+        QCOMPARE(relations[3].first->object(), GridLabels(*w)[point / 5 + 1][point % 5 + 1]);
         PressKey(*w, Qt::Key_Tab);
         PressKey(*w, Qt::Key_Right);
         QCOMPARE(tied(), 1);
@@ -626,14 +626,14 @@ private slots:
     // told it once, when the window is active again; after a right "Done" the board has
     // the focus.
     void focusAfterBoxes() {
-        w->btDone->setFocus(Qt::OtherFocusReason);
+        Button(*w, "btDone")->setFocus(Qt::OtherFocusReason);
         Log().clear();
         ModalBoxCloser closer;
-        w->mPuzzleHint->trigger();
+        Item(*w, "mPuzzleHint")->trigger();
         QCOMPARE(closer.Boxes().size(), 1);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QWidget* hinted = w->GridLabels[w->State.SelRow][w->State.SelCol];
+        QWidget* hinted = GridLabels(*w)[SelRow(*w)][SelCol(*w)];
         QCOMPARE(QApplication::focusWidget(), hinted);
         QList<Told> focus = EventsOf(QAccessible::Focus);
         // The box's own focus events aside (their objects are gone with it).
@@ -641,15 +641,15 @@ private slots:
         QCOMPARE(focus.size(), 1);
         QCOMPARE(focus.front().object, hinted);
 
-        ClickCell(*w, w->State.SelRow, w->State.SelCol); // deselects the hinted cell
+        ClickCell(*w, SelRow(*w), SelCol(*w)); // deselects the hinted cell
         EnterSolution(*w);
-        w->btDone->setFocus(Qt::OtherFocusReason);
-        w->btDone->click();
+        Button(*w, "btDone")->setFocus(Qt::OtherFocusReason);
+        Button(*w, "btDone")->click();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QCOMPARE(closer.Boxes().last().text, SolvedText);
-        const int n = w->State.Size;
-        QCOMPARE(QApplication::focusWidget(), w->GridLabels[n - 1][n - 1]);
+        const int n = State(*w).Size;
+        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[n - 1][n - 1]);
     }
 };
 

@@ -20,9 +20,9 @@ namespace {
 // The marked cells of the board as "RC" tags, in reading order.
 QStringList Marked(const TfDiagora& w) {
     QStringList marked;
-    for (int r = 0; r < w.State.Size; ++r)
-        for (int c = 0; c < w.State.Size; ++c)
-            if (w.GridLabels[r][c]->Mistake())
+    for (int r = 0; r < State(w).Size; ++r)
+        for (int c = 0; c < State(w).Size; ++c)
+            if (GridLabels(w)[r][c]->Mistake())
                 marked << QStringLiteral("%1%2").arg(r).arg(c);
     return marked;
 }
@@ -44,23 +44,23 @@ private slots:
     // until it is on; then the marks follow writing, clearing, undo, "Clear all"
     // and a new puzzle at once.
     void marksFollowTheBoard() {
-        QCOMPARE(w->mOptionsMarkMistakes->text(), QString("Mark mistakes"));
-        QVERIFY(w->mOptionsMarkMistakes->isCheckable());
-        QVERIFY(!w->mOptionsMarkMistakes->isChecked());
-        QCOMPARE(w->mOptions->actions().last(), w->mOptionsMarkMistakes);
+        QCOMPARE(Item(*w, "mOptionsMarkMistakes")->text(), QString("Mark mistakes"));
+        QVERIFY(Item(*w, "mOptionsMarkMistakes")->isCheckable());
+        QVERIFY(!Item(*w, "mOptionsMarkMistakes")->isChecked());
+        QCOMPARE(Menu(*w, "mOptions")->actions().last(), Item(*w, "mOptionsMarkMistakes"));
 
         ClickCell(*w, 1, 0);
         Click(NumberButton(*w, 4));
         ClickCell(*w, 1, 5);
         Click(NumberButton(*w, 4));
         QCOMPARE(Marked(*w), QStringList());
-        QCOMPARE(NameOf(w->GridLabels[1][5]), QString("Row 2, column 6, 4, selected"));
+        QCOMPARE(NameOf(GridLabels(*w)[1][5]), QString("Row 2, column 6, 4, selected"));
 
-        w->mOptionsMarkMistakes->trigger();
-        QVERIFY(w->mOptionsMarkMistakes->isChecked());
+        Item(*w, "mOptionsMarkMistakes")->trigger();
+        QVERIFY(Item(*w, "mOptionsMarkMistakes")->isChecked());
         QCOMPARE(Marked(*w), QStringList({"10", "15"}));
-        QCOMPARE(NameOf(w->GridLabels[1][5]), QString("Row 2, column 6, 4, mistake, selected"));
-        QCOMPARE(NameOf(w->GridLabels[1][0]), QString("Row 2, column 1, 4, mistake"));
+        QCOMPARE(NameOf(GridLabels(*w)[1][5]), QString("Row 2, column 6, 4, mistake, selected"));
+        QCOMPARE(NameOf(GridLabels(*w)[1][0]), QString("Row 2, column 1, 4, mistake"));
 
         ClickCell(*w, 4, 0);
         Click(NumberButton(*w, 4)); // the third 4 of column 0's line with (1, 0)
@@ -69,13 +69,13 @@ private slots:
         QCOMPARE(Marked(*w), QStringList({"10", "15"}));
         PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Marked(*w), QStringList({"10", "15", "40"}));
-        Click(w->btClearAll);
+        Click(Button(*w, "btClearAll"));
         QCOMPARE(Marked(*w), QStringList());
         PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Marked(*w), QStringList({"10", "15", "40"}));
-        w->mPuzzleNew->trigger();
+        Item(*w, "mPuzzleNew")->trigger();
         QCOMPARE(Marked(*w), QStringList());
-        QVERIFY(w->mOptionsMarkMistakes->isChecked()); // the option stays
+        QVERIFY(Item(*w, "mOptionsMarkMistakes")->isChecked()); // the option stays
 
         // Off again: every mark goes.
         ClickCell(*w, 0, 0);
@@ -83,8 +83,8 @@ private slots:
         ClickCell(*w, 0, 1);
         Click(NumberButton(*w, 2));
         QCOMPARE(Marked(*w), QStringList({"00", "01"}));
-        w->mOptionsMarkMistakes->trigger();
-        QVERIFY(!w->mOptionsMarkMistakes->isChecked());
+        Item(*w, "mOptionsMarkMistakes")->trigger();
+        QVERIFY(!Item(*w, "mOptionsMarkMistakes")->isChecked());
         QCOMPARE(Marked(*w), QStringList());
     }
 
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QString, outlinedCells);
         QFETCH(QString, outlinedCircles);
         w->findChild<QAction*>(QStringLiteral("mOptionsLevel%1").arg(level))->trigger();
-        w->mPuzzleNew->trigger();
+        Item(*w, "mPuzzleNew")->trigger();
         for (const QString& entry : written.split(' ', Qt::SkipEmptyParts)) {
             ClickCell(*w, entry[0].digitValue(), entry[1].digitValue());
             Click(NumberButton(*w, entry[2].digitValue()));
@@ -147,22 +147,22 @@ private slots:
         QCOMPARE(box.text, text);
         const int row = cell[0].digitValue(), col = cell[1].digitValue();
         QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(col, row)});
-        QCOMPARE(w->State.SelRow, row);
-        QCOMPARE(w->State.SelCol, col);
+        QCOMPARE(SelRow(*w), row);
+        QCOMPARE(SelCol(*w), col);
         // While the box was open, the cells and circles the hint names were outlined,
         // and nothing is outlined after it.
         QList<QRect> named;
         for (const QString& spot : outlinedCells.split(' ', Qt::SkipEmptyParts))
-            named.append(w->GridShapes[spot[0].digitValue()][spot[1].digitValue()]->geometry());
+            named.append(GridShapes(*w)[spot[0].digitValue()][spot[1].digitValue()]->geometry());
         for (const QString& spot : outlinedCircles.split(' ', Qt::SkipEmptyParts))
-            named.append(w->CircleShapes[spot[0].digitValue()][spot[1].digitValue()]->geometry());
+            named.append(CircleShapes(*w)[spot[0].digitValue()][spot[1].digitValue()]->geometry());
         QCOMPARE(box.outlines, named);
         QVERIFY(w->findChildren<QWidget*>("hintOutline").isEmpty());
         QCOMPARE(Picture(*w), before);
 
         // Asked again from the menu with the cell selected: the same hint, the cell
         // still selected.
-        w->mPuzzleHint->trigger();
+        Item(*w, "mPuzzleHint")->trigger();
         QCOMPARE(closer.Boxes().size(), 2);
         QCOMPARE(closer.Boxes().back().text, box.text);
         QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(col, row)});
@@ -191,50 +191,52 @@ private slots:
     }
 
     void hintItem() {
-        QCOMPARE(w->mPuzzleHint->text(), QString("Hint"));
-        QCOMPARE(w->mPuzzleHint->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_H)});
-        QCOMPARE(w->mPuzzle->actions().indexOf(w->mPuzzleHint),
-                 w->mPuzzle->actions().indexOf(w->mPuzzleRedo) + 1);
-        QVERIFY(w->mPuzzleHint->isEnabled());
+        QCOMPARE(Item(*w, "mPuzzleHint")->text(), QString("Hint"));
+        QCOMPARE(Item(*w, "mPuzzleHint")->shortcuts(),
+                 QList<QKeySequence>{QKeySequence(Qt::Key_H)});
+        QCOMPARE(Menu(*w, "mPuzzle")->actions().indexOf(Item(*w, "mPuzzleHint")),
+                 Menu(*w, "mPuzzle")->actions().indexOf(Item(*w, "mPuzzleRedo")) + 1);
+        QVERIFY(Item(*w, "mPuzzleHint")->isEnabled());
         ModalBoxCloser closer;
-        w->btDone->click();
-        QVERIFY(!w->mPuzzleHint->isEnabled());
+        Button(*w, "btDone")->click();
+        QVERIFY(!Item(*w, "mPuzzleHint")->isEnabled());
         closer.Take();
         PressKey(*w, Qt::Key_H);
         QCOMPARE(closer.Boxes().size(), 0);
-        w->mPuzzleNew->trigger();
-        QVERIFY(w->mPuzzleHint->isEnabled());
+        Item(*w, "mPuzzleNew")->trigger();
+        QVERIFY(Item(*w, "mPuzzleHint")->isEnabled());
     }
 
     // A circle whose four cells are filled and which does not hold gets its ring,
     // and its accessible name ends with ", broken."; mended, both go.
     void brokenCircle() {
-        w->mOptionsMarkMistakes->trigger();
+        Item(*w, "mOptionsMarkMistakes")->trigger();
         const int point = FirstCircle(*w);
         QVERIFY(point >= 0);
         const int r = point / 5, c = point % 5;
-        const QString whole = NameOf(w->CircleLabels[r][c]);
+        const QString whole = NameOf(CircleLabels(*w)[r][c]);
         QVERIFY(whole.endsWith('.') && !whole.endsWith(", broken."));
         FillCircle(*w, r, c, BreakingNumbers(*w, r, c));
-        QVERIFY(w->CircleShapes[r][c]->Ring());
-        QCOMPARE(NameOf(w->CircleLabels[r][c]), whole.chopped(1) + ", broken.");
+        QVERIFY(CircleShapes(*w)[r][c]->Ring());
+        QCOMPARE(NameOf(CircleLabels(*w)[r][c]), whole.chopped(1) + ", broken.");
 
         // Its own numbers from the solution hold it again.
         FillCircle(*w, r, c,
-                   {w->State.Solution[r][c], w->State.Solution[r][c + 1],
-                    w->State.Solution[r + 1][c], w->State.Solution[r + 1][c + 1]});
-        QVERIFY(!w->CircleShapes[r][c]->Ring());
-        QCOMPARE(NameOf(w->CircleLabels[r][c]), whole);
+                   {State(*w).Solution[r][c], State(*w).Solution[r][c + 1],
+                    State(*w).Solution[r + 1][c], State(*w).Solution[r + 1][c + 1]});
+        QVERIFY(!CircleShapes(*w)[r][c]->Ring());
+        QCOMPARE(NameOf(CircleLabels(*w)[r][c]), whole);
     }
 
     // Puzzle > "Check" (Ctrl+K) tells what CheckProgress finds in the numbers written,
     // in the game's information box, and leaves the board open and as it was; after
     // "Done" it cannot be chosen.
     void check() {
-        QCOMPARE(w->mPuzzleCheck->text(), QString("Check"));
-        QCOMPARE(w->mPuzzleCheck->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+K")});
-        QCOMPARE(w->mPuzzle->actions().indexOf(w->mPuzzleCheck),
-                 w->mPuzzle->actions().indexOf(w->mPuzzleHint) + 1);
+        QCOMPARE(Item(*w, "mPuzzleCheck")->text(), QString("Check"));
+        QCOMPARE(Item(*w, "mPuzzleCheck")->shortcuts(),
+                 QList<QKeySequence>{QKeySequence("Ctrl+K")});
+        QCOMPARE(Menu(*w, "mPuzzle")->actions().indexOf(Item(*w, "mPuzzleCheck")),
+                 Menu(*w, "mPuzzle")->actions().indexOf(Item(*w, "mPuzzleHint")) + 1);
         ClickCell(*w, 0, 0);
         PressKey(*w, Qt::Key_3);
         ClickCell(*w, 0, 4);
@@ -249,10 +251,10 @@ private slots:
                  QString("34 cells are empty. Row 1 holds 3 more than once."));
         QCOMPARE(Snapshot::Difference(before, Snapshot::Of(*w)), QString());
 
-        w->btDone->click();
-        QVERIFY(!w->mPuzzleCheck->isEnabled());
+        Button(*w, "btDone")->click();
+        QVERIFY(!Item(*w, "mPuzzleCheck")->isEnabled());
         closer.Take();
-        w->mPuzzleCheck->trigger();
+        Item(*w, "mPuzzleCheck")->trigger();
         QCOMPARE(closer.Boxes().size(), 0);
     }
 
@@ -272,14 +274,14 @@ private slots:
         };
         QStringList shown, expected;
         for (int k = 0; k < 25; ++k)
-            if (!w->State.Operators[k / 5][k % 5].Op.empty())
+            if (!State(*w).Operators[k / 5][k % 5].Op.empty())
                 shown << QStringLiteral("%1%2").arg(k / 5).arg(k % 5);
         for (const auto& circle : circles) {
             expected << QStringLiteral("%1%2").arg(circle.row).arg(circle.col);
             const QString rule = QString::fromUtf8(circle.rule);
-            auto* label = w->CircleLabels[circle.row][circle.col];
+            auto* label = CircleLabels(*w)[circle.row][circle.col];
             QCOMPARE(label->toolTip(), rule);
-            QCOMPARE(w->CircleShapes[circle.row][circle.col]->toolTip(), rule);
+            QCOMPARE(CircleShapes(*w)[circle.row][circle.col]->toolTip(), rule);
             QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description),
                      rule);
             QCOMPARE(label->text(), QString::fromUtf8(circle.caption));
@@ -297,30 +299,30 @@ private slots:
         PressKey(*w, Qt::Key_5);
         const Snapshot before = Snapshot::Of(*w);
         ModalBoxCloser closer;
-        w->btDone->click();
+        Button(*w, "btDone")->click();
         QCOMPARE(closer.Take()[0].text, FailedText);
         QCOMPARE(PlayOf(*w), Play::Failed);
-        QVERIFY(w->mPuzzleUndo->isEnabled());
-        QVERIFY(!w->mPuzzleRedo->isEnabled());
+        QVERIFY(Item(*w, "mPuzzleUndo")->isEnabled());
+        QVERIFY(!Item(*w, "mPuzzleRedo")->isEnabled());
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QCOMPARE(QApplication::focusWidget(), w->btShow);
+        QCOMPARE(QApplication::focusWidget(), Button(*w, "btShow"));
 
         PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Snapshot::Difference(before, Snapshot::Of(*w)), QString());
         QCOMPARE(PlayOf(*w), Play::Playing);
-        QCOMPARE(w->GridLabels[2][2]->Notes(), diagora::NumberBit(4));
-        QCOMPARE(QApplication::focusWidget(), w->GridLabels[1][1]);
+        QCOMPARE(GridLabels(*w)[2][2]->Notes(), diagora::NumberBit(4));
+        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[1][1]);
         PressKey(*w, Qt::Key_Z, Qt::ControlModifier); // play goes on: the 5 goes
-        QCOMPARE(w->GridLabels[1][1]->text(), QString());
+        QCOMPARE(GridLabels(*w)[1][1]->text(), QString());
 
-        w->btDone->click();
+        Button(*w, "btDone")->click();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QCOMPARE(QApplication::focusWidget(), w->btShow);
+        QCOMPARE(QApplication::focusWidget(), Button(*w, "btShow"));
         PressKey(*w, Qt::Key_Space);
-        QCOMPARE(QApplication::focusWidget(), w->GridLabels[0][0]); // not on to "Notes"
-        QVERIFY(!w->mPuzzleUndo->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[0][0]); // not on to "Notes"
+        QVERIFY(!Item(*w, "mPuzzleUndo")->isEnabled());
         const Snapshot shown = Snapshot::Of(*w);
         PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Snapshot::Difference(shown, Snapshot::Of(*w)), QString());

@@ -70,8 +70,8 @@ private slots:
     // its text; a second F1 comes back to the same window; Escape puts it away.
     void f1OpensTheHelp() {
         QVERIFY(!Help());
-        QCOMPARE(w->mHelp->actions().first(), w->mHelpHowToPlay);
-        QCOMPARE(w->mHelpHowToPlay->text(), QString("How to play"));
+        QCOMPARE(Menu(*w, "mHelp")->actions().first(), Item(*w, "mHelpHowToPlay"));
+        QCOMPARE(Item(*w, "mHelpHowToPlay")->text(), QString("How to play"));
 
         ClickCell(*w, 1, 1);
         PressKey(*w, Qt::Key_F1);
@@ -89,7 +89,7 @@ private slots:
 
         // The game is not held up: the selected cell takes a number from its button.
         Click(NumberButton(*w, 3));
-        QCOMPARE(w->GridLabels[1][1]->text(), QString("3"));
+        QCOMPARE(GridLabels(*w)[1][1]->text(), QString("3"));
 
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -100,7 +100,7 @@ private slots:
         QTest::keyClick(help->Text, Qt::Key_Escape);
         QTRY_VERIFY(!help->isVisible());
         // The arrow keys reach the text again when it is reopened from the menu.
-        w->mHelpHowToPlay->trigger();
+        Item(*w, "mHelpHowToPlay")->trigger();
         QTRY_COMPARE(QApplication::focusWidget(), help->Text);
         QTest::keyClick(help->Text, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(help->Text->textCursor().atEnd(), true);
@@ -119,8 +119,8 @@ private slots:
                          qPrintable(key.toString() + " of " + action->objectName()));
 
         const QSet<QString> levels = FirstColumn(markdown, "The levels");
-        QCOMPARE(levels.size(), w->mOptionsLevel->actions().size());
-        for (const QAction* level : w->mOptionsLevel->actions())
+        QCOMPARE(levels.size(), Menu(*w, "mOptionsLevel")->actions().size());
+        for (const QAction* level : Menu(*w, "mOptionsLevel")->actions())
             QVERIFY2(levels.contains(level->text()), qPrintable(level->text()));
 
         // Each operator with its example, and the direction of the quotient.

@@ -109,7 +109,7 @@ private slots:
                 continue;
             }
             if (event == "Done") {
-                w->btDone->click();
+                Button(*w, "btDone")->click();
                 // The offscreen platform does not give the window back its activation
                 // when the message box closes, as a desktop does.
                 w->activateWindow();
@@ -117,7 +117,7 @@ private slots:
                 continue;
             }
             if (event == "A") {
-                w->btClearAll->click();
+                Button(*w, "btClearAll")->click();
                 continue;
             }
             if (event.size() == 1 && event[0].isDigit())
@@ -133,9 +133,8 @@ private slots:
             // A key that selects a cell gives it the keyboard focus; no other key moves
             // the focus, and after "Done" none does.
             const QString selected =
-                w->State.SelRow == -1
-                    ? QString()
-                    : QStringLiteral("laGrid%1%2").arg(w->State.SelRow).arg(w->State.SelCol);
+                SelRow(*w) == -1 ? QString()
+                                 : QStringLiteral("laGrid%1%2").arg(SelRow(*w)).arg(SelCol(*w));
             QVERIFY2(FocusName() == focusBefore || FocusName() == selected,
                      qPrintable(event + ": " + FocusName()));
         }
@@ -146,9 +145,9 @@ private slots:
             expectedRed.append(QPoint(red[1].digitValue(), red[0].digitValue()));
         QCOMPARE(RedCells(*w), expectedRed);
         // While playing the red cell is the selection; "Done" leaves none.
-        const bool playing = w->btDone->isEnabled();
-        QCOMPARE(w->State.SelRow, playing && !red.isEmpty() ? red[0].digitValue() : -1);
-        QCOMPARE(w->State.SelCol, playing && !red.isEmpty() ? red[1].digitValue() : -1);
+        const bool playing = Button(*w, "btDone")->isEnabled();
+        QCOMPARE(SelRow(*w), playing && !red.isEmpty() ? red[0].digitValue() : -1);
+        QCOMPARE(SelCol(*w), playing && !red.isEmpty() ? red[1].digitValue() : -1);
         QCOMPARE(closer.Boxes().size(), events.contains("Done") ? 1 : 0);
     }
 
@@ -163,7 +162,7 @@ private slots:
         w = std::make_unique<TfDiagora>();
         w->findChild<QAction*>(QStringLiteral("mOptionsSize%1").arg(size))->trigger();
         w->findChild<QAction*>(QStringLiteral("mOptionsLevel%1").arg(level))->trigger();
-        w->mPuzzleNew->trigger();
+        Item(*w, "mPuzzleNew")->trigger();
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -174,9 +173,9 @@ private slots:
         for (int r = 0; r < size; ++r) {
             for (int i = 0; i < size; ++i) {
                 const int c = r % 2 == 0 ? i : size - 1 - i;
-                QCOMPARE(w->State.SelRow, r);
-                QCOMPARE(w->State.SelCol, c);
-                const Qt::Key digit = Qt::Key(Qt::Key_0 + w->State.Solution[r][c]);
+                QCOMPARE(SelRow(*w), r);
+                QCOMPARE(SelCol(*w), c);
+                const Qt::Key digit = Qt::Key(Qt::Key_0 + State(*w).Solution[r][c]);
                 PressKey(*w, digit, (r + c) % 2 ? Qt::KeypadModifier : Qt::NoModifier);
                 if (i + 1 < size)
                     PressKey(*w, r % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
@@ -194,14 +193,15 @@ private slots:
         // The focus is back on the board, at the last cell written, not on a button
         // that Return would press.
         const int last = size % 2 == 0 ? 0 : size - 1;
-        QCOMPARE(w->focusWidget(), w->GridLabels[size - 1][last]);
+        QCOMPARE(w->focusWidget(), GridLabels(*w)[size - 1][last]);
     }
 
     // Tab, Shift+Tab and Space on a focused button do what they always did; from the
     // board, whichever button had the focus before, Tab reaches "Done" first and
     // Shift+Tab "Notes", the last of the order.
     void buttonsKeepTheirKeys() {
-        for (QPushButton* before : {w->btDone, w->btNumbers[2], w->btClearAll}) {
+        for (QPushButton* before :
+             {Button(*w, "btDone"), NumberButton(*w, 3), Button(*w, "btClearAll")}) {
             before->setFocus(Qt::OtherFocusReason);
             ClickCell(*w, 2, 3);
             QCOMPARE(FocusName(), QString("laGrid23"));
@@ -214,7 +214,7 @@ private slots:
             ClickCell(*w, 2, 4); // deselects it
         }
         ClickCell(*w, 2, 3);
-        w->btClearAll->setFocus(Qt::OtherFocusReason);
+        Button(*w, "btClearAll")->setFocus(Qt::OtherFocusReason);
         QStringList back{FocusName()};
         for (int i = 0; i < 9; ++i) {
             PressKey(*w, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -228,12 +228,12 @@ private slots:
         QCOMPARE(FocusName(), QString("bt1"));
         QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(3, 2)}); // focus moves, the selection stays
 
-        w->btNumbers[3]->setFocus(Qt::OtherFocusReason);
+        NumberButton(*w, 4)->setFocus(Qt::OtherFocusReason);
         PressKey(*w, Qt::Key_Space);
-        QCOMPARE(w->GridLabels[2][3]->text(), QString("4"));
-        w->btClear->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(GridLabels(*w)[2][3]->text(), QString("4"));
+        Button(*w, "btClear")->setFocus(Qt::OtherFocusReason);
         PressKey(*w, Qt::Key_Space);
-        QCOMPARE(w->GridLabels[2][3]->text(), QString());
+        QCOMPARE(GridLabels(*w)[2][3]->text(), QString());
     }
 
     // No dead end for the keyboard: after a wrong solution the focus is on "Show",
@@ -241,7 +241,7 @@ private slots:
     // letter opens that menu and F10 the first one.
     void menusAndButtonsFromTheKeyboard() {
         ModalBoxCloser closer;
-        w->btDone->setFocus(Qt::OtherFocusReason);
+        Button(*w, "btDone")->setFocus(Qt::OtherFocusReason);
         PressKey(*w, Qt::Key_Return);
         QCOMPARE(closer.Boxes().size(), 1);
         QCOMPARE(closer.Boxes().front().text, FailedText);
@@ -250,27 +250,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QCOMPARE(FocusName(), QString("btShow"));
         PressKey(*w, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(w->GridLabels[0][0]->text(), QString::number(w->State.Solution[0][0]));
-        QVERIFY(!w->btShow->isEnabled());
+        QCOMPARE(GridLabels(*w)[0][0]->text(), QString::number(State(*w).Solution[0][0]));
+        QVERIFY(!Button(*w, "btShow")->isEnabled());
 
         PressKey(*w, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(PlayOf(*w), Play::Playing);
-        QCOMPARE(w->GridLabels[0][0]->text(), QString());
+        QCOMPARE(GridLabels(*w)[0][0]->text(), QString());
 
         // The Notes button, toggled by Return like any other.
-        w->btNotes->setFocus(Qt::OtherFocusReason);
+        Button(*w, "btNotes")->setFocus(Qt::OtherFocusReason);
         PressKey(*w, Qt::Key_Return);
-        QVERIFY(w->btNotes->isChecked());
+        QVERIFY(Button(*w, "btNotes")->isChecked());
 
         const struct {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
             QMenu* menu;
         } openers[] = {
-            {Qt::Key_P, Qt::AltModifier, w->mPuzzle},
-            {Qt::Key_O, Qt::AltModifier, w->mOptions},
-            {Qt::Key_H, Qt::AltModifier, w->mHelp},
-            {Qt::Key_F10, Qt::NoModifier, w->mPuzzle},
+            {Qt::Key_P, Qt::AltModifier, Menu(*w, "mPuzzle")},
+            {Qt::Key_O, Qt::AltModifier, Menu(*w, "mOptions")},
+            {Qt::Key_H, Qt::AltModifier, Menu(*w, "mHelp")},
+            {Qt::Key_F10, Qt::NoModifier, Menu(*w, "mPuzzle")},
         };
         for (const auto& opener : openers) {
             PressKey(*w, opener.key, opener.modifiers);
@@ -313,13 +313,13 @@ private slots:
         QCOMPARE(edit->textCursor().selectedText(), text.mid(2, 2));
         PressKey(*w, Qt::Key_Left);
         QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(3, 2)});
-        QCOMPARE(w->State.SelRow, 2);
-        QCOMPARE(w->State.SelCol, 3);
+        QCOMPARE(SelRow(*w), 2);
+        QCOMPARE(SelCol(*w), 3);
 
         PressKey(*w, Qt::Key_5);
-        QCOMPARE(w->GridLabels[2][3]->text(), QString("5"));
+        QCOMPARE(GridLabels(*w)[2][3]->text(), QString("5"));
         PressKey(*w, Qt::Key_Delete);
-        QCOMPARE(w->GridLabels[2][3]->text(), QString());
+        QCOMPARE(GridLabels(*w)[2][3]->text(), QString());
         QCOMPARE(edit->toPlainText(), text);
         QCOMPARE(FocusName(), memo);
 

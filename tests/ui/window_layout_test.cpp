@@ -82,7 +82,7 @@ int VisibleCircles(const TfDiagora& w) {
     int count = 0;
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c)
-            count += w.CircleShapes[r][c]->isVisible() ? 1 : 0;
+            count += CircleShapes(w)[r][c]->isVisible() ? 1 : 0;
     return count;
 }
 
@@ -91,7 +91,9 @@ int IndexIn(const QWidget* parent, const QObject* child) {
 }
 
 QAction* ChooseSize(TfDiagora& w, int size) {
-    return size == 4 ? w.mOptionsSize4 : size == 5 ? w.mOptionsSize5 : w.mOptionsSize6;
+    return size == 4   ? Item(w, "mOptionsSize4")
+           : size == 5 ? Item(w, "mOptionsSize5")
+                       : Item(w, "mOptionsSize6");
 }
 
 } // namespace
@@ -105,12 +107,12 @@ public:
 private slots:
     void windowFrame() {
         QCOMPARE(w->windowTitle(), QString("Diagora"));
-        QCOMPARE(w->centralWidget(), w->Client);
-        QVERIFY(!w->mMenu->isNativeMenuBar());
+        QCOMPARE(w->centralWidget(), Client(*w));
+        QVERIFY(!MenuBar(*w)->isNativeMenuBar());
         // The client area starts right below the menu bar and is 1078 x 590.
-        QCOMPARE(w->Client->geometry(), QRect(0, w->mMenu->height(), 1078, 590));
-        QCOMPARE(w->mMenu->geometry().bottom() + 1, w->Client->y());
-        QCOMPARE(w->size(), QSize(1078, 590 + w->mMenu->height()));
+        QCOMPARE(Client(*w)->geometry(), QRect(0, MenuBar(*w)->height(), 1078, 590));
+        QCOMPARE(MenuBar(*w)->geometry().bottom() + 1, Client(*w)->y());
+        QCOMPARE(w->size(), QSize(1078, 590 + MenuBar(*w)->height()));
 
         QCOMPARE(w->font().pixelSize(), 17);
         QVERIFY(!w->font().bold());
@@ -174,16 +176,16 @@ private slots:
 
     // The whole client area stays visible: the window can be made larger, never smaller.
     void minimumSize() {
-        const QSize layout(1078, 590 + w->mMenu->height());
+        const QSize layout(1078, 590 + MenuBar(*w)->height());
         QCOMPARE(w->minimumSize(), layout);
         w->resize(400, 300);
         QTRY_COMPARE(w->size(), layout);
-        QCOMPARE(w->Client->geometry(), QRect(0, w->mMenu->height(), 1078, 590));
+        QCOMPARE(Client(*w)->geometry(), QRect(0, MenuBar(*w)->height(), 1078, 590));
     }
 
     void enlargingKeepsEveryControl() {
         QList<QPair<QWidget*, QRect>> before;
-        for (QWidget* child : w->Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (QWidget* child : Client(*w)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             before.append({child, child->geometry()});
         w->resize(1400, 900);
         QTRY_COMPARE(w->size(), QSize(1400, 900));
@@ -239,7 +241,7 @@ private slots:
         const auto found = w->findChildren<QWidget*>(name);
         QCOMPARE(found.size(), 1);
         QWidget* control = found.front();
-        QCOMPARE(control->parentWidget(), w->Client);
+        QCOMPARE(control->parentWidget(), Client(*w));
         QVERIFY2(control->inherits(qPrintable(kind)), control->metaObject()->className());
         QCOMPARE(control->geometry(), geometry);
         QCOMPARE(control->isVisible(), shown);
@@ -276,11 +278,11 @@ private slots:
     void memoRejectsTyping() {
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QTest::mouseClick(w->edRules->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
-        QCOMPARE(QApplication::focusWidget(), w->edRules);
-        QTest::keyClicks(w->edRules, "xyz");
-        QTest::keyClick(w->edRules, Qt::Key_Backspace);
-        QCOMPARE(w->edRules->toPlainText(), RulesLines.join('\n'));
+        QTest::mouseClick(Memo(*w, "edRules")->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+        QCOMPARE(QApplication::focusWidget(), Memo(*w, "edRules"));
+        QTest::keyClicks(Memo(*w, "edRules"), "xyz");
+        QTest::keyClick(Memo(*w, "edRules"), Qt::Key_Backspace);
+        QCOMPARE(Memo(*w, "edRules")->toPlainText(), RulesLines.join('\n'));
     }
 
     void circleGeometry_data() {
@@ -297,23 +299,23 @@ private slots:
         QFETCH(int, c);
         QFETCH(QPoint, shapeAt);
         QFETCH(QPoint, textAt);
-        QCOMPARE(w->CircleShapes[r][c]->geometry(), QRect(shapeAt, QSize(40, 40)));
-        QCOMPARE(w->CircleLabels[r][c]->geometry(), QRect(textAt, QSize(36, 17)));
+        QCOMPARE(CircleShapes(*w)[r][c]->geometry(), QRect(shapeAt, QSize(40, 40)));
+        QCOMPARE(CircleLabels(*w)[r][c]->geometry(), QRect(textAt, QSize(36, 17)));
         // The centre is the corner that the four cells of the point share.
-        QCOMPARE(shapeAt + QPoint(20, 20), w->GridShapes[r + 1][c + 1]->pos());
+        QCOMPARE(shapeAt + QPoint(20, 20), GridShapes(*w)[r + 1][c + 1]->pos());
     }
 
     void everyCircle() {
         std::set<const QWidget*> distinct;
         for (int r = 0; r < 5; ++r) {
             for (int c = 0; c < 5; ++c) {
-                TShape* shape = w->CircleShapes[r][c];
-                TStaticText* text = w->CircleLabels[r][c];
+                TShape* shape = CircleShapes(*w)[r][c];
+                TStaticText* text = CircleLabels(*w)[r][c];
                 QVERIFY(shape && text);
                 distinct.insert(shape);
                 distinct.insert(text);
-                QCOMPARE(shape->parentWidget(), w->Client);
-                QCOMPARE(text->parentWidget(), w->Client);
+                QCOMPARE(shape->parentWidget(), Client(*w));
+                QCOMPARE(text->parentWidget(), Client(*w));
                 QCOMPARE(shape->geometry(), QRect(48 + 60 * c, 264 + 60 * r, 40, 40));
                 QCOMPARE(text->geometry(), QRect(50 + 60 * c, 272 + 60 * r, 36, 17));
                 QCOMPARE(shape->Shape(), TShapeType::stCircle);
@@ -330,26 +332,26 @@ private slots:
         // The arrays name the layout's cells by row and column.
         for (int r = 0; r < 6; ++r) {
             for (int c = 0; c < 6; ++c) {
-                QCOMPARE(w->GridShapes[r][c]->objectName(),
+                QCOMPARE(GridShapes(*w)[r][c]->objectName(),
                          QStringLiteral("shGrid%1%2").arg(r).arg(c));
-                QCOMPARE(w->GridLabels[r][c]->objectName(),
+                QCOMPARE(GridLabels(*w)[r][c]->objectName(),
                          QStringLiteral("laGrid%1%2").arg(r).arg(c));
             }
         }
     }
 
     void stackingOrder() {
-        const QWidget* client = w->Client;
+        const QWidget* client = Client(*w);
         int topShape = -1;
         int topCellSquare = -1;
         int lowestCircle = INT_MAX;
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 6; ++c)
-                topCellSquare = std::max(topCellSquare, IndexIn(client, w->GridShapes[r][c]));
+                topCellSquare = std::max(topCellSquare, IndexIn(client, GridShapes(*w)[r][c]));
         topShape = topCellSquare;
         for (int r = 0; r < 5; ++r) {
             for (int c = 0; c < 5; ++c) {
-                const int index = IndexIn(client, w->CircleShapes[r][c]);
+                const int index = IndexIn(client, CircleShapes(*w)[r][c]);
                 lowestCircle = std::min(lowestCircle, index);
                 topShape = std::max(topShape, index);
             }
@@ -368,21 +370,21 @@ private slots:
     void stackingAtOverlaps() {
         int r = -1, c = -1;
         for (int i = 0; i < 25 && r < 0; ++i)
-            if (w->CircleShapes[i / 5][i % 5]->isVisible())
+            if (CircleShapes(*w)[i / 5][i % 5]->isVisible())
                 r = i / 5, c = i % 5;
         QVERIFY(r >= 0);
-        const QPoint corner = w->CircleShapes[r][c]->pos();
-        QWidget* client = w->Client;
+        const QPoint corner = CircleShapes(*w)[r][c]->pos();
+        QWidget* client = Client(*w);
         // Circle over the number text of cell (r, c).
-        QCOMPARE(client->childAt(corner + QPoint(10, 5)), w->GridLabels[r][c]);
+        QCOMPARE(client->childAt(corner + QPoint(10, 5)), GridLabels(*w)[r][c]);
         // Circle text over circle over cell square (r, c + 1).
-        QCOMPARE(client->childAt(corner + QPoint(20, 14)), w->CircleLabels[r][c]);
+        QCOMPARE(client->childAt(corner + QPoint(20, 14)), CircleLabels(*w)[r][c]);
         // Circle over cell square (r + 1, c + 1), in the band between number texts.
-        QCOMPARE(client->childAt(corner + QPoint(30, 27)), w->CircleShapes[r][c]);
+        QCOMPARE(client->childAt(corner + QPoint(30, 27)), CircleShapes(*w)[r][c]);
         // Circle under the number text of cell (r + 1, c + 1).
-        QCOMPARE(client->childAt(corner + QPoint(30, 35)), w->GridLabels[r + 1][c + 1]);
+        QCOMPARE(client->childAt(corner + QPoint(30, 35)), GridLabels(*w)[r + 1][c + 1]);
         // A bare band of a cell square without a circle.
-        QCOMPARE(client->childAt(QPoint(8 + 5, 224 + 3)), w->GridShapes[0][0]);
+        QCOMPARE(client->childAt(QPoint(8 + 5, 224 + 3)), GridShapes(*w)[0][0]);
     }
 
     void menuTree() {
@@ -397,7 +399,7 @@ private slots:
             }
             return parts.join(' ');
         };
-        QCOMPARE(dump(dump, w->mMenu->actions()),
+        QCOMPARE(dump(dump, MenuBar(*w)->actions()),
                  QString("mPuzzle[mPuzzleNew mPuzzleUndo mPuzzleRedo mPuzzleHint mPuzzleCheck "
                          "mPuzzleExit] "
                          "mOptions[mOptionsSize[mOptionsSize4 mOptionsSize5 mOptionsSize6] "
@@ -484,9 +486,9 @@ private slots:
         QFETCH(QStringList, order);
         if (failed) {
             ModalBoxCloser closer;
-            Click(w->btDone);
+            Click(Button(*w, "btDone"));
             QCOMPARE(closer.Boxes().size(), 1);
-            QVERIFY(w->btShow->isEnabled());
+            QVERIFY(Button(*w, "btShow")->isEnabled());
         }
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -501,7 +503,7 @@ private slots:
         // Only the nine buttons take the focus by the Tab key, and "Show" while it can
         // be pressed.
         QStringList tabStops;
-        for (QWidget* child : w->Client->findChildren<QWidget*>())
+        for (QWidget* child : Client(*w)->findChildren<QWidget*>())
             if (child->focusPolicy() & Qt::TabFocus)
                 tabStops << child->objectName();
         tabStops.sort();
@@ -519,24 +521,26 @@ private slots:
         QCOMPARE(fDiagora, w.get());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QCOMPARE(w->State.Size, 6);
-        QCOMPARE(w->State.Level, 1);
-        QCOMPARE(w->State.SizeOption, 6);
-        QCOMPARE(w->State.LevelOption, 1);
-        QCOMPARE(w->State.SelRow, -1);
-        QCOMPARE(w->State.SelCol, -1);
-        QVERIFY(w->mOptionsSize6->isChecked() && w->mOptionsLevel1->isChecked());
-        QVERIFY(!w->mOptionsSize4->isChecked() && !w->mOptionsSize5->isChecked() &&
-                !w->mOptionsLevel2->isChecked());
-        QVERIFY(!w->mOptionsLevel3->isChecked() && !w->mOptionsLevel4->isChecked());
+        QCOMPARE(State(*w).Size, 6);
+        QCOMPARE(State(*w).Level, 1);
+        QCOMPARE(State(*w).SizeOption, 6);
+        QCOMPARE(State(*w).LevelOption, 1);
+        QCOMPARE(SelRow(*w), -1);
+        QCOMPARE(SelCol(*w), -1);
+        QVERIFY(Item(*w, "mOptionsSize6")->isChecked() && Item(*w, "mOptionsLevel1")->isChecked());
+        QVERIFY(!Item(*w, "mOptionsSize4")->isChecked() &&
+                !Item(*w, "mOptionsSize5")->isChecked() &&
+                !Item(*w, "mOptionsLevel2")->isChecked());
+        QVERIFY(!Item(*w, "mOptionsLevel3")->isChecked() &&
+                !Item(*w, "mOptionsLevel4")->isChecked());
         const int circles = VisibleCircles(*w);
         QVERIFY2(circles >= 3 && circles <= 5, qPrintable(QString::number(circles)));
         QCOMPARE(PlayOf(*w), Play::Playing);
         for (int r = 0; r < 6; ++r) {
             for (int c = 0; c < 6; ++c) {
-                QVERIFY(w->GridShapes[r][c]->isVisible() && w->GridLabels[r][c]->isVisible());
-                QCOMPARE(w->GridShapes[r][c]->BrushColor(), clWhite);
-                QCOMPARE(w->GridLabels[r][c]->text(), QString());
+                QVERIFY(GridShapes(*w)[r][c]->isVisible() && GridLabels(*w)[r][c]->isVisible());
+                QCOMPARE(GridShapes(*w)[r][c]->BrushColor(), clWhite);
+                QCOMPARE(GridLabels(*w)[r][c]->text(), QString());
             }
         }
     }
@@ -550,53 +554,53 @@ private slots:
     void smallerBoardAndBack() {
         QFETCH(int, size);
         const QSize windowSize = w->size();
-        const QSize clientSize = w->Client->size();
+        const QSize clientSize = Client(*w)->size();
 
         // Numbers in every cell of the 6 x 6 board, and the far corner selected.
         EnterSolution(*w);
         ClickCell(*w, 5, 5);
         ClickCell(*w, 5, 5);
         ClickCell(*w, 5, 4);
-        QCOMPARE(w->GridShapes[5][4]->BrushColor(), clRed);
+        QCOMPARE(GridShapes(*w)[5][4]->BrushColor(), clRed);
         const Snapshot full = Snapshot::Of(*w);
 
         ChooseSize(*w, size)->trigger();
-        w->mPuzzleNew->trigger();
-        QCOMPARE(w->State.Size, size);
+        Item(*w, "mPuzzleNew")->trigger();
+        QCOMPARE(State(*w).Size, size);
         for (int r = 0; r < 6; ++r) {
             for (int c = 0; c < 6; ++c) {
                 const bool onBoard = r < size && c < size;
-                QCOMPARE(w->GridShapes[r][c]->isVisible(), onBoard);
-                QCOMPARE(w->GridLabels[r][c]->isVisible(), onBoard);
+                QCOMPARE(GridShapes(*w)[r][c]->isVisible(), onBoard);
+                QCOMPARE(GridLabels(*w)[r][c]->isVisible(), onBoard);
                 if (onBoard) {
-                    QCOMPARE(w->GridShapes[r][c]->BrushColor(), clWhite);
-                    QCOMPARE(w->GridLabels[r][c]->text(), QString());
+                    QCOMPARE(GridShapes(*w)[r][c]->BrushColor(), clWhite);
+                    QCOMPARE(GridLabels(*w)[r][c]->text(), QString());
                 } else {
                     // Out of view, the cells keep what they held.
-                    QCOMPARE(w->GridLabels[r][c]->text(), full.texts[r][c]);
-                    QCOMPARE(w->GridShapes[r][c]->BrushColor(), full.colours[r][c]);
+                    QCOMPARE(GridLabels(*w)[r][c]->text(), full.texts[r][c]);
+                    QCOMPARE(GridShapes(*w)[r][c]->BrushColor(), full.colours[r][c]);
                 }
             }
         }
         for (int r = 0; r < 5; ++r) {
             for (int c = 0; c < 5; ++c) {
                 if (r >= size - 1 || c >= size - 1) {
-                    QVERIFY(!w->CircleShapes[r][c]->isVisible());
-                    QVERIFY(!w->CircleLabels[r][c]->isVisible());
+                    QVERIFY(!CircleShapes(*w)[r][c]->isVisible());
+                    QVERIFY(!CircleLabels(*w)[r][c]->isVisible());
                 }
             }
         }
         QCOMPARE(w->size(), windowSize);
-        QCOMPARE(w->Client->size(), clientSize);
+        QCOMPARE(Client(*w)->size(), clientSize);
 
-        w->mOptionsSize6->trigger();
-        w->mPuzzleNew->trigger();
-        QCOMPARE(w->State.Size, 6);
+        Item(*w, "mOptionsSize6")->trigger();
+        Item(*w, "mPuzzleNew")->trigger();
+        QCOMPARE(State(*w).Size, 6);
         for (int r = 0; r < 6; ++r) {
             for (int c = 0; c < 6; ++c) {
-                QVERIFY(w->GridShapes[r][c]->isVisible() && w->GridLabels[r][c]->isVisible());
-                QCOMPARE(w->GridShapes[r][c]->BrushColor(), clWhite);
-                QCOMPARE(w->GridLabels[r][c]->text(), QString());
+                QVERIFY(GridShapes(*w)[r][c]->isVisible() && GridLabels(*w)[r][c]->isVisible());
+                QCOMPARE(GridShapes(*w)[r][c]->BrushColor(), clWhite);
+                QCOMPARE(GridLabels(*w)[r][c]->text(), QString());
             }
         }
         QCOMPARE(w->size(), windowSize);
@@ -608,25 +612,25 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, level);
         ChooseSize(*w, size)->trigger();
-        (level == 1 ? w->mOptionsLevel1 : w->mOptionsLevel2)->trigger();
+        (level == 1 ? Item(*w, "mOptionsLevel1") : Item(*w, "mOptionsLevel2"))->trigger();
         const QRegularExpression form(QString("^(\\d{1,2}/[-+*") + QChar(0x00F7) + "]|e|o)$");
         const auto [least, most] = CircleRange(size, level);
         std::set<std::string> kinds;
         for (int puzzle = 0; puzzle < 40; ++puzzle) {
-            w->mPuzzleNew->trigger();
-            QCOMPARE(w->State.Size, size);
-            QCOMPARE(w->State.Level, level);
+            Item(*w, "mPuzzleNew")->trigger();
+            QCOMPARE(State(*w).Size, size);
+            QCOMPARE(State(*w).Level, level);
             for (int r = 0; r < 5; ++r) {
                 for (int c = 0; c < 5; ++c) {
-                    const diagora::TOperator& point = w->State.Operators[r][c];
+                    const diagora::TOperator& point = State(*w).Operators[r][c];
                     const bool clue = !point.Op.empty();
-                    QCOMPARE(w->CircleShapes[r][c]->isVisible(), clue);
-                    QCOMPARE(w->CircleLabels[r][c]->isVisible(), clue);
+                    QCOMPARE(CircleShapes(*w)[r][c]->isVisible(), clue);
+                    QCOMPARE(CircleLabels(*w)[r][c]->isVisible(), clue);
                     if (!clue)
                         continue;
                     QVERIFY(r < size - 1 && c < size - 1);
                     kinds.insert(point.Op);
-                    const QString caption = w->CircleLabels[r][c]->text();
+                    const QString caption = CircleLabels(*w)[r][c]->text();
                     QCOMPARE(caption, ExpectedCaption(point));
                     QVERIFY2(form.match(caption).hasMatch(), qPrintable(caption));
                 }
@@ -658,24 +662,24 @@ private slots:
             ClickCell(*w, 2, 2);
         int r = -1, c = -1;
         for (int i = 0; i < 25 && r < 0; ++i)
-            if (w->CircleShapes[i / 5][i % 5]->isVisible())
+            if (CircleShapes(*w)[i / 5][i % 5]->isVisible())
                 r = i / 5, c = i % 5;
         QVERIFY(r >= 0);
 
         const Snapshot before = Snapshot::Of(*w);
         for (int k = 0; k < 2; ++k) { // twice: a second click never deselects either
             if (target == "band above")
-                QTest::mouseClick(w->GridShapes[1][3], Qt::LeftButton, {}, QPoint(30, 4));
+                QTest::mouseClick(GridShapes(*w)[1][3], Qt::LeftButton, {}, QPoint(30, 4));
             else if (target == "band below")
-                QTest::mouseClick(w->GridShapes[1][3], Qt::LeftButton, {}, QPoint(30, 55));
+                QTest::mouseClick(GridShapes(*w)[1][3], Qt::LeftButton, {}, QPoint(30, 55));
             else if (target == "circle")
-                QTest::mouseClick(w->CircleShapes[r][c], Qt::LeftButton, {}, QPoint(20, 35));
+                QTest::mouseClick(CircleShapes(*w)[r][c], Qt::LeftButton, {}, QPoint(20, 35));
             else if (target == "circle text")
-                QTest::mouseClick(w->CircleLabels[r][c], Qt::LeftButton);
+                QTest::mouseClick(CircleLabels(*w)[r][c], Qt::LeftButton);
             else if (target == "title")
-                QTest::mouseClick(w->StaticText1, Qt::LeftButton);
+                QTest::mouseClick(Named<TStaticText>(*w, "StaticText1"), Qt::LeftButton);
             else
-                QTest::mouseClick(w->edHelp->viewport(), Qt::LeftButton);
+                QTest::mouseClick(Memo(*w, "edHelp")->viewport(), Qt::LeftButton);
         }
         const Snapshot after = Snapshot::Of(*w);
         QVERIFY2(Snapshot::Difference(before, after).isEmpty(),

@@ -140,7 +140,7 @@ private:
 
     QImage Render() {
         QApplication::processEvents();
-        return w->Client->grab().toImage();
+        return Client(*w)->grab().toImage();
     }
 
 private slots:
@@ -175,20 +175,20 @@ private slots:
         Click(NumberButton(*w, 6));
         ClickCell(*w, 2, 3);
         Click(NumberButton(*w, 4));
-        QTextCursor line(w->edHelp->document());
+        QTextCursor line(Memo(*w, "edHelp")->document());
         line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        w->edHelp->setTextCursor(line);
+        Memo(*w, "edHelp")->setTextCursor(line);
         const QImage image = Render();
 
         // The window's own background and title follow the palette.
-        const Ink title = InkIn(image, w->StaticText1->geometry());
+        const Ink title = InkIn(image, Named<TStaticText>(*w, "StaticText1")->geometry());
         QCOMPARE(Hex(title.surface), Hex(palette.color(QPalette::Window)));
         QVERIFY2(Contrast(title.ink, palette.color(QPalette::WindowText)) < 1.2,
                  qPrintable(title.Describe()));
 
         // The board: digits on white and on red.
         for (const auto& cell : cells) {
-            const QRect label = w->GridLabels[cell.row][cell.col]->geometry();
+            const QRect label = GridLabels(*w)[cell.row][cell.col]->geometry();
             const Ink digit = InkIn(image, label.adjusted(8, 2, -8, -2));
             QCOMPARE(Hex(digit.surface), Hex(ToQColor(cell.surface)));
             QVERIFY2(digit.contrast >= 4.5, qPrintable(digit.Describe()));
@@ -198,12 +198,12 @@ private slots:
         int circles = 0;
         for (int r = 0; r < 5; ++r) {
             for (int c = 0; c < 5; ++c) {
-                if (w->CircleLabels[r][c]->isHidden())
+                if (CircleLabels(*w)[r][c]->isHidden())
                     continue;
                 ++circles;
-                const QPointF centre = QRectF(w->CircleShapes[r][c]->geometry()).center();
+                const QPointF centre = QRectF(CircleShapes(*w)[r][c]->geometry()).center();
                 const Ink caption =
-                    InkIn(image, w->CircleLabels[r][c]->geometry(), [centre](QPointF p) {
+                    InkIn(image, CircleLabels(*w)[r][c]->geometry(), [centre](QPointF p) {
                         return std::hypot(p.x() - centre.x(), p.y() - centre.y()) < 17;
                     });
                 QCOMPARE(Hex(caption.surface), Hex(ToQColor(clYellow)));
@@ -213,21 +213,24 @@ private slots:
         QVERIFY(circles > 0);
 
         // The memos: text on cream, and the selected line.
-        const QRect selected = w->edHelp->cursorRect(QTextCursor(w->edHelp->document()))
-                                   .united(w->edHelp->cursorRect(line));
-        const QRect viewport = w->edHelp->viewport()->rect();
+        const QRect selected = Memo(*w, "edHelp")
+                                   ->cursorRect(QTextCursor(Memo(*w, "edHelp")->document()))
+                                   .united(Memo(*w, "edHelp")->cursorRect(line));
+        const QRect viewport = Memo(*w, "edHelp")->viewport()->rect();
         const struct {
             const char* what;
             QPlainTextEdit* memo;
             QRect area; // in the memo's viewport
             TColor surface;
         } memoTexts[] = {
-            {"rules", w->edRules, w->edRules->viewport()->rect(), clCream},
-            {"help", w->edHelp, viewport.adjusted(0, selected.bottom() + 2, 0, 0), clCream},
-            {"selected help line", w->edHelp, selected.adjusted(2, 1, -2, -1), clSelection},
+            {"rules", Memo(*w, "edRules"), Memo(*w, "edRules")->viewport()->rect(), clCream},
+            {"help", Memo(*w, "edHelp"), viewport.adjusted(0, selected.bottom() + 2, 0, 0),
+             clCream},
+            {"selected help line", Memo(*w, "edHelp"), selected.adjusted(2, 1, -2, -1),
+             clSelection},
         };
         for (const auto& text : memoTexts) {
-            const Ink ink = InkIn(image, In(text.memo->viewport(), w->Client, text.area));
+            const Ink ink = InkIn(image, In(text.memo->viewport(), Client(*w), text.area));
             QVERIFY2(Hex(ink.surface) == Hex(ToQColor(text.surface)),
                      qPrintable(QString(text.what) + ": " + ink.Describe()));
             QVERIFY2(ink.contrast >= 4.5, qPrintable(QString(text.what) + ": " + ink.Describe()));
@@ -246,7 +249,8 @@ private slots:
         QVERIFY(w);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        for (QPushButton* button : {w->btNumbers[2], w->btClear, w->btNotes, w->btDone}) {
+        for (QPushButton* button : {NumberButton(*w, 3), Button(*w, "btClear"),
+                                    Button(*w, "btNotes"), Button(*w, "btDone")}) {
             const QRectF band(2, 8, 8, button->height() - 16);
             button->clearFocus();
             const Ink without = InkIn(button->grab().toImage(), band);
@@ -281,13 +285,13 @@ private slots:
         }
         const QImage image = Render();
         const qreal scale = image.devicePixelRatio();
-        QFont noteFont = w->GridLabels[0][0]->font();
+        QFont noteFont = GridLabels(*w)[0][0]->font();
         noteFont.setPixelSize(13);
         noteFont.setBold(true);
 
         for (const auto& cell : cells) {
-            const QRectF square = w->GridShapes[cell.row][cell.col]->geometry();
-            const QRect label = w->GridLabels[cell.row][cell.col]->geometry();
+            const QRectF square = GridShapes(*w)[cell.row][cell.col]->geometry();
+            const QRect label = GridLabels(*w)[cell.row][cell.col]->geometry();
             const QString where = QStringLiteral("cell %1%2").arg(cell.row).arg(cell.col);
             const QColor surface = ToQColor(cell.surface);
             // How far a logical point is from the nearest corner of the square.
@@ -356,14 +360,14 @@ private slots:
         QApplication::setPalette(palette);
         w = SeededWindow(20240611);
         QVERIFY(w);
-        w->mOptionsMarkMistakes->trigger();
+        Item(*w, "mOptionsMarkMistakes")->trigger();
         const int point = FirstCircle(*w);
         QVERIFY(point >= 0);
         const int pr = point / 5, pc = point % 5;
         FillCircle(*w, pr, pc, BreakingNumbers(*w, pr, pc));
-        QVERIFY(w->CircleShapes[pr][pc]->Ring());
+        QVERIFY(CircleShapes(*w)[pr][pc]->Ring());
         // The same number twice in the last row, the second one left selected.
-        const int n = w->State.Size;
+        const int n = State(*w).Size;
         ClickCell(*w, n - 1, 0);
         Click(NumberButton(*w, 2));
         ClickCell(*w, n - 1, n - 1);
@@ -372,7 +376,7 @@ private slots:
         const qreal scale = image.devicePixelRatio();
 
         for (const int col : {0, n - 1}) {
-            TStaticText* cell = w->GridLabels[n - 1][col];
+            TStaticText* cell = GridLabels(*w)[n - 1][col];
             QVERIFY(cell->Mistake());
             const QString where = QStringLiteral("cell %1%2").arg(n - 1).arg(col);
             // The digit on its white patch, at the middle of the text.
@@ -407,7 +411,7 @@ private slots:
 
         // The ring: the middle of the circle's three-pixel edge red all round (the
         // circle is drawn in its bounds less one pixel, around their centre).
-        const QPointF centre = QPointF(w->CircleShapes[pr][pc]->pos()) + QPointF(19.5, 19.5);
+        const QPointF centre = QPointF(CircleShapes(*w)[pr][pc]->pos()) + QPointF(19.5, 19.5);
         int red = 0, samples = 0;
         for (int degrees = 0; degrees < 360; degrees += 10) {
             const double a = degrees * M_PI / 180;
@@ -417,14 +421,14 @@ private slots:
             red += ring.red() > 3 * ring.green() + 40 && ring.red() > 120 ? 1 : 0;
         }
         QVERIFY2(red == samples, qPrintable(QStringLiteral("%1 of %2 red").arg(red).arg(samples)));
-        QCOMPARE(w->CircleShapes[pr][pc]->Ring(), true);
+        QCOMPARE(CircleShapes(*w)[pr][pc]->Ring(), true);
     }
 
     // Every line of both memos on view at once, in the face the window uses.
     void memosShowEveryLine() {
         w = SeededWindow(7);
         QVERIFY(w);
-        for (QPlainTextEdit* memo : {w->edRules, w->edHelp}) {
+        for (QPlainTextEdit* memo : {Memo(*w, "edRules"), Memo(*w, "edHelp")}) {
             const QString face = QFontInfo(memo->font()).family();
             QTextCursor end(memo->document());
             end.movePosition(QTextCursor::End);
@@ -463,7 +467,7 @@ private slots:
         w = SeededWindow(7);
         QVERIFY(w);
         QWidget* widget =
-            control == "circle" ? w->CircleLabels[0][0] : w->Client->findChild<QWidget*>(control);
+            control == "circle" ? CircleLabels(*w)[0][0] : Client(*w)->findChild<QWidget*>(control);
         QVERIFY(widget);
         QCOMPARE(widget->size(), room);
         QRect space = widget->rect();

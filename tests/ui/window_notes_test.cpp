@@ -18,10 +18,10 @@ namespace {
 // when the number goes.
 QString NotesPicture(const TfDiagora& w) {
     QStringList rows;
-    for (int r = 0; r < w.State.Size; ++r) {
+    for (int r = 0; r < State(w).Size; ++r) {
         QString row;
-        for (int c = 0; c < w.State.Size; ++c) {
-            const TStaticText* cell = w.GridLabels[r][c];
+        for (int c = 0; c < State(w).Size; ++c) {
+            const TStaticText* cell = GridLabels(w)[r][c];
             row += cell->text();
             if (cell->Notes() != 0) {
                 row += '(';
@@ -138,15 +138,16 @@ private slots:
                 PressKey(*w, digit(1), Qt::ControlModifier);
             } else if (event == "bC" || event == "bN") {
                 // Clicked as the player clicks, then the keys' focus as it was.
-                Click(event == "bC" ? w->btClear : w->btNotes);
+                Click(event == "bC" ? Button(*w, "btClear") : Button(*w, "btNotes"));
                 takeFocus();
             } else if (event == "sN") {
-                w->btNotes->setFocus(Qt::OtherFocusReason);
+                Button(*w, "btNotes")->setFocus(Qt::OtherFocusReason);
                 PressKey(*w, Qt::Key_Space);
                 takeFocus();
             } else if (event == "aN") {
                 // As a screen reader toggles a check box: the button's toggle(), no click.
-                QAccessibleInterface* notes = QAccessible::queryAccessibleInterface(w->btNotes);
+                QAccessibleInterface* notes =
+                    QAccessible::queryAccessibleInterface(Button(*w, "btNotes"));
                 QVERIFY(notes && notes->actionInterface());
                 const QString toggle = QAccessibleActionInterface::toggleAction();
                 QVERIFY(notes->actionInterface()->actionNames().contains(toggle));
@@ -157,16 +158,16 @@ private slots:
             } else if (keys.contains(event)) {
                 PressKey(*w, keys.value(event).first, keys.value(event).second);
             } else if (event == "mU" || event == "mR") {
-                (event == "mU" ? w->mPuzzleUndo : w->mPuzzleRedo)->trigger();
+                (event == "mU" ? Item(*w, "mPuzzleUndo") : Item(*w, "mPuzzleRedo"))->trigger();
             } else if (event == "A") {
-                w->btClearAll->click();
+                Button(*w, "btClearAll")->click();
             } else if (event == "Done") {
-                w->btDone->click();
+                Button(*w, "btDone")->click();
                 w->activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(w.get()));
                 takeFocus();
             } else if (event == "New") {
-                w->mPuzzleNew->trigger();
+                Item(*w, "mPuzzleNew")->trigger();
             } else {
                 QFAIL(qPrintable("unknown event " + event));
             }
@@ -178,8 +179,9 @@ private slots:
             expectedRed.append(QPoint(red[1].digitValue(), red[0].digitValue()));
         QCOMPARE(RedCells(*w), expectedRed);
         const auto on = [](bool b) { return b ? '+' : '-'; };
-        QCOMPARE(QString{on(w->mPuzzleUndo->isEnabled())} + on(w->mPuzzleRedo->isEnabled()) +
-                     on(w->btNotes->isChecked()),
+        QCOMPARE(QString{on(Item(*w, "mPuzzleUndo")->isEnabled())} +
+                     on(Item(*w, "mPuzzleRedo")->isEnabled()) +
+                     on(Button(*w, "btNotes")->isChecked()),
                  state);
     }
 
@@ -187,23 +189,23 @@ private slots:
     // row, reached by the N key rather than by Tab, and the history's menu items with
     // their keys.
     void controls() {
-        QCOMPARE(w->btNotes->text(), QString("Notes"));
-        QVERIFY(w->btNotes->isCheckable());
-        QVERIFY(!w->btNotes->isChecked());
-        QCOMPARE(w->btNotes->geometry(), QRect(800, 419, 94, 31));
-        QCOMPARE(w->btNotes->focusPolicy(), Qt::StrongFocus);
-        for (QWidget* other : w->Client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (other != w->btNotes && !other->isHidden())
-                QVERIFY2(!other->geometry().intersects(w->btNotes->geometry()),
+        QCOMPARE(Button(*w, "btNotes")->text(), QString("Notes"));
+        QVERIFY(Button(*w, "btNotes")->isCheckable());
+        QVERIFY(!Button(*w, "btNotes")->isChecked());
+        QCOMPARE(Button(*w, "btNotes")->geometry(), QRect(800, 419, 94, 31));
+        QCOMPARE(Button(*w, "btNotes")->focusPolicy(), Qt::StrongFocus);
+        for (QWidget* other : Client(*w)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != Button(*w, "btNotes") && !other->isHidden())
+                QVERIFY2(!other->geometry().intersects(Button(*w, "btNotes")->geometry()),
                          qPrintable(other->objectName()));
 
-        QCOMPARE(w->mPuzzleUndo->text(), QString("Undo"));
-        QCOMPARE(w->mPuzzleRedo->text(), QString("Redo"));
-        QCOMPARE(w->mPuzzleUndo->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
-        QCOMPARE(w->mPuzzleRedo->shortcuts(),
+        QCOMPARE(Item(*w, "mPuzzleUndo")->text(), QString("Undo"));
+        QCOMPARE(Item(*w, "mPuzzleRedo")->text(), QString("Redo"));
+        QCOMPARE(Item(*w, "mPuzzleUndo")->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+        QCOMPARE(Item(*w, "mPuzzleRedo")->shortcuts(),
                  (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
-        QCOMPARE(w->mPuzzle->actions().indexOf(w->mPuzzleUndo), 1);
-        QCOMPARE(w->mPuzzle->actions().indexOf(w->mPuzzleRedo), 2);
+        QCOMPARE(Menu(*w, "mPuzzle")->actions().indexOf(Item(*w, "mPuzzleUndo")), 1);
+        QCOMPARE(Menu(*w, "mPuzzle")->actions().indexOf(Item(*w, "mPuzzleRedo")), 2);
     }
 
     // "Show" writes the solution over numbers and notes alike.
@@ -211,12 +213,12 @@ private slots:
         ModalBoxCloser closer;
         ClickCell(*w, 0, 0);
         PressKey(*w, Qt::Key_1, Qt::ControlModifier);
-        w->btDone->click();
-        w->btShow->click();
+        Button(*w, "btDone")->click();
+        Button(*w, "btShow")->click();
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c)
-                QCOMPARE(w->GridLabels[r][c]->Notes(), 0);
-        QVERIFY(!w->mPuzzleUndo->isEnabled());
+                QCOMPARE(GridLabels(*w)[r][c]->Notes(), 0);
+        QVERIFY(!Item(*w, "mPuzzleUndo")->isEnabled());
     }
 };
 

@@ -46,25 +46,21 @@ public:
     }
 };
 
-QAction* Item(TfDiagora& w, const QString& name) {
-    return w.findChild<QAction*>(name);
-}
-
 QString SolutionPicture(const TfDiagora& w) {
     QStringList rows;
-    for (int r = 0; r < w.State.Size; ++r) {
+    for (int r = 0; r < State(w).Size; ++r) {
         QString row;
-        for (int c = 0; c < w.State.Size; ++c)
-            row += QString::number(w.State.Solution[r][c]);
+        for (int c = 0; c < State(w).Size; ++c)
+            row += QString::number(State(w).Solution[r][c]);
         rows << row;
     }
     return rows.join('|');
 }
 
 bool BoardAllWhite(const TfDiagora& w) {
-    for (int r = 0; r < w.State.Size; ++r)
-        for (int c = 0; c < w.State.Size; ++c)
-            if (w.GridShapes[r][c]->BrushColor() != clWhite)
+    for (int r = 0; r < State(w).Size; ++r)
+        for (int c = 0; c < State(w).Size; ++c)
+            if (GridShapes(w)[r][c]->BrushColor() != clWhite)
                 return false;
     return true;
 }
@@ -72,7 +68,7 @@ bool BoardAllWhite(const TfDiagora& w) {
 // Presses "Done" and returns the one box it showed.
 SeenBox PressDone(TfDiagora& w) {
     ModalBoxCloser closer;
-    Click(w.btDone);
+    Click(Button(w, "btDone"));
     const QList<SeenBox> boxes = closer.Take();
     if (boxes.size() == 1)
         return boxes.front();
@@ -101,7 +97,7 @@ private:
         if (PressDone(*w).text != FailedText)
             return false;
         if (state == "revealed")
-            Click(w->btShow);
+            Click(Button(*w, "btShow"));
         return true;
     }
 
@@ -147,7 +143,7 @@ private slots:
         QFETCH(QString, board);
         if (size != 6) {
             Item(*w, QStringLiteral("mOptionsSize%1").arg(size))->trigger();
-            w->mPuzzleNew->trigger();
+            Item(*w, "mPuzzleNew")->trigger();
         }
         for (const QString& event : events.split(' ')) {
             switch (event[0].toLatin1()) {
@@ -158,10 +154,10 @@ private slots:
                 Click(NumberButton(*w, event[1].digitValue()));
                 break;
             case 'x':
-                Click(w->btClear);
+                Click(Button(*w, "btClear"));
                 break;
             case 'A':
-                Click(w->btClearAll);
+                Click(Button(*w, "btClearAll"));
                 break;
             }
         }
@@ -169,13 +165,13 @@ private slots:
         const QList<QPoint> red = RedCells(*w);
         if (selected.isEmpty()) {
             QCOMPARE(red.size(), 0);
-            QCOMPARE(w->State.SelRow, -1);
-            QCOMPARE(w->State.SelCol, -1);
+            QCOMPARE(SelRow(*w), -1);
+            QCOMPARE(SelCol(*w), -1);
         } else {
             const int r = selected[0].digitValue(), c = selected[1].digitValue();
             QCOMPARE(red, QList<QPoint>{QPoint(c, r)});
-            QCOMPARE(w->State.SelRow, r);
-            QCOMPARE(w->State.SelCol, c);
+            QCOMPARE(SelRow(*w), r);
+            QCOMPARE(SelCol(*w), c);
         }
         QCOMPARE(PlayOf(*w), Play::Playing);
     }
@@ -187,7 +183,7 @@ private slots:
         QFETCH(int, level);
         Item(*w, QStringLiteral("mOptionsSize%1").arg(size))->trigger();
         Item(*w, QStringLiteral("mOptionsLevel%1").arg(level))->trigger();
-        w->mPuzzleNew->trigger();
+        Item(*w, "mPuzzleNew")->trigger();
         EnterSolution(*w);
         const QString entered = Picture(*w);
         QCOMPARE(entered, SolutionPicture(*w));
@@ -197,9 +193,9 @@ private slots:
         QCOMPARE(box.text, SolvedText);
         QVERIFY(IsInformationBox(box));
         QCOMPARE(PlayOf(*w), Play::Closed);
-        QVERIFY(!w->btShow->isEnabled());
+        QVERIFY(!Button(*w, "btShow")->isEnabled());
         QCOMPARE(Picture(*w), entered); // the player's numbers stay
-        QCOMPARE(w->State.SelRow, -1);
+        QCOMPARE(SelRow(*w), -1);
         // The last cell entered was selected when "Done" was pressed: it stays red.
         QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(size - 1, size - 1)});
 
@@ -208,11 +204,11 @@ private slots:
         ClickCell(*w, 0, 0);
         ClickCell(*w, size - 1, size - 1);
         Click(NumberButton(*w, 1));
-        Click(w->btClear);
+        Click(Button(*w, "btClear"));
         ModalBoxCloser closer;
-        Click(w->btDone);
-        Click(w->btShow);
-        Click(w->btClearAll);
+        Click(Button(*w, "btDone"));
+        Click(Button(*w, "btShow"));
+        Click(Button(*w, "btClearAll"));
         QCOMPARE(closer.Boxes().size(), 0);
         QVERIFY(Snapshot::Difference(before, Snapshot::Of(*w)).isEmpty());
     }
@@ -232,15 +228,15 @@ private slots:
         QFETCH(QString, damage);
         if (size != 6) {
             Item(*w, QStringLiteral("mOptionsSize%1").arg(size))->trigger();
-            w->mPuzzleNew->trigger();
+            Item(*w, "mPuzzleNew")->trigger();
         }
         if (damage != "empty") {
             EnterSolution(*w);
             ClickCell(*w, 1, 2);
             if (damage == "clear")
-                Click(w->btClear);
+                Click(Button(*w, "btClear"));
             else if (damage == "repeat") // the number of its left neighbour
-                Click(NumberButton(*w, w->State.Solution[1][1]));
+                Click(NumberButton(*w, State(*w).Solution[1][1]));
             else
                 Click(NumberButton(*w, 5));
             ClickCell(*w, 1, 2);
@@ -254,11 +250,11 @@ private slots:
         QCOMPARE(PlayOf(*w), Play::Failed);
         QCOMPARE(Picture(*w), entered);
 
-        Click(w->btShow);
+        Click(Button(*w, "btShow"));
         QCOMPARE(Picture(*w), SolutionPicture(*w));
         QVERIFY(BoardAllWhite(*w));
         QCOMPARE(PlayOf(*w), Play::Closed);
-        QCOMPARE(w->State.SelRow, -1);
+        QCOMPARE(SelRow(*w), -1);
     }
 
     // A 4 x 4 board whose diagonals agree under every circle's operator, but on a
@@ -271,7 +267,7 @@ private slots:
             bool missed = false;
             for (int r = 0; r < 3; ++r) {
                 for (int c = 0; c < 3; ++c) {
-                    const diagora::TOperator& point = w->State.Operators[r][c];
+                    const diagora::TOperator& point = State(*w).Operators[r][c];
                     const double tl = g[r][c], tr = g[r][c + 1], bl = g[r + 1][c],
                                  br = g[r + 1][c + 1];
                     double first = 0, second = 0;
@@ -295,12 +291,12 @@ private slots:
         Square board{};
         bool found = false;
         for (int puzzle = 0; puzzle < 50 && !found; ++puzzle) {
-            w->mPuzzleNew->trigger();
+            Item(*w, "mPuzzleNew")->trigger();
             std::array<int, 5> name{0, 1, 2, 3, 4}; // name[k]: what k is written as
             while (!found && std::next_permutation(name.begin() + 1, name.end())) {
                 for (int r = 0; r < 4; ++r)
                     for (int c = 0; c < 4; ++c)
-                        board[r][c] = name[w->State.Solution[r][c]];
+                        board[r][c] = name[State(*w).Solution[r][c]];
                 found = fits(board);
             }
         }
@@ -319,8 +315,8 @@ private slots:
         ClickCell(*w, 3, 1);
         Click(NumberButton(*w, 4));
         QCOMPARE(PressDone(*w).text, FailedText);
-        QCOMPARE(w->State.SelRow, -1);
-        QCOMPARE(w->State.SelCol, -1);
+        QCOMPARE(SelRow(*w), -1);
+        QCOMPARE(SelCol(*w), -1);
         QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(1, 3)});
 
         const Snapshot before = Snapshot::Of(*w);
@@ -328,11 +324,11 @@ private slots:
         ClickCell(*w, 0, 5); // would select while playing
         for (int digit = 1; digit <= 6; ++digit)
             Click(NumberButton(*w, digit));
-        Click(w->btClear);
+        Click(Button(*w, "btClear"));
         QVERIFY2(Snapshot::Difference(before, Snapshot::Of(*w)).isEmpty(),
                  qPrintable(Snapshot::Difference(before, Snapshot::Of(*w))));
 
-        Click(w->btShow);
+        Click(Button(*w, "btShow"));
         QVERIFY(BoardAllWhite(*w));
         QCOMPARE(Picture(*w), SolutionPicture(*w));
     }
@@ -348,13 +344,13 @@ private slots:
         EnterSolution(*w);
         if (size != 6) { // the cells beyond the board keep the 6 x 6 numbers, unseen
             Item(*w, QStringLiteral("mOptionsSize%1").arg(size))->trigger();
-            w->mPuzzleNew->trigger();
+            Item(*w, "mPuzzleNew")->trigger();
             EnterSolution(*w);
         }
         ClickCell(*w, 1, 1);
         const Snapshot before = Snapshot::Of(*w);
 
-        Click(w->btClearAll);
+        Click(Button(*w, "btClearAll"));
         const Snapshot after = Snapshot::Of(*w);
         for (int r = 0; r < 6; ++r) {
             for (int c = 0; c < 6; ++c) {
@@ -396,19 +392,19 @@ private slots:
         QVERIFY(Reach(state));
         QCOMPARE(PlayOf(*w), Play(play));
         if (state == "playing") { // Clear all stays in the playing state
-            Click(w->btClearAll);
+            Click(Button(*w, "btClearAll"));
             QCOMPARE(PlayOf(*w), Play::Playing);
         }
         const QString oldSolution = SolutionPicture(*w);
         ClickCell(*w, 0, 0);
 
-        w->mPuzzleNew->trigger();
+        Item(*w, "mPuzzleNew")->trigger();
         QCOMPARE(PlayOf(*w), Play::Playing);
         QVERIFY(SolutionPicture(*w) != oldSolution);
         QCOMPARE(Picture(*w), QStringList(6, "......").join('|'));
         QVERIFY(BoardAllWhite(*w));
-        QCOMPARE(w->State.SelRow, -1);
-        QCOMPARE(w->State.SelCol, -1);
+        QCOMPARE(SelRow(*w), -1);
+        QCOMPARE(SelCol(*w), -1);
         // A number goes nowhere until a cell is clicked.
         Click(NumberButton(*w, 3));
         QCOMPARE(Picture(*w), QStringList(6, "......").join('|'));
@@ -462,13 +458,13 @@ private slots:
 
         for (const QString& name : items)
             Item(*w, name)->trigger();
-        QCOMPARE(w->mOptionsLevel5->isEnabled(), size != 4);
+        QCOMPARE(Item(*w, "mOptionsLevel5")->isEnabled(), size != 4);
         Snapshot after = Snapshot::Of(*w);
         const QStringList checks{QStringLiteral("mOptionsSize%1").arg(size),
                                  QStringLiteral("mOptionsLevel%1").arg(level)};
         QCOMPARE(after.checked, checks);
-        QCOMPARE(w->State.SizeOption, size);
-        QCOMPARE(w->State.LevelOption, level);
+        QCOMPARE(State(*w).SizeOption, size);
+        QCOMPARE(State(*w).LevelOption, level);
         // The board, its puzzle, its entries and its selection are untouched.
         after.checked = before.checked;
         after.sizeOption = before.sizeOption;
@@ -476,15 +472,15 @@ private slots:
         QVERIFY2(Snapshot::Difference(before, after).isEmpty(),
                  qPrintable(Snapshot::Difference(before, after)));
         Click(NumberButton(*w, 1));
-        QCOMPARE(w->GridLabels[4][5]->text(), QString("1"));
+        QCOMPARE(GridLabels(*w)[4][5]->text(), QString("1"));
 
-        w->mPuzzleNew->trigger();
-        QCOMPARE(w->State.Size, size);
-        QCOMPARE(w->State.Level, level);
+        Item(*w, "mPuzzleNew")->trigger();
+        QCOMPARE(State(*w).Size, size);
+        QCOMPARE(State(*w).Level, level);
         QCOMPARE(Snapshot::Of(*w).checked, checks);
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 6; ++c)
-                QCOMPARE(w->GridLabels[r][c]->isVisible(), r < size && c < size);
+                QCOMPARE(GridLabels(*w)[r][c]->isVisible(), r < size && c < size);
     }
 
     // Levels 3 to 5 on every size they have: the puzzle on the board has exactly one
@@ -504,25 +500,26 @@ private slots:
         QFETCH(int, level);
         Item(*w, QStringLiteral("mOptionsSize%1").arg(size))->trigger();
         Item(*w, QStringLiteral("mOptionsLevel%1").arg(level))->trigger();
-        w->mPuzzleNew->trigger();
-        QCOMPARE(w->State.Level, level);
-        QCOMPARE(diagora::CountSolutions(w->State, 2), 1);
+        Item(*w, "mPuzzleNew")->trigger();
+        QCOMPARE(State(*w).Level, level);
+        QCOMPARE(diagora::CountSolutions(State(*w), 2), 1);
         const auto finishes = [&](diagora::TTier tier) {
-            return diagora::ReasonOutcome(w->State, {}, tier) == diagora::TOutcome::Finished;
+            return diagora::ReasonOutcome(State(*w), {}, tier) == diagora::TOutcome::Finished;
         };
         QVERIFY(finishes(static_cast<diagora::TTier>(level - 2)));
         if (level > 3)
             QVERIFY(!finishes(static_cast<diagora::TTier>(level - 3)));
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 5; ++c)
-                QCOMPARE(w->CircleShapes[r][c]->isVisible(), !w->State.Operators[r][c].Op.empty());
+                QCOMPARE(CircleShapes(*w)[r][c]->isVisible(),
+                         !State(*w).Operators[r][c].Op.empty());
 
         QCOMPARE(PressDone(*w).text, FailedText);
-        Click(w->btShow);
+        Click(Button(*w, "btShow"));
         QCOMPARE(Picture(*w), SolutionPicture(*w));
 
-        w->mPuzzleNew->trigger();
-        QCOMPARE(w->State.Level, level);
+        Item(*w, "mPuzzleNew")->trigger();
+        QCOMPARE(State(*w).Level, level);
         EnterSolution(*w);
         QCOMPARE(PressDone(*w).text, SolvedText);
     }
@@ -533,8 +530,8 @@ private slots:
         const Snapshot before = Snapshot::Of(*w);
         ModalBoxCloser closer;
 
-        w->mHelpAbout->trigger();
-        w->mHelpCopyright->trigger();
+        Item(*w, "mHelpAbout")->trigger();
+        Item(*w, "mHelpCopyright")->trigger();
         const QList<SeenBox> boxes = closer.Take();
         QCOMPARE(boxes.size(), 2);
 
@@ -575,7 +572,7 @@ private slots:
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(address.scheme(), &catcher, "Open");
         ModalBoxCloser closer;
-        w->mHelpWebsite->trigger();
+        Item(*w, "mHelpWebsite")->trigger();
         QDesktopServices::unsetUrlHandler(address.scheme());
 
         QCOMPARE(catcher.urls, QList<QUrl>{address});
@@ -590,7 +587,7 @@ private slots:
         CloseWatcher watcher;
         w->installEventFilter(&watcher);
         ModalBoxCloser closer;
-        w->mPuzzleExit->trigger();
+        Item(*w, "mPuzzleExit")->trigger();
         QCOMPARE(watcher.closes, 1);
         QVERIFY(!w->isVisible());
         QCOMPARE(closer.Boxes().size(), 0); // no question asked
@@ -610,7 +607,7 @@ private slots:
         w.reset();
         w = std::make_unique<TfDiagora>();
         diagora::RandSeed(seed);
-        w->mPuzzleNew->trigger();
+        Item(*w, "mPuzzleNew")->trigger();
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -774,14 +771,14 @@ private slots:
             for (int r = 0; r < n; ++r)
                 for (int c = 0; c < n; ++c)
                     cells[r][c] = texts[r][c].toStdString();
-            Click(w->btDone);
+            Click(Button(*w, "btDone"));
             const QList<SeenBox> boxes = closer.Take();
             if (play != Play::Playing) { // a disabled button raises no click
                 QCOMPARE(boxes.size(), 0);
                 return;
             }
             ++doneCount;
-            const bool solved = diagora_oracle::Solves(w->State, cells);
+            const bool solved = diagora_oracle::Solves(State(*w), cells);
             QCOMPARE(boxes.size(), 1);
             QCOMPARE(boxes[0].title, QString("Diagora"));
             QCOMPARE(boxes[0].text, solved ? SolvedText : FailedText);
@@ -812,13 +809,13 @@ private slots:
                 QWidget* target = ClickAt(*w, QPoint(38 + 60 * c, 254 + 60 * r));
                 const bool onBoard = r < n && c < n;
                 QVERIFY2(target ==
-                             (onBoard ? static_cast<QWidget*>(w->GridLabels[r][c]) : w->Client),
+                             (onBoard ? static_cast<QWidget*>(GridLabels(*w)[r][c]) : Client(*w)),
                          qPrintable(what));
                 if (onBoard)
                     cellClicked(r, c);
             } else if (kind < 440) { // a key, to whichever control has the focus
                 QWidget* focus = QApplication::focusWidget();
-                const bool memo = focus == w->edRules || focus == w->edHelp;
+                const bool memo = focus == Memo(*w, "edRules") || focus == Memo(*w, "edHelp");
                 const int key = below(12);
                 what = QStringLiteral("key %1 at %2")
                            .arg(key)
@@ -854,7 +851,7 @@ private slots:
                 QWidget* target = ClickAt(*w, at);
                 for (int r = 0; r < 6; ++r)
                     for (int c = 0; c < 6; ++c)
-                        if (target == w->GridLabels[r][c])
+                        if (target == GridLabels(*w)[r][c])
                             cellClicked(r, c);
             } else if (kind < 820) {
                 const int digit = 1 + below(6);
@@ -863,11 +860,11 @@ private slots:
                 write(QString::number(digit));
             } else if (kind < 880) {
                 what = "Clear";
-                Click(w->btClear);
+                Click(Button(*w, "btClear"));
                 write(QString());
             } else if (kind < 900) {
                 what = "Clear all";
-                Click(w->btClearAll);
+                Click(Button(*w, "btClearAll"));
                 if (play == Play::Playing) {
                     const Texts textsBefore = texts;
                     const Notes notesBefore = notes;
@@ -890,28 +887,28 @@ private slots:
                 pressDone();
             } else if (kind < 945) {
                 what = "Show";
-                Click(w->btShow);
+                Click(Button(*w, "btShow"));
                 if (play == Play::Failed) {
                     ++shownCount;
                     beforeDone.reset();
                     for (int r = 0; r < n; ++r)
                         for (int c = 0; c < n; ++c)
-                            texts[r][c] = QString::number(w->State.Solution[r][c]), notes[r][c] = 0,
-                            red[r][c] = false;
+                            texts[r][c] = QString::number(State(*w).Solution[r][c]),
+                            notes[r][c] = 0, red[r][c] = false;
                     play = Play::Closed;
                 }
             } else if (kind < 955) {
                 what = "the solution, cell by cell";
                 if (noteMode) { // numbers, not notes
-                    Click(w->btNotes);
+                    Click(Button(*w, "btNotes"));
                     noteMode = false;
                 }
                 for (int r = 0; r < n; ++r) {
                     for (int c = 0; c < n; ++c) {
                         ClickCell(*w, r, c);
                         cellClicked(r, c);
-                        Click(NumberButton(*w, w->State.Solution[r][c]));
-                        write(QString::number(w->State.Solution[r][c]));
+                        Click(NumberButton(*w, State(*w).Solution[r][c]));
+                        write(QString::number(State(*w).Solution[r][c]));
                     }
                 }
                 if (below(2) == 0 && doneCount < maxDone) {
@@ -930,13 +927,13 @@ private slots:
                 if (key)
                     PressKey(*w, Qt::Key_N);
                 else
-                    Click(w->btNotes);
+                    Click(Button(*w, "btNotes"));
                 noteMode = !noteMode;
             } else if (kind >= 1000 && kind < 1080) {
                 const int how = below(3);
                 what = QStringLiteral("undo %1").arg(how);
                 if (how == 2)
-                    w->mPuzzleUndo->trigger();
+                    Item(*w, "mPuzzleUndo")->trigger();
                 else
                     PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
                 undo();
@@ -944,7 +941,7 @@ private slots:
                 const int how = below(3);
                 what = QStringLiteral("redo %1").arg(how);
                 if (how == 2)
-                    w->mPuzzleRedo->trigger();
+                    Item(*w, "mPuzzleRedo")->trigger();
                 else if (how == 1)
                     PressKey(*w, Qt::Key_Y, Qt::ControlModifier);
                 else
@@ -953,7 +950,7 @@ private slots:
             } else if (kind < 970) {
                 what = "New";
                 ++newCount;
-                w->mPuzzleNew->trigger();
+                Item(*w, "mPuzzleNew")->trigger();
                 newPuzzle();
             } else {
                 const QString& name = options[below(options.size())];
@@ -975,9 +972,9 @@ private slots:
             const QString at = QStringLiteral("after event %1 (%2)").arg(i).arg(what);
             QVERIFY2(PlayOf(*w) != Play::Invalid, qPrintable(at));
             QVERIFY2(PlayOf(*w) == play, qPrintable(at + ": " + PlayName(PlayOf(*w))));
-            QVERIFY2(w->State.Size == n, qPrintable(at));
-            QVERIFY2(w->State.SelRow == selRow && w->State.SelCol == selCol, qPrintable(at));
-            QVERIFY2(w->State.SizeOption == sizeOption && w->State.LevelOption == levelOption,
+            QVERIFY2(State(*w).Size == n, qPrintable(at));
+            QVERIFY2(SelRow(*w) == selRow && SelCol(*w) == selCol, qPrintable(at));
+            QVERIFY2(State(*w).SizeOption == sizeOption && State(*w).LevelOption == levelOption,
                      qPrintable(at));
             const QList<QPoint> redCells = RedCells(*w);
             if (play == Play::Playing) {
@@ -991,36 +988,37 @@ private slots:
             }
             for (int r = 0; r < 6; ++r) {
                 for (int c = 0; c < 6; ++c) {
-                    const QString text = w->GridLabels[r][c]->text();
+                    const QString text = GridLabels(*w)[r][c]->text();
                     QVERIFY2(valid.contains(text), qPrintable(at));
                     QVERIFY2(text == texts[r][c],
                              qPrintable(at + QStringLiteral(": cell %1%2").arg(r).arg(c)));
-                    QVERIFY2(w->GridLabels[r][c]->Notes() == notes[r][c],
+                    QVERIFY2(GridLabels(*w)[r][c]->Notes() == notes[r][c],
                              qPrintable(at + QStringLiteral(": notes %1%2").arg(r).arg(c)));
-                    QVERIFY2((w->GridShapes[r][c]->BrushColor() == clRed) == red[r][c],
+                    QVERIFY2((GridShapes(*w)[r][c]->BrushColor() == clRed) == red[r][c],
                              qPrintable(at));
-                    QVERIFY2(w->GridLabels[r][c]->isVisible() == (r < n && c < n), qPrintable(at));
+                    QVERIFY2(GridLabels(*w)[r][c]->isVisible() == (r < n && c < n), qPrintable(at));
                 }
             }
-            QVERIFY2(w->mOptionsSize4->isChecked() == (sizeOption == 4) &&
-                         w->mOptionsSize5->isChecked() == (sizeOption == 5) &&
-                         w->mOptionsSize6->isChecked() == (sizeOption == 6) &&
-                         w->mOptionsLevel1->isChecked() == (levelOption == 1) &&
-                         w->mOptionsLevel2->isChecked() == (levelOption == 2),
+            QVERIFY2(Item(*w, "mOptionsSize4")->isChecked() == (sizeOption == 4) &&
+                         Item(*w, "mOptionsSize5")->isChecked() == (sizeOption == 5) &&
+                         Item(*w, "mOptionsSize6")->isChecked() == (sizeOption == 6) &&
+                         Item(*w, "mOptionsLevel1")->isChecked() == (levelOption == 1) &&
+                         Item(*w, "mOptionsLevel2")->isChecked() == (levelOption == 2),
                      qPrintable(at));
-            QVERIFY2(w->btNotes->isChecked() == noteMode, qPrintable(at));
-            QVERIFY2(w->mPuzzleUndo->isEnabled() == ((play == Play::Playing && inEffect > 0) ||
-                                                     (play == Play::Failed && beforeDone)),
+            QVERIFY2(Button(*w, "btNotes")->isChecked() == noteMode, qPrintable(at));
+            QVERIFY2(Item(*w, "mPuzzleUndo")->isEnabled() ==
+                         ((play == Play::Playing && inEffect > 0) ||
+                          (play == Play::Failed && beforeDone)),
                      qPrintable(at));
-            QVERIFY2(w->mPuzzleRedo->isEnabled() ==
+            QVERIFY2(Item(*w, "mPuzzleRedo")->isEnabled() ==
                          (play == Play::Playing && inEffect < history.size()),
                      qPrintable(at));
             maxHistory = std::max(maxHistory, history.size());
             undone += inEffect < history.size() ? 1 : 0;
-            QVERIFY2(w->mOptionsLevel3->isChecked() == (levelOption == 3) &&
-                         w->mOptionsLevel4->isChecked() == (levelOption == 4) &&
-                         w->mOptionsLevel5->isChecked() == (levelOption == 5) &&
-                         w->mOptionsLevel5->isEnabled() == (sizeOption != 4),
+            QVERIFY2(Item(*w, "mOptionsLevel3")->isChecked() == (levelOption == 3) &&
+                         Item(*w, "mOptionsLevel4")->isChecked() == (levelOption == 4) &&
+                         Item(*w, "mOptionsLevel5")->isChecked() == (levelOption == 5) &&
+                         Item(*w, "mOptionsLevel5")->isEnabled() == (sizeOption != 4),
                      qPrintable(at));
         }
         qInfo("%d events: %d times Done, %d solved, %d revealed, %d new puzzles", eventCount,

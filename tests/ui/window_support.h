@@ -5,7 +5,7 @@
 #pragma once
 
 #include "tests/oracle/oracle.h"
-#include "ui/diagora_u1.h"
+#include "tests/ui/window_probe.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -117,7 +117,7 @@ inline void AddSizeLevelRows() {
 inline std::unique_ptr<TfDiagora> SeededWindow(std::uint32_t seed) {
     auto window = std::make_unique<TfDiagora>();
     diagora::RandSeed(seed);
-    window->mPuzzleNew->trigger();
+    Item(*window, "mPuzzleNew")->trigger();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
@@ -162,18 +162,18 @@ private:
 // Options > Puzzle size > "Size x Size", then Puzzle > New, as the player chooses them.
 inline void NewPuzzleOfSize(TfDiagora& window, int size) {
     window.findChild<QAction*>(QStringLiteral("mOptionsSize%1").arg(size))->trigger();
-    window.mPuzzleNew->trigger();
+    Item(window, "mPuzzleNew")->trigger();
 }
 
 // The player's actions.
 inline void ClickCell(TfDiagora& w, int r, int c) {
-    QTest::mouseClick(w.GridLabels[r][c], Qt::LeftButton);
+    QTest::mouseClick(GridLabels(w)[r][c], Qt::LeftButton);
 }
 inline void Click(QPushButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 inline QPushButton* NumberButton(TfDiagora& w, int digit) {
-    return w.btNumbers[digit - 1];
+    return Button(w, QStringLiteral("bt%1").arg(digit));
 }
 
 // A key as the system delivers it: to the control with the focus, or to the
@@ -186,19 +186,19 @@ inline void PressKey(TfDiagora& w, Qt::Key key, Qt::KeyboardModifiers modifiers 
 // A left click at a point of the client area, delivered to whatever visible
 // control lies on top there (the client area itself where there is none).
 inline QWidget* ClickAt(TfDiagora& w, QPoint clientPos) {
-    QWidget* target = w.Client->childAt(clientPos);
+    QWidget* target = Client(w)->childAt(clientPos);
     if (!target)
-        target = w.Client;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w.Client, clientPos));
+        target = Client(w);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(Client(w), clientPos));
     return target;
 }
 
 // Enters the generated solution through clicks: each cell, then its digit.
 inline void EnterSolution(TfDiagora& w) {
-    for (int r = 0; r < w.State.Size; ++r) {
-        for (int c = 0; c < w.State.Size; ++c) {
+    for (int r = 0; r < State(w).Size; ++r) {
+        for (int c = 0; c < State(w).Size; ++c) {
             ClickCell(w, r, c);
-            Click(NumberButton(w, w.State.Solution[r][c]));
+            Click(NumberButton(w, State(w).Solution[r][c]));
         }
     }
 }
@@ -207,9 +207,9 @@ inline void EnterSolution(TfDiagora& w) {
 enum class Play { Playing, Closed, Failed, Invalid };
 
 inline Play PlayOf(const TfDiagora& w) {
-    const bool done = w.btDone->isEnabled();
-    const bool show = w.btShow->isEnabled();
-    const bool clearAll = w.btClearAll->isEnabled();
+    const bool done = Button(w, "btDone")->isEnabled();
+    const bool show = Button(w, "btShow")->isEnabled();
+    const bool clearAll = Button(w, "btClearAll")->isEnabled();
     if (done && clearAll && !show)
         return Play::Playing;
     if (!done && !clearAll && !show)
@@ -248,29 +248,30 @@ struct Snapshot {
         Snapshot s;
         for (int r = 0; r < 6; ++r) {
             for (int c = 0; c < 6; ++c) {
-                s.texts[r][c] = w.GridLabels[r][c]->text();
-                s.colours[r][c] = w.GridShapes[r][c]->BrushColor();
-                s.cellsShown[r][c] = !w.GridShapes[r][c]->isHidden();
+                s.texts[r][c] = GridLabels(w)[r][c]->text();
+                s.colours[r][c] = GridShapes(w)[r][c]->BrushColor();
+                s.cellsShown[r][c] = !GridShapes(w)[r][c]->isHidden();
             }
         }
         for (int r = 0; r < 5; ++r) {
             for (int c = 0; c < 5; ++c) {
-                s.circlesShown[r][c] = !w.CircleShapes[r][c]->isHidden();
-                s.circleTexts[r][c] = w.CircleLabels[r][c]->text();
+                s.circlesShown[r][c] = !CircleShapes(w)[r][c]->isHidden();
+                s.circleTexts[r][c] = CircleLabels(w)[r][c]->text();
             }
         }
-        s.done = w.btDone->isEnabled();
-        s.show = w.btShow->isEnabled();
-        s.clearAll = w.btClearAll->isEnabled();
-        s.selRow = w.State.SelRow;
-        s.selCol = w.State.SelCol;
-        s.size = w.State.Size;
-        s.level = w.State.Level;
-        s.sizeOption = w.State.SizeOption;
-        s.levelOption = w.State.LevelOption;
+        s.done = Button(w, "btDone")->isEnabled();
+        s.show = Button(w, "btShow")->isEnabled();
+        s.clearAll = Button(w, "btClearAll")->isEnabled();
+        s.selRow = SelRow(w);
+        s.selCol = SelCol(w);
+        s.size = State(w).Size;
+        s.level = State(w).Level;
+        s.sizeOption = State(w).SizeOption;
+        s.levelOption = State(w).LevelOption;
         for (const QAction* item :
-             {w.mOptionsSize4, w.mOptionsSize5, w.mOptionsSize6, w.mOptionsLevel1, w.mOptionsLevel2,
-              w.mOptionsLevel3, w.mOptionsLevel4, w.mOptionsLevel5})
+             {Item(w, "mOptionsSize4"), Item(w, "mOptionsSize5"), Item(w, "mOptionsSize6"),
+              Item(w, "mOptionsLevel1"), Item(w, "mOptionsLevel2"), Item(w, "mOptionsLevel3"),
+              Item(w, "mOptionsLevel4"), Item(w, "mOptionsLevel5")})
             if (item->isChecked())
                 s.checked.append(item->objectName());
         return s;
@@ -321,10 +322,10 @@ struct Snapshot {
 // Board texts as a compact picture: rows separated by '|', '.' for an empty cell.
 inline QString Picture(const TfDiagora& w) {
     QStringList rows;
-    for (int r = 0; r < w.State.Size; ++r) {
+    for (int r = 0; r < State(w).Size; ++r) {
         QString row;
-        for (int c = 0; c < w.State.Size; ++c) {
-            const QString text = w.GridLabels[r][c]->text();
+        for (int c = 0; c < State(w).Size; ++c) {
+            const QString text = GridLabels(w)[r][c]->text();
             row += text.isEmpty() ? QString(".") : text;
         }
         rows << row;
@@ -337,10 +338,10 @@ inline QString Picture(const TfDiagora& w) {
 inline std::array<int, 4> BreakingNumbers(const TfDiagora& w, int r, int c) {
     for (int k = 0; k < 6 * 6 * 6 * 6; ++k) {
         const std::array<int, 4> v{1 + k % 6, 1 + k / 6 % 6, 1 + k / 36 % 6, 1 + k / 216};
-        if (v[0] > w.State.Size || v[1] > w.State.Size || v[2] > w.State.Size ||
-            v[3] > w.State.Size || v[0] == v[1] || v[2] == v[3] || v[0] == v[2] || v[1] == v[3])
+        if (v[0] > State(w).Size || v[1] > State(w).Size || v[2] > State(w).Size ||
+            v[3] > State(w).Size || v[0] == v[1] || v[2] == v[3] || v[0] == v[2] || v[1] == v[3])
             continue;
-        if (!diagora_oracle::CircleHolds(w.State.Operators[r][c], v[0], v[1], v[2], v[3]))
+        if (!diagora_oracle::CircleHolds(State(w).Operators[r][c], v[0], v[1], v[2], v[3]))
             return v;
     }
     return {};
@@ -349,15 +350,15 @@ inline std::array<int, 4> BreakingNumbers(const TfDiagora& w, int r, int c) {
 // Writes numbers into the four cells of the circle at point [r][c], by clicks.
 inline void FillCircle(TfDiagora& w, int r, int c, const std::array<int, 4>& numbers) {
     for (int k = 0; k < 4; ++k) {
-        QTest::mouseClick(w.GridLabels[r + k / 2][c + k % 2], Qt::LeftButton);
-        QTest::mouseClick(w.btNumbers[numbers[k] - 1], Qt::LeftButton);
+        QTest::mouseClick(GridLabels(w)[r + k / 2][c + k % 2], Qt::LeftButton);
+        QTest::mouseClick(NumberButton(w, numbers[k]), Qt::LeftButton);
     }
 }
 
 // The first point of the board with a circle, as r * 5 + c, or -1.
 inline int FirstCircle(const TfDiagora& w) {
     for (int k = 0; k < 25; ++k)
-        if (!w.State.Operators[k / 5][k % 5].Op.empty())
+        if (!State(w).Operators[k / 5][k % 5].Op.empty())
             return k;
     return -1;
 }
@@ -365,9 +366,9 @@ inline int FirstCircle(const TfDiagora& w) {
 // The cells of the N x N board that are red.
 inline QList<QPoint> RedCells(const TfDiagora& w) {
     QList<QPoint> red;
-    for (int r = 0; r < w.State.Size; ++r)
-        for (int c = 0; c < w.State.Size; ++c)
-            if (w.GridShapes[r][c]->BrushColor() == clRed)
+    for (int r = 0; r < State(w).Size; ++r)
+        for (int c = 0; c < State(w).Size; ++c)
+            if (GridShapes(w)[r][c]->BrushColor() == clRed)
                 red.append(QPoint(c, r));
     return red;
 }
