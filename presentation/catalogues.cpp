@@ -28,6 +28,13 @@ QString WithoutCodeset(QString Name) {
     return Name == QLatin1StringView("C") || Name == QLatin1StringView("POSIX") ? QString() : Name;
 }
 
+// The English plural forms, beneath every other catalogue: a text that a language
+// lacks still reads as the source's English.  Then the language's own, and Qt's.
+QTranslator& SourceCatalogue() {
+    static QTranslator catalogue;
+    return catalogue;
+}
+
 QTranslator& GameCatalogue() {
     static QTranslator catalogue;
     return catalogue;
@@ -68,21 +75,22 @@ QString CatalogueFor(const QStringList& Asked) {
 }
 
 void LoadTranslations(const QStringList& Asked) {
-    QCoreApplication::removeTranslator(&GameCatalogue());
-    QCoreApplication::removeTranslator(&QtCatalogue());
-    QString language = CatalogueFor(Asked);
-    const bool source = language.isEmpty() || language == QLatin1StringView(SourceLanguage);
-    if (source) {
-        language = QString::fromLatin1(SourceLanguage);
+    for (QTranslator* catalogue : {&SourceCatalogue(), &GameCatalogue(), &QtCatalogue()})
+        QCoreApplication::removeTranslator(catalogue);
+    const QString source = QString::fromLatin1(SourceLanguage);
+    if (SourceCatalogue().load(CataloguePath(source)))
+        QCoreApplication::installTranslator(&SourceCatalogue());
+    const QString language = CatalogueFor(Asked);
+    if (language.isEmpty() || language == source) {
         SetLocale(SourceLocale());
-    } else {
-        SetLocale(QLocale(language));
-        if (QtCatalogue().load(QStringLiteral("qtbase_") + language,
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&QtCatalogue());
+        return;
     }
+    SetLocale(QLocale(language));
     if (GameCatalogue().load(CataloguePath(language)))
         QCoreApplication::installTranslator(&GameCatalogue());
+    if (QtCatalogue().load(QStringLiteral("qtbase_") + language,
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&QtCatalogue());
 }
 
 } // namespace diagora::words

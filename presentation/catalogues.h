@@ -23,12 +23,13 @@ QStringList AskedLanguages();
 // the empty text for none.  Reads only the catalogues compiled into the game.
 QString CatalogueFor(const QStringList& Asked);
 
-// Installs into the application the game's catalogue for the first of Asked that it
-// has one for, Qt's own catalogue for that language (from Qt's translations folder,
-// where it has one) and that language's lists and numbers for the words.  For the
-// English of the source, and where no catalogue matches, only the game's English
-// plural forms are installed, and no file is read.  Replaces what an earlier call
-// installed.  Call it once the application exists and before any window is made.
+// Installs into the application the game's English plural forms, and above them the
+// game's catalogue for the first of Asked that it has one for, with Qt's own catalogue
+// for that language (from Qt's translations folder, where it has one) and that
+// language's lists and numbers for the words.  For the English of the source, and
+// where no catalogue matches, only the English plural forms are installed, from the
+// program itself, and no file is read.  Replaces what an earlier call installed.  Call
+// it once the application exists and before any window is made.
 void LoadTranslations(const QStringList& Asked = AskedLanguages());
 
 } // namespace diagora::words
