@@ -98,7 +98,7 @@ QString Lines(bool Rows, std::uint32_t Set) {
     const int count = std::popcount(Set);
     //: Some rows of the board, named by their numbers: "row 4", "rows 2 and 5".
     return Rows ? Board::tr("row(s) %1", "lines", count).arg(List(Members(Set)))
-                //: Some columns, as "rows".
+                //: Some columns of the board: "column 4", "columns 2 and 5".
                 : Board::tr("column(s) %1", "lines", count).arg(List(Members(Set)));
 }
 

@@ -15,7 +15,7 @@
     <message numerus="yes">
         <source>column(s) %1</source>
         <comment>lines</comment>
-        <extracomment>Some columns, as &quot;rows&quot;.</extracomment>
+        <extracomment>Some columns of the board: &quot;column 4&quot;, &quot;columns 2 and 5&quot;.</extracomment>
         <translation>
             <numerusform>column %1</numerusform>
             <numerusform>columns %1</numerusform>
