@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the game window: Puzzle > New with its repaint, the construction of
-// the window with its first puzzle, and the whole process from start to first frame
-// against two baselines (through diagora_startup_probe).
+// the window with its first puzzle, the choice of the catalogues at start, and the
+// whole process from start to first frame against two baselines (through
+// diagora_startup_probe).
 #include "tests/ui/window_probe.h"
 #include "ui/mainicon.h"
+
+#include "presentation/catalogues.h"
 
 #include "paint_counter.h"
 
@@ -102,6 +105,23 @@ void BM_WindowConstruct(benchmark::State& st) {
         st.counters["first_ms"] = first;
 }
 BENCHMARK(BM_WindowConstruct)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The start's choice and installation of the catalogues for the environment's language
+// (as InitApplication makes it): for English, and for a language the game has no
+// catalogue of, the English plural forms alone, from the program's resources.
+void BM_LoadTranslations(benchmark::State& st) {
+    std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(st.max_iterations));
+    for (auto _ : st) {
+        const Clock::time_point start = Clock::now();
+        diagora::words::LoadTranslations();
+        const Clock::duration took = Clock::now() - start;
+        st.SetIterationTime(std::chrono::duration<double>(took).count());
+        ms.push_back(Millis(took));
+    }
+    ReportSpread(st, ms);
+}
+BENCHMARK(BM_LoadTranslations)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A shown and painted window whose next puzzles are 6 x 6 at level 2, drawn from a
 // fixed seed (set after FormCreate, which seeds from the clock).

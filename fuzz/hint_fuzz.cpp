@@ -43,11 +43,13 @@ void CheckHint(const TGameState& state, const TNumbers& numbers, const THint& hi
     const TCellTexts shown = TextsOf(numbers);
     const int n = state.Size;
     if (n < 4 || n > 6) {
-        Require(hint.Kind == THintKind::Complete && hint.Row == -1 && hint.Text.empty(),
+        Require(hint.Kind == THintKind::Complete && hint.Row == -1 && hint.Claims.empty(),
                 "a hint for a board of no size", state, &shown);
         return;
     }
-    Require(!hint.Text.empty(), "a hint without a text", state, &shown);
+    Require((hint.Kind == THintKind::NextStep) ==
+                (!hint.Claims.empty() && hint.Claims.back().Kind == diagora::TClaimKind::Places),
+            "a next step without its placement last, or claims of another hint", state, &shown);
     const bool cell = hint.Kind == THintKind::WrongNumber || hint.Kind == THintKind::NextStep ||
                       hint.Kind == THintKind::FreeChoice || hint.Kind == THintKind::OnlyChoice;
     if (!cell) {
@@ -235,7 +237,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const THint again = diagora::FindHint(other, otherNumbers, bound);
     const TCellTexts otherShown = TextsOf(otherNumbers);
     Require(again.Kind == hint.Kind && again.Row == hint.Row && again.Col == hint.Col &&
-                again.Number == hint.Number && again.Text == hint.Text,
+                again.Number == hint.Number && again.Chain == hint.Chain &&
+                again.Premises == hint.Premises && again.Claims == hint.Claims,
             "the hint depends on something outside the board", other, &otherShown);
     return 0;
 }

@@ -5,7 +5,6 @@
 
 #include "model/circles.h"
 #include "model/rules.h"
-#include "model/words.h"
 
 #include <algorithm>
 #include <array>
@@ -210,8 +209,6 @@ THint WrongNumber(TBoundedSolver& solver, const TNumbers& numbers, const TNumber
     if (hint.Row == -1) // cannot be, as the numbers cannot be completed; but never guess
         return {};
     hint.Number = numbers[hint.Row][hint.Col];
-    hint.Text =
-        Fill(hintwords::WrongNumber, {CellWords(hint.Row, hint.Col), std::to_string(hint.Number)});
     return hint;
 }
 
@@ -241,9 +238,33 @@ std::vector<std::int32_t> ChainOf(const TReasoning& reasoning, std::int32_t last
     return chain;
 }
 
-// The most numbers a cell may keep for the explanation to say what it keeps rather
-// than what it loses.
-constexpr int FewNumbers = 2;
+// For each step of chain (indices into the reasoning's steps), the earlier steps of the
+// chain it relies on, by their place in chain: an Exclusion, left out of the chain,
+// stands for the steps it relies on in turn.
+std::vector<std::vector<std::int32_t>> PremisesOf(const TReasoning& reasoning,
+                                                  const std::vector<std::int32_t>& chain) {
+    std::vector<std::int32_t> place(reasoning.Steps.size(), -1);
+    for (std::size_t k = 0; k < chain.size(); ++k)
+        place[chain[k]] = static_cast<std::int32_t>(k);
+    std::vector<std::vector<std::int32_t>> premises(chain.size());
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+        std::vector<bool> seen(reasoning.Steps.size());
+        std::vector<std::int32_t> open = reasoning.Relies[chain[k]];
+        while (!open.empty()) {
+            const std::int32_t j = open.back();
+            open.pop_back();
+            if (seen[j])
+                continue;
+            seen[j] = true;
+            if (place[j] >= 0)
+                premises[k].push_back(place[j]);
+            else
+                open.insert(open.end(), reasoning.Relies[j].begin(), reasoning.Relies[j].end());
+        }
+        std::sort(premises[k].begin(), premises[k].end());
+    }
+    return premises;
+}
 
 int CountOf(TNumberSet numbers) {
     int count = 0;
@@ -252,50 +273,24 @@ int CountOf(TNumberSet numbers) {
     return count;
 }
 
-// The lines a set of cells spans: bit i for row i (rows) or column i.
-std::uint32_t LinesOf(std::uint64_t cells, bool rows) {
-    std::uint32_t lines = 0;
-    for (int cell = 0; cell < 36; ++cell)
-        if (cells >> cell & 1u)
-            lines |= 1u << (rows ? cell / CellStride : cell % CellStride);
-    return lines;
+// Whether two steps that take candidates have the same reason: the same rule, applied
+// to the same circles, line, cells and numbers.
+bool SameReason(const TStep& a, const TStep& b) {
+    return a.Rule == b.Rule && a.SourceRow == b.SourceRow && a.SourceCol == b.SourceCol &&
+           a.PartnerRow == b.PartnerRow && a.PartnerCol == b.PartnerCol && a.Line == b.Line &&
+           a.Index == b.Index && a.Cells == b.Cells && a.Numbers == b.Numbers;
 }
 
-// Why a step takes candidates, as the first part of a Leaves or Leave sentence: its
-// rule's Reason with the step's circles, numbers, cells and lines.
-std::string ReasonWords(const TGameState& state, const TStep& step) {
-    const TRuleEntry& rule = RuleEntry(step.Rule);
-    if (!rule.Reason)
-        return {};
-    const bool row = step.Line == TLine::Row;
-    const auto circle = [&](bool named, std::int32_t r, std::int32_t c) {
-        return named ? CircleWords(state.Operators[r][c]) : std::string();
-    };
-    const auto place = [&](bool named, std::int32_t r, std::int32_t c) {
-        return named ? PointWords(r, c) : std::string();
-    };
-    const bool first = rule.Circles >= 1, second = rule.Circles >= 2;
-    return FillWords(rule.Reason, {circle(first, step.SourceRow, step.SourceCol),
-                                   place(first, step.SourceRow, step.SourceCol),
-                                   circle(second, step.PartnerRow, step.PartnerCol),
-                                   place(second, step.PartnerRow, step.PartnerCol),
-                                   NumbersWords(step.Numbers), CellsWords(step.Cells),
-                                   step.Index >= 0 ? LineWords(row, step.Index) : std::string(),
-                                   LinesWords(row, LinesOf(step.Cells, row)),
-                                   LinesWords(!row, LinesOf(step.Cells, !row))});
-}
-
-// The explanation of a chain, sentence by sentence, from the board's numbers: what
-// each step leaves its cells, counted from the numbers the board and the chain's own
-// placements leave, and the chain's steps alone.
+// The explanation of a chain, claim by claim, from the board's numbers: what each
+// step leaves its cells, counted from the numbers the board and the chain's own
+// placements leave, and the cells and circles the claims name.
 struct TExplanation {
-    std::vector<std::string> Sentences;
+    std::vector<TClaim> Claims;
     std::vector<TSpot> Cells, Circles;
 };
 
 TExplanation Explain(const TGameState& state, const TNumbers& numbers,
                      const std::vector<TStep>& chain) {
-    using namespace hintwords;
     const std::int32_t n = state.Size;
     TCandidates left{};
     const auto place = [&](std::int32_t r, std::int32_t c, std::int32_t v) {
@@ -318,22 +313,19 @@ TExplanation Explain(const TGameState& state, const TNumbers& numbers,
         if (std::find(spots.begin(), spots.end(), TSpot{r, c}) == spots.end())
             spots.push_back({r, c});
     };
-    // The sentence being built: steps of one application that leave the same numbers
-    // share it, their cells named together.
-    std::string reason;
-    bool plural = false;
-    std::uint64_t cells = 0;
-    TNumberSet kept = 0;
-    // A cell left few numbers is told what it keeps, one left many what it loses.
-    TNumberSet taken = 0;
+    // The claim being gathered: steps of one application that leave the same numbers
+    // share it, their cells named together.  A cell left few numbers is told what it
+    // keeps, one left many what it loses.
+    TClaim open;
+    TNumberSet kept = 0, taken = 0;
     const auto flush = [&] {
-        if (cells && CountOf(kept) <= FewNumbers)
-            out.Sentences.push_back(FillWords(plural ? Leave : Leaves,
-                                              {reason, CellsWords(cells), NumbersWords(kept)}));
-        else if (cells)
-            out.Sentences.push_back(FillWords(plural ? RuleOutPlural : RulesOut,
-                                              {reason, CellsWords(cells), NumbersWords(taken)}));
-        cells = 0;
+        if (open.Cells) {
+            const bool few = CountOf(kept) <= FewNumbers;
+            open.Kind = few ? TClaimKind::Keeps : TClaimKind::RulesOut;
+            open.Numbers = few ? kept : taken;
+            out.Claims.push_back(std::move(open));
+        }
+        open = TClaim{};
     };
     for (std::size_t i = 0; i < chain.size(); ++i) {
         const TStep& step = chain[i];
@@ -348,29 +340,27 @@ TExplanation Explain(const TGameState& state, const TNumbers& numbers,
             spot(out.Circles, step.PartnerRow, step.PartnerCol);
         if (step.Number != 0) {
             flush();
-            const bool alone = chain.size() == 1;
-            const std::string cell =
-                alone ? CellWords(step.Row, step.Col) : CellsWords(CellBit(step.Row, step.Col));
-            const std::string v = std::to_string(step.Number);
-            const std::string line = LineWords(step.Line == TLine::Row, step.Index);
-            out.Sentences.push_back(FillWords(alone ? rule.Alone : rule.After, {cell, v, line}));
+            TClaim& placed = out.Claims.emplace_back();
+            placed.Kind = TClaimKind::Places;
+            placed.Reason = step;
+            placed.Cells = CellBit(step.Row, step.Col);
+            placed.Numbers = NumberBit(step.Number);
+            placed.Steps = {static_cast<std::int32_t>(i)};
             place(step.Row, step.Col, step.Number);
             continue;
         }
         const TNumberSet lost = left[step.Row][step.Col] & step.Removed;
         left[step.Row][step.Col] &= static_cast<TNumberSet>(~step.Removed);
-        const bool stepPlural = rule.PluralReason;
-        std::string stepReason = ReasonWords(state, step);
         const bool few = CountOf(left[step.Row][step.Col]) <= FewNumbers;
-        if (!cells || stepReason != reason || few != (CountOf(kept) <= FewNumbers) ||
+        if (!open.Cells || !SameReason(step, open.Reason) || few != (CountOf(kept) <= FewNumbers) ||
             (few ? left[step.Row][step.Col] != kept : lost != taken)) {
             flush();
-            reason = std::move(stepReason);
-            plural = stepPlural;
+            open.Reason = step;
             kept = left[step.Row][step.Col];
             taken = lost;
         }
-        cells |= CellBit(step.Row, step.Col);
+        open.Cells |= CellBit(step.Row, step.Col);
+        open.Steps.push_back(static_cast<std::int32_t>(i));
     }
     flush();
     return out;
@@ -411,8 +401,9 @@ bool NextStep(const TGameState& state, const TNumbers& numbers, THint& hint) {
         if (told.Number == 0)
             told.Removed &= bestUsed[i];
     }
+    hint.Premises = PremisesOf(reasoning, best);
     TExplanation explanation = Explain(state, numbers, hint.Chain);
-    hint.Text = Sentences(explanation.Sentences);
+    hint.Claims = std::move(explanation.Claims);
     hint.Cells = std::move(explanation.Cells);
     hint.Circles = std::move(explanation.Circles);
     return true;
@@ -440,8 +431,6 @@ THint Choice(TBoundedSolver& solver, const TNumbers& numbers, const TNumbers& co
                     THint hint;
                     hint.Kind = THintKind::FreeChoice;
                     hint.Row = r, hint.Col = c, hint.Number = completion[r][c];
-                    hint.Text =
-                        Fill(hintwords::FreeChoice, {CellWords(r, c), std::to_string(hint.Number)});
                     return hint;
                 }
                 sure = sure && answer == TAnswer::No;
@@ -452,17 +441,13 @@ THint Choice(TBoundedSolver& solver, const TNumbers& numbers, const TNumbers& co
             }
         }
     }
-    if (only.Row != -1)
-        only.Text = Fill(hintwords::OnlyChoice,
-                         {CellWords(only.Row, only.Col), std::to_string(only.Number)});
     return only;
 }
 
 // A hint about no cell (Row and Col -1).
-THint HintWithoutCell(THintKind kind, const char* text) {
+THint HintWithoutCell(THintKind kind) {
     THint hint;
     hint.Kind = kind;
-    hint.Text = text;
     return hint;
 }
 
@@ -486,30 +471,29 @@ THint FindHint(const TGameState& state, const TNumbers& numbers, std::int64_t se
         TNumbers filling{};
         switch (solver.Completable(TNumbers{}, &filling)) {
         case TAnswer::No:
-            return HintWithoutCell(THintKind::NoSolution, hintwords::NoSolution);
+            return HintWithoutCell(THintKind::NoSolution);
         case TAnswer::Unknown:
-            return HintWithoutCell(THintKind::NoSureHint, hintwords::NoSureHint);
+            return HintWithoutCell(THintKind::NoSureHint);
         case TAnswer::Yes:
             break;
         }
         const THint hint = WrongNumber(solver, numbers, filling, n);
-        return hint.Row == -1 ? HintWithoutCell(THintKind::NoSureHint, hintwords::NoSureHint)
-                              : hint;
+        return hint.Row == -1 ? HintWithoutCell(THintKind::NoSureHint) : hint;
     }
     // The engine's steps are sure whether or not the numbers can be completed.
     THint hint;
     if (NextStep(state, numbers, hint))
         return hint;
     if (answer == TAnswer::Unknown)
-        return HintWithoutCell(THintKind::NoSureHint, hintwords::NoSureHint);
+        return HintWithoutCell(THintKind::NoSureHint);
     hint = Choice(solver, numbers, completion, n);
     if (hint.Row != -1)
         return hint;
     for (std::int32_t r = 0; r < n; ++r)
         for (std::int32_t c = 0; c < n; ++c)
             if (numbers[r][c] == 0)
-                return HintWithoutCell(THintKind::NoSureHint, hintwords::NoSureHint);
-    return HintWithoutCell(THintKind::Complete, hintwords::Complete);
+                return HintWithoutCell(THintKind::NoSureHint);
+    return HintWithoutCell(THintKind::Complete);
 }
 
 } // namespace diagora

@@ -7,7 +7,6 @@
 #include "model/state.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace diagora {
@@ -28,6 +27,28 @@ struct TSpot {
     friend bool operator==(const TSpot&, const TSpot&) = default;
 };
 
+// One sentence's worth of a hint's explanation: what the steps of one rule
+// application that leave their cells alike establish, or a placement.
+enum class TClaimKind : std::uint8_t {
+    Keeps,    // Reason leaves each of Cells only Numbers
+    RulesOut, // Reason takes Numbers from each of Cells, which keep more than a few
+    Places,   // the cell of Reason must hold Reason.Number, by its rule
+};
+
+struct TClaim {
+    TClaimKind Kind = TClaimKind::Places;
+    // The first step told: its Rule and the facts of its reason (Source, Partner, Line,
+    // Index, Cells and Numbers as TStep describes them), which every step told shares;
+    // for Places the placement itself (Row, Col, Number, and the Line and Index of a
+    // HiddenSingle).
+    TStep Reason;
+    TCellSet Cells = 0;     // Keeps, RulesOut: the cells; Places: the placed cell
+    TNumberSet Numbers = 0; // what the cells keep (Keeps) or lose (RulesOut); Places: the number
+    std::vector<std::int32_t> Steps; // the steps of the hint's Chain told, by index
+
+    friend bool operator==(const TClaim&, const TClaim&) = default;
+};
+
 struct THint {
     THintKind Kind = THintKind::Complete;
     std::int32_t Row = -1; // the cell the hint is about; -1 for Complete
@@ -35,17 +56,26 @@ struct THint {
     std::int32_t Number = 0;      // the wrong number, or the one the cell must or can hold
     TStep Step;                   // for NextStep: the engine's placement
     TRule Why = TRule::Exclusion; // for a NakedSingle: the rule that took the last candidate
-    std::string Text;             // what the player reads, e.g. "Row 4, column 1 must be 3: 3 has
-                                  // no other place in row 4.": for NextStep the sentences of
-                                  // Chain, one per step (steps of one rule application that
-                                  // leave their cells the same numbers share one), in order
     // For NextStep: the steps of the explanation in the engine's order, the placement
     // last.  Exclusions are left out: a number on the board, or placed by an earlier
     // step of the chain, leaves its row and column, as every player sees.
     std::vector<TStep> Chain;
-    std::vector<TSpot> Cells;   // for NextStep: the cells the text names, to be outlined
-    std::vector<TSpot> Circles; // for NextStep: the points of the circles it names
+    // Beside each step of Chain, the earlier steps of Chain it relies on, by index, in
+    // order (through the Exclusions left out: a step relying on an Exclusion relies on
+    // the placement it spreads).  Empty for a step that follows from the board's numbers.
+    std::vector<std::vector<std::int32_t>> Premises;
+    // For NextStep: the explanation, one claim per sentence in the order told, the
+    // placement last.  Steps of one rule application that leave their cells the same
+    // numbers share a claim; a claim about cells that keep at most FewNumbers numbers
+    // says what they keep, any other what they lose.
+    std::vector<TClaim> Claims;
+    std::vector<TSpot> Cells;   // for NextStep: the cells the claims name, to be outlined
+    std::vector<TSpot> Circles; // for NextStep: the points of the circles they name
 };
+
+// The most numbers a claim's cells may keep for it to say what they keep rather than
+// what they lose.
+inline constexpr int FewNumbers = 2;
 
 // The hint for the player's numbers on the board (1..N, 0 for an empty cell; the
 // Size x Size block is read, and any other number counts as a wrong one), in this
@@ -59,8 +89,8 @@ struct THint {
 // - otherwise a cell that the reasoning engine (all three tiers) fills from them: of
 //   all the cells it fills, the one whose explanation is shortest (the first on a
 //   tie), with that explanation: every step it relies on, back to the numbers on the
-//   board, in plain words (never a candidate the engine took that the explanation
-//   does not need);
+//   board, as claims (never a candidate the engine took that the explanation does not
+//   need);
 // - otherwise, where the rules place nothing, the first empty cell whose number differs
 //   between solutions, with the number of one of them; or, for a board with one
 //   completion, the first empty cell with its number;
@@ -70,8 +100,8 @@ struct THint {
 // particular: a wrong number is then one that a completion of the numbers kept so far
 // changes, a choice one that the solver surely found, and where nothing is sure the
 // answer is NoSureHint (never met on the boards of the benchmark).  Reads Size, Op and
-// Value, never Solution, and writes nothing.  A Size outside 4..6 gives Complete with an
-// empty text.
+// Value, never Solution, and writes nothing.  A Size outside 4..6 gives Complete with
+// no cell.
 THint FindHint(const TGameState& state, const TNumbers& numbers);
 
 // The work FindHint gives the solver: search steps for all its calls together.

@@ -11,4 +11,3 @@
 #include "model/rules.h"
 #include "model/session.h"
 #include "model/state.h"
-#include "model/words.h"

@@ -4,7 +4,6 @@
 #include "model/progress.h"
 
 #include "model/circles.h"
-#include "model/words.h"
 
 #include <array>
 
@@ -28,27 +27,6 @@ bool Broken(const TOperator& point, const std::array<std::int32_t, 4>& corners) 
         return left != 0 && right != 0 && !detail::DiagonalHolds(*kind, point.Value, left, right);
     };
     return fails(corners[0], corners[3]) || fails(corners[2], corners[1]);
-}
-
-std::string Describe(const TGameState& state, const TProgress& progress) {
-    namespace say = diagora::say;
-    const std::string empty = say::EmptyCells(progress.Empty);
-    switch (progress.Finding) {
-    case TFinding::Fits:
-        return progress.Empty == 0 ? say::FullAndFitting() : say::AllFits(empty);
-    case TFinding::TooLarge:
-        return say::TooLarge(empty, CellWords(progress.Row, progress.Col), progress.Number,
-                             state.Size);
-    case TFinding::RowRepeat:
-        return say::LineRepeat(empty, LineWords(true, progress.Row), progress.Number);
-    case TFinding::ColumnRepeat:
-        return say::LineRepeat(empty, LineWords(false, progress.Col), progress.Number);
-    case TFinding::CircleBroken:
-        return say::CircleDoesNotHold(empty,
-                                      CircleWords(state.Operators[progress.Row][progress.Col]),
-                                      CirclePlaceWords(progress.Row, progress.Col));
-    }
-    return empty;
 }
 
 // The first fault, in the order the contract names.
@@ -119,7 +97,6 @@ TProgress CheckProgress(const TGameState& state, const TNumbers& numbers) {
     }
     TProgress progress = FirstFault(state, written);
     progress.Empty = empty;
-    progress.Text = Describe(state, progress);
     return progress;
 }
 

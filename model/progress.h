@@ -6,7 +6,6 @@
 #include "model/state.h"
 
 #include <cstdint>
-#include <string>
 
 namespace diagora {
 
@@ -24,8 +23,6 @@ struct TProgress {
     std::int32_t Row = -1; // the cell, line or point of the finding; -1 where it names none
     std::int32_t Col = -1;
     std::int32_t Number = 0; // the number of TooLarge and of a repeat
-    std::string Text;        // what the player is told, e.g. "3 cells are empty. Row 2 holds
-                             // 5 more than once."
 };
 
 // Judges the numbers written on the board (1..6, 0 for an empty cell; the Size x Size
@@ -38,7 +35,7 @@ struct TProgress {
 // corner of "e" or "o" has the wrong parity.  Fits when none is found; then nothing
 // is said about whether the numbers can still be completed.  Numbers outside 0..6
 // count as empty.  Reads Size, Op and Value, never Solution, and writes nothing.  A
-// Size outside 4..6 gives Fits with no empty cell and an empty text.
+// Size outside 4..6 gives Fits with no empty cell.
 TProgress CheckProgress(const TGameState& state, const TNumbers& numbers);
 
 } // namespace diagora

@@ -20,9 +20,9 @@ using TCandidates = std::array<std::array<TNumberSet, 6>, 6>;
 // Which rules the engine may use: tier one alone, tiers one and two, or all three.
 enum class TTier : std::uint8_t { One = 1, Two = 2, Three = 3 };
 
-// The rules, in the order the engine tries them (each rule's tier, statement and
-// sentences are its entry of RuleTable below).  A line is a row or a column; a corner
-// is one of the four cells round a circle.
+// The rules, in the order the engine tries them (each rule's tier is its entry of
+// RuleTable below).  A line is a row or a column; a corner is one of the four cells
+// round a circle.
 enum class TRule : std::uint8_t {
     Exclusion, // tier one
     NakedSingle,
@@ -41,77 +41,27 @@ enum class TRule : std::uint8_t {
     CirclePair,
 };
 
-// One rule: the tier that allows it, its name and one-line statement (the README's
-// list of rules is made of them), and the words a hint explains its steps with.
-// - Reason, for a rule that takes candidates: the first part of a hintwords::Leaves
-//   or RulesOut sentence (Leave and RuleOutPlural where PluralReason), with the
-//   places {1} the circle, {2} its place, {3} the second circle and {4} its place (of
-//   a CirclePair), {5} the numbers, {6} the cells, {7} the line, {8} the lines of the
-//   line's kind through the cells and {9} the crossing lines through them.
-// - Alone and After, for a placement: the sentence of a placement that the board
-//   shows at once, and the one that follows earlier sentences, with the places {1}
-//   the cell, {2} the number and {3} the line.
-// - Circles: how many circles a step of the rule names (its Source, then Partner).
-// Null where a rule has no such words: Exclusion is never told (the board shows it).
+// One rule: the tier that allows it, and how many circles a step of the rule names
+// (its Source, then Partner).
 struct TRuleEntry {
     TRule Rule;
     TTier Tier;
-    const char* Name;
-    const char* Statement;
-    const char* Reason = nullptr;
-    bool PluralReason = false;
-    const char* Alone = nullptr;
-    const char* After = nullptr;
     int Circles = 0;
 };
 
 inline constexpr TRuleEntry RuleTable[] = {
-    {TRule::Exclusion, TTier::One, "Exclusion",
-     "A placed number leaves the candidates of the other cells of its row and column."},
-    {TRule::NakedSingle, TTier::One, "Naked single",
-     "A cell with one candidate left gets that number.", nullptr, false,
-     "{1} must be {2}: every other number stands in its row or column already.",
-     "So {1} must be {2}."},
-    {TRule::HiddenSingle, TTier::One, "Hidden single",
-     "A number with one place left in a line goes there.", nullptr, false,
-     "{1} must be {2}: {2} has no other place in {3}.",
-     "So {2} has no other place in {3}: {1} must be {2}."},
-    {TRule::CircleDiagonal, TTier::One, "Circle diagonal",
-     "A circle keeps in each corner only the numbers that some candidate of the opposite "
-     "corner completes to its number on their diagonal; \"e\" keeps even, \"o\" odd numbers.",
-     "The circle {1} ({2})", false, nullptr, nullptr, 1},
-    {TRule::NakedPair, TTier::Two, "Naked pair",
-     "Two cells of a line that can hold only the same two numbers: those numbers leave the "
-     "rest of the line.",
-     "The pair {5} in {6}"},
-    {TRule::HiddenPair, TTier::Two, "Hidden pair",
-     "Two numbers that can go only into the same two cells of a line: those cells keep only "
-     "those two.",
-     "In {7}, {5} fit only {9}, which"},
-    {TRule::CircleFourCells, TTier::Two, "Circle's four cells",
-     "A circle keeps a candidate only if some choice of all four corners, different along "
-     "rows and columns, satisfies it.",
-     "The four cells round the circle {1} ({2})", true, nullptr, nullptr, 1},
-    {TRule::NakedTriple, TTier::Two, "Naked triple",
-     "Three cells of a line that can hold only three numbers between them: those numbers "
-     "leave the rest of the line.",
-     "The triple {5} in {6}"},
-    {TRule::XWing, TTier::Three, "X-wing",
-     "A number whose places in two rows lie in the same two columns leaves the rest of those "
-     "columns (and the same with rows and columns swapped).",
-     "In {8}, {5} fits only {9}, which"},
-    {TRule::Swordfish, TTier::Three, "Swordfish",
-     "The same over three rows whose places lie in three columns.",
-     "In {8}, {5} fits only {9}, which"},
-    {TRule::CircleAndLines, TTier::Three, "Circle and its lines",
-     "A circle keeps a candidate only if some choice of its four corners leaves each of its "
-     "two rows and two columns a place for every number still missing there.",
-     "The circle {1} ({2}), with a place for every number in its rows and columns,", false, nullptr,
-     nullptr, 1},
-    {TRule::CirclePair, TTier::Three, "Circle pair",
-     "Two circles whose cells share a row or a column keep a candidate only if some choice of "
-     "all their corners, different along rows and columns, satisfies both.",
-     "The circles {1} ({2}) and {3} ({4}), taken together,", true, nullptr, nullptr, 2},
+    {TRule::Exclusion, TTier::One},
+    {TRule::NakedSingle, TTier::One},
+    {TRule::HiddenSingle, TTier::One},
+    {TRule::CircleDiagonal, TTier::One, 1},
+    {TRule::NakedPair, TTier::Two},
+    {TRule::HiddenPair, TTier::Two},
+    {TRule::CircleFourCells, TTier::Two, 1},
+    {TRule::NakedTriple, TTier::Two},
+    {TRule::XWing, TTier::Three},
+    {TRule::Swordfish, TTier::Three},
+    {TRule::CircleAndLines, TTier::Three, 1},
+    {TRule::CirclePair, TTier::Three, 2},
 };
 
 // The entry of rule, which must be one of TRule's.

@@ -70,6 +70,19 @@ constexpr bool HasPoint(TPointSet Set, std::int32_t Row, std::int32_t Col) {
     return (Set >> PointIndex(Row, Col) & 1u) != 0;
 }
 
+// The corner of cell (Row, Col) at which point [PointRow][PointCol] stands, or None
+// when it is not one of the cell's four.  Reads only its arguments.
+enum class TCorner : std::uint8_t { None, UpperLeft, UpperRight, LowerLeft, LowerRight };
+constexpr TCorner CornerOf(std::int32_t Row, std::int32_t Col, std::int32_t PointRow,
+                           std::int32_t PointCol) {
+    const std::int32_t below = Row - PointRow, right = Col - PointCol; // 0 or 1 at a corner
+    if ((below != 0 && below != 1) || (right != 0 && right != 1))
+        return TCorner::None;
+    if (below == 1)
+        return right == 1 ? TCorner::UpperLeft : TCorner::UpperRight;
+    return right == 1 ? TCorner::LowerLeft : TCorner::LowerRight;
+}
+
 // The clue circle of one interior grid point.  Op is "+", "-", "*", "÷" (U+00F7,
 // UTF-8), "e", "o", or empty for no circle.  Value is the circle's number and is
 // only meaningful for the four arithmetic operators; nothing ever resets it.

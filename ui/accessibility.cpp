@@ -5,7 +5,7 @@
 
 #include "ui/controls.h"
 
-#include "model/words.h"
+#include "presentation/words.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -26,9 +26,8 @@ namespace {
 constexpr int GridSize = 6;   // cells per row and column of the largest board
 constexpr int PointsSize = 5; // interior points per row and column of the largest board
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
+namespace words = diagora::words;
+namespace say = diagora::words::say;
 
 // What a control of the window is on the board.
 struct BoardPlace {
@@ -179,20 +178,19 @@ public:
     }
     // What a cell holds, as the confirmation of a change says it: "5", "5, mistake",
     // "empty", "empty, notes 1, 3".
-    std::string Content(int r, int c) const {
+    QString Content(int r, int c) const {
         const diagora::TCell& cell = session.Cell(r, c);
-        return diagora::CellContentWords(cell.Number, cell.Notes, session.Mistake(r, c));
+        return words::CellContent(cell.Number, cell.Notes, session.Mistake(r, c));
     }
     // The circles at the corners of cell (r, c), each as "circle sum 7 at lower right".
-    std::vector<std::string> CornerCircles(int r, int c) const {
-        std::vector<std::string> circles;
+    QStringList CornerCircles(int r, int c) const {
+        QStringList circles;
         for (int pr = r - 1; pr <= r; ++pr)
             for (int pc = c - 1; pc <= c; ++pc)
                 if (pr >= 0 && pc >= 0 && pr < PointsSize && pc < PointsSize &&
                     diagora::HasPoint(Circles(), pr, pc))
-                    circles.push_back(diagora::CornerCircleWords(
-                        diagora::CircleWords(session.State().Operators[pr][pc]),
-                        diagora::CornerWords(r, c, pr, pc)));
+                    circles.append(words::CornerCircle(session.State().Operators[pr][pc],
+                                                       diagora::CornerOf(r, c, pr, pc)));
         return circles;
     }
     // Marks the recital heard when the reader has entered the board since.
@@ -310,7 +308,7 @@ private:
 
 QString BoardAnchor::Description() const {
     // Levels 3 to 5 make puzzles whose circles allow exactly one filling.
-    return QString::fromStdString(diagora::say::BoardKeys(session.State().Level >= 3));
+    return say::BoardKeys(session.State().Level >= 3);
 }
 
 BoardAnchor::BoardAnchor(QWidget& window, const diagora::TPlay& play, TBoardControls controls)
@@ -377,11 +375,10 @@ public:
         if (t == QAccessible::Description) {
             const BoardPlace place = Place();
             if (place.kind == BoardPlace::Cell)
-                return Q(diagora::ListWords(AnchorOf(widget())->CornerCircles(place.row, place.col),
-                                            diagora::TList::Commas));
+                return words::Run(AnchorOf(widget())->CornerCircles(place.row, place.col));
             if (place.kind == BoardPlace::Circle)
-                return QString::fromStdString(diagora::CircleRuleWords(
-                    AnchorOf(widget())->session.State().Operators[place.row][place.col]));
+                return words::CircleRule(
+                    AnchorOf(widget())->session.State().Operators[place.row][place.col]);
         }
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
@@ -558,17 +555,15 @@ void Rename(QWidget* control, const QString& name) {
 QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool onCell,
                      bool focusMoved) {
     using diagora::TAction;
-    namespace say = diagora::say;
     const diagora::TSession& session = anchor.session;
     const std::int32_t row = anchor.play.SelRow(), col = anchor.play.SelCol();
-    const auto cellWords = [&] { return diagora::CellWords(row, col); };
     switch (change.Action) {
     case TAction::Write:
     case TAction::Note: {
         if (row == -1)
             return {};
-        const std::string content = anchor.Content(row, col);
-        std::string message = onCell ? say::Holds(content) : say::CellHolds(cellWords(), content);
+        const QString content = anchor.Content(row, col);
+        QStringList message{onCell ? say::Holds(content) : say::CellHolds(row, col, content)};
         // The notes that the number took out of its row and column.
         const std::int32_t number = session.Cell(row, col).Number;
         std::int32_t lost = 0;
@@ -576,19 +571,16 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
             if ((cell.Row != row || cell.Col != col) && cell.Before.Notes != cell.After.Notes)
                 ++lost;
         if (change.Action == TAction::Write && number != 0 && lost > 0)
-            message = diagora::Joined(message, say::NotesRemoved(number, lost));
+            message.append(say::NotesRemoved(number, lost));
         // A write can break only the circles at the corners of its cell.
         for (std::uint32_t broke = session.BrokenCircles() & ~change.BrokenBefore; broke != 0;
              broke &= broke - 1) {
             const int point = std::countr_zero(broke);
-            message = diagora::Joined(
-                message,
-                say::CircleBroken(diagora::CircleWords(session.State().Operators[diagora::PointRow(
-                                      point)][diagora::PointCol(point)]),
-                                  diagora::CornerWords(row, col, diagora::PointRow(point),
-                                                       diagora::PointCol(point))));
+            const std::int32_t pr = diagora::PointRow(point), pc = diagora::PointCol(point);
+            message.append(say::CircleBroken(session.State().Operators[pr][pc],
+                                             diagora::CornerOf(row, col, pr, pc)));
         }
-        return Q(message);
+        return words::Sentences(message);
     }
     case TAction::Undo:
     case TAction::Redo: {
@@ -599,35 +591,34 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
             if (cell.Before != cell.After)
                 ++back;
         if (change.Replayed == TAction::ClearAll)
-            return Q(undo ? say::ClearAllUndone(back) : say::ClearAllRedone());
+            return undo ? say::ClearAllUndone(back) : say::ClearAllRedone();
         if (focusMoved)
-            return Q(undo ? say::UndoneHere() : say::RedoneHere());
-        return Q(undo ? say::Undone(cellWords(), anchor.Content(row, col))
-                      : say::Redone(cellWords(), anchor.Content(row, col)));
+            return undo ? say::UndoneHere() : say::RedoneHere();
+        return undo ? say::Undone(row, col, anchor.Content(row, col))
+                    : say::Redone(row, col, anchor.Content(row, col));
     }
     case TAction::Reopen:
-        return Q(say::Reopened());
+        return say::Reopened();
     case TAction::ClearAll:
-        return Q(say::AllCleared());
+        return say::AllCleared();
     case TAction::Show:
-        return Q(say::SolutionShown());
+        return say::SolutionShown();
     case TAction::NoteMode:
-        return Q(session.NoteMode() ? say::NotesOn() : say::NotesOff());
+        return session.NoteMode() ? say::NotesOn() : say::NotesOff();
     case TAction::Marks:
-        return Q(session.MarkMistakes() ? say::MarksOn() : say::MarksOff());
+        return session.MarkMistakes() ? say::MarksOn() : say::MarksOff();
     case TAction::NewPuzzle: {
         // Heard now only while the window is in front; otherwise, as at start-up, the
         // reader hears the circles when it first enters the board.
         anchor.recited = anchor.Window()->isVisible() && anchor.Window()->isActiveWindow();
         anchor.entered = false;
         const std::int32_t circles = std::popcount(anchor.Circles());
-        std::vector<std::string> sentences;
+        QStringList names;
         for (int r = 0; r < PointsSize; ++r)
             for (int c = 0; c < PointsSize; ++c)
                 if (diagora::HasPoint(anchor.Circles(), r, c))
-                    sentences.push_back(anchor.CircleName(r, c).toStdString());
-        return Q(say::NewPuzzle(diagora::BoardWords(session.State().Size, circles),
-                                session.State().Level >= 3, sentences));
+                    names.append(anchor.CircleName(r, c));
+        return say::NewPuzzle(session.State().Size, circles, session.State().Level >= 3, names);
     }
     case TAction::None:
     case TAction::Select:
@@ -653,7 +644,7 @@ void AttachBoard(QWidget& Window, const diagora::TPlay& Play, TBoardControls Con
         for (int c = 0; c < GridSize; ++c)
             Rename(anchor->controls.Cells[r][c], anchor->CellName(r, c));
     if (auto* bar = Window.findChild<QMenuBar*>(); bar && bar->accessibleName().isEmpty())
-        bar->setAccessibleName(Q(diagora::MainMenuName()));
+        bar->setAccessibleName(words::MainMenuName());
 }
 
 void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus Focus) {
@@ -764,32 +755,27 @@ QString Reading(const QWidget& Window, TReading What) {
     if (row == -1 || col == -1)
         return {};
     if (What == TReading::Circles)
-        return Q(diagora::say::CornerCirclesReading(diagora::CellWords(row, col),
-                                                    anchor->CornerCircles(row, col)));
+        return say::CornerCirclesReading(row, col, anchor->CornerCircles(row, col));
     const bool across = What == TReading::Row;
-    std::vector<std::string> contents;
+    QStringList contents;
     for (std::int32_t k = 0; k < session.State().Size; ++k)
-        contents.push_back(across ? anchor->Content(row, k) : anchor->Content(k, col));
-    return Q(diagora::say::LineReading(diagora::LineWords(across, across ? row : col), contents));
+        contents.append(across ? anchor->Content(row, k) : anchor->Content(k, col));
+    return say::LineReading(across, across ? row : col, contents);
 }
 
 QString CellAccessibleName(std::int32_t Row, std::int32_t Col, const QString& Text, bool Selected,
                            diagora::TNumberSet Notes, bool Mistake) {
-    const std::string content =
-        diagora::CellContentWords(Text.isEmpty() ? 0 : Text.toInt(), Notes, Mistake);
-    return Q(diagora::CellName(diagora::CellWords(Row, Col), content, Selected));
+    return words::CellName(
+        Row, Col, words::CellContent(Text.isEmpty() ? 0 : Text.toInt(), Notes, Mistake), Selected);
 }
 
 QString CircleAccessibleName(std::int32_t Row, std::int32_t Col, const diagora::TOperator& Point,
                              bool Broken) {
-    const std::string words = diagora::CircleWords(Point);
-    if (words.empty())
-        return {};
-    return Q(diagora::CircleName(words, diagora::CirclePlaceWords(Row, Col), Broken));
+    return words::CircleName(Row, Col, Point, Broken);
 }
 
 QString BoardAccessibleName(std::int32_t Size, std::int32_t Circles) {
-    return Q(diagora::BoardName(diagora::BoardWords(Size, Circles)));
+    return words::BoardName(Size, Circles);
 }
 
 #include "accessibility.moc"

@@ -7,6 +7,8 @@
 #include "ui/helpwindow.h"
 #include "ui/layout.h"
 
+#include "presentation/words.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -39,11 +41,16 @@
 #error "DIAGORA_WEBSITE_URL must be set by the build"
 #endif
 
+#ifndef DIAGORA_VERSION
+#error "DIAGORA_VERSION must be set by the build"
+#endif
+
 TfDiagora* fDiagora = nullptr;
 
 namespace {
 
-const QString Caption = QString::fromUtf8(Form.Caption);
+namespace words = diagora::words;
+using words::TText;
 
 QFont PixelFont(const QFont& base, int pixels, bool bold) {
     QFont font = base;
@@ -143,7 +150,8 @@ QWidget* MakeControl(QWidget* parent, const TControlLayout& row, const QString& 
 void ReadControls(QWidget* parent) {
     for (const TControlLayout& row : FormControls()) {
         const QString name = QString::fromUtf8(row.Name);
-        const QString caption = row.Caption ? QString::fromUtf8(row.Caption) : QString();
+        const QString caption =
+            row.Digits ? QString::fromUtf8(row.Digits) : words::Text(row.Caption);
         for (int r = 0; r < row.Rows; ++r) {
             for (int c = 0; c < row.Cols; ++c) {
                 const QRect geometry = row.Geometry.translated(row.Step.x() * c, row.Step.y() * r);
@@ -224,7 +232,7 @@ TfDiagora::~TfDiagora() {
 
 void TfDiagora::ReadLayout() {
     setObjectName("fDiagora");
-    setWindowTitle(Caption);
+    setWindowTitle(words::Text(TText::Caption));
     setFont(WindowFont());
 
     BuildMenu();
@@ -354,67 +362,67 @@ void TfDiagora::BuildMenu() {
     };
 
     // The three menus open with Alt and their first letter, as in other programs.
-    mPuzzle = mMenu->addMenu("&Puzzle");
+    mPuzzle = mMenu->addMenu(words::Text(TText::PuzzleMenu));
     mPuzzle->setObjectName("mPuzzle");
-    mPuzzleNew = item(mPuzzle, "mPuzzleNew", "New", &TfDiagora::mPuzzleNewClick, false,
-                      {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    mPuzzleUndo = item(mPuzzle, "mPuzzleUndo", "Undo", &TfDiagora::mPuzzleUndoClick, false,
-                       {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    mPuzzleNew = item(mPuzzle, "mPuzzleNew", words::Text(TText::New), &TfDiagora::mPuzzleNewClick,
+                      false, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    mPuzzleUndo = item(mPuzzle, "mPuzzleUndo", words::Text(TText::Undo),
+                       &TfDiagora::mPuzzleUndoClick, false, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     mPuzzleRedo =
-        item(mPuzzle, "mPuzzleRedo", "Redo", &TfDiagora::mPuzzleRedoClick, false,
+        item(mPuzzle, "mPuzzleRedo", words::Text(TText::Redo), &TfDiagora::mPuzzleRedoClick, false,
              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    mPuzzleHint = item(mPuzzle, "mPuzzleHint", "Hint", &TfDiagora::mPuzzleHintClick, false,
-                       {QKeySequence(Qt::Key_H)});
-    mPuzzleCheck = item(mPuzzle, "mPuzzleCheck", "Check", &TfDiagora::mPuzzleCheckClick, false,
-                        {QKeySequence(Qt::CTRL | Qt::Key_K)});
+    mPuzzleHint = item(mPuzzle, "mPuzzleHint", words::Text(TText::Hint),
+                       &TfDiagora::mPuzzleHintClick, false, {QKeySequence(Qt::Key_H)});
+    mPuzzleCheck = item(mPuzzle, "mPuzzleCheck", words::Text(TText::Check),
+                        &TfDiagora::mPuzzleCheckClick, false, {QKeySequence(Qt::CTRL | Qt::Key_K)});
     mPuzzleUndo->setEnabled(false);
     mPuzzleRedo->setEnabled(false);
-    mPuzzleExit = item(mPuzzle, "mPuzzleExit", "Exit", &TfDiagora::mPuzzleExitClick, false,
-                       {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    mPuzzleExit = item(mPuzzle, "mPuzzleExit", words::Text(TText::Exit),
+                       &TfDiagora::mPuzzleExitClick, false, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
-    mOptions = mMenu->addMenu("&Options");
+    mOptions = mMenu->addMenu(words::Text(TText::OptionsMenu));
     mOptions->setObjectName("mOptions");
-    mOptionsSize = menu(mOptions, "mOptionsSize", "Puzzle size");
-    mOptionsSize4 =
-        item(mOptionsSize, "mOptionsSize4", "4 x 4", &TfDiagora::mOptionsSize4Click, true);
-    mOptionsSize5 =
-        item(mOptionsSize, "mOptionsSize5", "5 x 5", &TfDiagora::mOptionsSize5Click, true);
-    mOptionsSize6 =
-        item(mOptionsSize, "mOptionsSize6", "6 x 6", &TfDiagora::mOptionsSize6Click, true);
+    mOptionsSize = menu(mOptions, "mOptionsSize", words::Text(TText::SizeMenu));
+    mOptionsSize4 = item(mOptionsSize, "mOptionsSize4", words::SizeItem(4),
+                         &TfDiagora::mOptionsSize4Click, true);
+    mOptionsSize5 = item(mOptionsSize, "mOptionsSize5", words::SizeItem(5),
+                         &TfDiagora::mOptionsSize5Click, true);
+    mOptionsSize6 = item(mOptionsSize, "mOptionsSize6", words::SizeItem(6),
+                         &TfDiagora::mOptionsSize6Click, true);
     mOptionsSize6->setChecked(true);
-    mOptionsLevel = menu(mOptions, "mOptionsLevel", "Game level");
-    mOptionsLevel1 =
-        item(mOptionsLevel, "mOptionsLevel1", "Level 1", &TfDiagora::mOptionsLevel1Click, true);
-    mOptionsLevel2 =
-        item(mOptionsLevel, "mOptionsLevel2", "Level 2", &TfDiagora::mOptionsLevel2Click, true);
-    mOptionsLevel3 =
-        item(mOptionsLevel, "mOptionsLevel3", "Level 3", &TfDiagora::mOptionsLevel3Click, true);
-    mOptionsLevel4 =
-        item(mOptionsLevel, "mOptionsLevel4", "Level 4", &TfDiagora::mOptionsLevel4Click, true);
-    mOptionsLevel5 =
-        item(mOptionsLevel, "mOptionsLevel5", "Level 5", &TfDiagora::mOptionsLevel5Click, true);
+    mOptionsLevel = menu(mOptions, "mOptionsLevel", words::Text(TText::LevelMenu));
+    mOptionsLevel1 = item(mOptionsLevel, "mOptionsLevel1", words::LevelItem(1),
+                          &TfDiagora::mOptionsLevel1Click, true);
+    mOptionsLevel2 = item(mOptionsLevel, "mOptionsLevel2", words::LevelItem(2),
+                          &TfDiagora::mOptionsLevel2Click, true);
+    mOptionsLevel3 = item(mOptionsLevel, "mOptionsLevel3", words::LevelItem(3),
+                          &TfDiagora::mOptionsLevel3Click, true);
+    mOptionsLevel4 = item(mOptionsLevel, "mOptionsLevel4", words::LevelItem(4),
+                          &TfDiagora::mOptionsLevel4Click, true);
+    mOptionsLevel5 = item(mOptionsLevel, "mOptionsLevel5", words::LevelItem(5),
+                          &TfDiagora::mOptionsLevel5Click, true);
     // Level 5 needs a larger board than 4 x 4: the item is off while 4 x 4 is chosen,
     // and says why.
-    mOptionsLevel5->setToolTip("Level 5 needs a 5 x 5 or 6 x 6 board.");
+    mOptionsLevel5->setToolTip(words::Text(TText::LevelFiveNeeds));
     mOptionsLevel->setToolTipsVisible(true);
     mOptionsLevel1->setChecked(true);
     // Off at start-up: the game is played as ever until the player asks for marks.
-    mOptionsMarkMistakes = item(mOptions, "mOptionsMarkMistakes", "Mark mistakes",
+    mOptionsMarkMistakes = item(mOptions, "mOptionsMarkMistakes", words::Text(TText::MarkMistakes),
                                 &TfDiagora::mOptionsMarkMistakesClick, true);
 
-    mHelp = mMenu->addMenu("&Help");
+    mHelp = mMenu->addMenu(words::Text(TText::HelpMenu));
     mHelp->setObjectName("mHelp");
-    mHelpHowToPlay = item(mHelp, "mHelpHowToPlay", "How to play", &TfDiagora::mHelpHowToPlayClick,
-                          false, {QKeySequence(Qt::Key_F1)});
+    mHelpHowToPlay = item(mHelp, "mHelpHowToPlay", words::Text(TText::HowToPlay),
+                          &TfDiagora::mHelpHowToPlayClick, false, {QKeySequence(Qt::Key_F1)});
     MenuItem2 = mHelp->addSeparator();
     MenuItem2->setObjectName("MenuItem2");
-    mHelpCopyright =
-        item(mHelp, "mHelpCopyright", "Source and copyright", &TfDiagora::mHelpCopyrightClick);
+    mHelpCopyright = item(mHelp, "mHelpCopyright", words::Text(TText::Copyright),
+                          &TfDiagora::mHelpCopyrightClick);
     mHelpWebsite =
-        item(mHelp, "mHelpWebsite", "\"Ponderama\" website", &TfDiagora::mHelpWebsiteClick);
+        item(mHelp, "mHelpWebsite", words::Text(TText::Website), &TfDiagora::mHelpWebsiteClick);
     MenuItem1 = mHelp->addSeparator();
     MenuItem1->setObjectName("MenuItem1");
-    mHelpAbout = item(mHelp, "mHelpAbout", "About", &TfDiagora::mHelpAboutClick);
+    mHelpAbout = item(mHelp, "mHelpAbout", words::Text(TText::About), &TfDiagora::mHelpAboutClick);
 
     // F10 opens the menu bar at its first menu, wherever the focus is.
     auto* openMenuBar = new QAction(this);
@@ -532,7 +540,7 @@ void TfDiagora::mPuzzleHintClick() {
         outline(GridShapes[cell.Row][cell.Col], 0, CircleShapes[0][0]);
     for (const diagora::TSpot& point : hint.Circles)
         outline(CircleShapes[point.Row][point.Col], Board.CircleSize / 2, nullptr);
-    MessageDlg(this, Caption, QString::fromStdString(hint.Text));
+    MessageDlg(this, words::Text(TText::Caption), words::HintText(State, hint));
     if (hint.Row != -1)
         FocusBoard(hint.Row, hint.Col);
 }
@@ -541,8 +549,8 @@ void TfDiagora::mPuzzleHintClick() {
 void TfDiagora::mPuzzleCheckClick() {
     if (Session.Phase() != diagora::TPhase::Playing)
         return;
-    MessageDlg(this, Caption,
-               QString::fromStdString(diagora::CheckProgress(State, Session.Numbers()).Text));
+    MessageDlg(this, words::Text(TText::Caption),
+               words::CheckText(State, diagora::CheckProgress(State, Session.Numbers())));
 }
 
 // The keyboard focus on cell (Row, Col), which tells a screen reader the cell: at once
@@ -555,13 +563,13 @@ void TfDiagora::FocusBoard(std::int32_t Row, std::int32_t Col) {
 void TfDiagora::TellClosed() {
     switch (Session.Phase()) {
     case diagora::TPhase::Solved:
-        Tell(*this, QString::fromStdString(diagora::say::Solved()));
+        Tell(*this, words::say::Solved());
         break;
     case diagora::TPhase::Failed:
-        Tell(*this, QString::fromStdString(diagora::say::Failed()));
+        Tell(*this, words::say::Failed());
         break;
     case diagora::TPhase::Revealed:
-        Tell(*this, QString::fromStdString(diagora::say::Revealed()));
+        Tell(*this, words::say::Revealed());
         break;
     case diagora::TPhase::Playing:
         break;
@@ -574,9 +582,9 @@ void TfDiagora::TellRefusedNote(std::int32_t Number) {
     if (Session.Phase() != diagora::TPhase::Playing || Play.SelRow() == -1)
         return;
     if (Session.Cell(Play.SelRow(), Play.SelCol()).Number != 0)
-        Tell(*this, QString::fromStdString(diagora::say::NoNoteOnNumber()));
+        Tell(*this, words::say::NoNoteOnNumber());
     else if (Number > State.Size)
-        Tell(*this, QString::fromStdString(diagora::say::NoteTooLarge(State.Size)));
+        Tell(*this, words::say::NoteTooLarge(State.Size));
 }
 
 void TfDiagora::mPuzzleExitClick() {
@@ -636,7 +644,7 @@ void TfDiagora::mHelpHowToPlayClick() {
 }
 
 void TfDiagora::mHelpCopyrightClick() {
-    MessageDlg(this, Caption, QString::fromUtf8(Messages.Copyright));
+    MessageDlg(this, words::Text(TText::Caption), words::Text(TText::CopyrightText));
 }
 
 void TfDiagora::mHelpWebsiteClick() {
@@ -644,7 +652,8 @@ void TfDiagora::mHelpWebsiteClick() {
 }
 
 void TfDiagora::mHelpAboutClick() {
-    MessageDlg(this, QString::fromUtf8(Messages.AboutTitle), QString::fromUtf8(Messages.About));
+    MessageDlg(this, words::Text(TText::AboutTitle),
+               words::AboutText(QStringLiteral(DIAGORA_VERSION)));
 }
 
 void TfDiagora::laGridClick(std::int32_t Row, std::int32_t Col) {
@@ -679,7 +688,8 @@ void TfDiagora::btDoneClick() {
     if (change.Action == diagora::TAction::None)
         return;
     const bool solved = Session.Phase() == diagora::TPhase::Solved;
-    MessageDlg(this, Caption, QString::fromUtf8(solved ? Messages.Solved : Messages.NotSolved));
+    MessageDlg(this, words::Text(TText::Caption),
+               words::Text(solved ? TText::Solved : TText::NotSolved));
     Present(change);
     // After a wrong solution "Show" has the focus; after a right one the board, at the
     // cell that was selected (still red) or the first.
@@ -791,7 +801,7 @@ void TfDiagora::ShowPuzzle() {
             CircleLabels[r][c]->show();
             CircleLabels[r][c]->setText(CircleCaption(point));
             // The rule whole where the pointer rests, "÷" with its direction.
-            const QString rule = QString::fromStdString(diagora::CircleRuleWords(point));
+            const QString rule = words::CircleRule(point);
             CircleShapes[r][c]->setToolTip(rule);
             CircleLabels[r][c]->setToolTip(rule);
         }

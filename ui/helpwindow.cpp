@@ -3,7 +3,7 @@
 // Help > "How to play": the help text in a window of its own.
 #include "ui/helpwindow.h"
 
-#include "model/words.h"
+#include "presentation/words.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString Title = QStringLiteral("How to play");
 // Room for the tables' widest rows in the desktop's usual font; a smaller screen gets
 // four fifths of its height and width, with room for the frame beside.
 constexpr QSize PreferredSize(720, 760);
@@ -66,13 +65,13 @@ QString HowToPlayText() {
 
 THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("HelpWindow");
-    setWindowTitle(Title + QStringLiteral(" - Diagora"));
+    setWindowTitle(diagora::words::Text(diagora::words::TText::HelpTitle));
     setModal(false);
 
     Text = new QTextBrowser(this);
     Text->setObjectName("HelpText");
-    Text->setAccessibleName(Title);
-    Text->setAccessibleDescription(QString::fromStdString(diagora::HelpDescription()));
+    Text->setAccessibleName(diagora::words::Text(diagora::words::TText::HelpName));
+    Text->setAccessibleDescription(diagora::words::Text(diagora::words::TText::HelpDescription));
     // The arrow keys move a text cursor, as a screen reader's reading by line and word needs.
     Text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     Text->setOpenLinks(false);

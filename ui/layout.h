@@ -3,6 +3,8 @@
 // The window's layout: the form, the board's geometry and the table of its controls.
 #pragma once
 
+#include "presentation/words.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -43,9 +45,8 @@ inline constexpr TBoardGeometry Board{
     .CircleTextSize = {36, 17},
 };
 
-// The window itself.
+// The window itself (its caption is the words' TText::Caption).
 struct TFormLayout {
-    const char* Caption;
     QSize ClientSize; // the client area below the menu bar
     QPoint Place;     // outer top left corner on the screen
     int FontPixels;   // the window font, regular; every control without a font of its own
@@ -53,38 +54,25 @@ struct TFormLayout {
 };
 
 inline constexpr TFormLayout Form{
-    .Caption = "Diagora",
     .ClientSize = {1078, 590},
     .Place = {248, 56},
     .FontPixels = 17,
     .Face = "Liberation Sans",
 };
 
-// The window's own messages, each shown whole in a box titled with the caption (the
-// About box with AboutTitle): the verdicts of "Done", the source and copyright, and
-// About, with the version, whose lines end with CR LF.
-struct TFormMessages {
-    const char* Solved;
-    const char* NotSolved;
-    const char* Copyright;
-    const char* AboutTitle;
-    const char* About;
-};
-
-extern const TFormMessages Messages;
-
 enum class TControlKind { Shape, StaticText, Memo, Button };
 
 // One row of the control table.  A row may stand for a block of Rows x Cols
 // controls, Step apart: the cells are named with their row and column digits from
 // 0 ("shGrid05"), a single row of controls with its number from 1 ("bt1", caption
-// "1") wherever Name or Caption holds "%1".
+// "1") wherever Name or Digits holds "%1".
 struct TControlLayout {
     const char* Name;
     TControlKind Kind;
-    QRect Geometry;      // of the first control of a block
-    const char* Caption; // UTF-8; nullptr for none
-    int FontPixels = 0;  // 0: the window font
+    QRect Geometry;               // of the first control of a block
+    const char* Digits = nullptr; // a caption of digits, no words; nullptr for none
+    diagora::words::TText Caption = diagora::words::TText::None; // the caption's words
+    int FontPixels = 0;                                          // 0: the window font
     bool Bold = false;
     bool TabStop = true; // buttons only; the other kinds never take the Tab key
     bool Visible = true;

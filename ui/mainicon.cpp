@@ -3,6 +3,8 @@
 // The application icon, decoded on first use, and the set-up of the application.
 #include "ui/mainicon.h"
 
+#include "presentation/catalogues.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QImageReader>
@@ -163,6 +165,7 @@ QIcon MainIcon() {
 
 void InitApplication() {
     QApplication::setApplicationName("Diagora");
+    diagora::words::LoadTranslations();
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName("com.example.Diagora");
     // The menu bar stays in the window, below the title bar: no desktop's global menu

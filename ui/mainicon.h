@@ -10,6 +10,7 @@
 // next larger picture.  It offers the windowing system the sizes up to 64 pixels.
 QIcon MainIcon();
 
-// Names the application; once the first frame of a window has been painted, gives it
-// MainIcon() as its window icon.  Call once after the QApplication exists.
+// Names the application and installs the catalogues of the environment's language;
+// once the first frame of a window has been painted, gives it MainIcon() as its window
+// icon.  Call once after the QApplication exists.
 void InitApplication();

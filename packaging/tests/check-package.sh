@@ -6,9 +6,9 @@
 # warning; hardening-check passes on the program; it holds the program in /usr/games,
 # the desktop entry, the AppStream metadata, the icons, the manual page, the changelog
 # and the copyright file, and nothing outside the directories they belong in; its
-# Depends line has the Qt 6 libraries, the private Qt ABI and the window's face; and the
-# package, the metadata, the manual page, --version and the About box carry the one
-# version of the project.
+# Depends line has the Qt 6 libraries, the private Qt ABI and the window's face; the
+# package, the metadata, the manual page and --version carry the one version of the
+# project, and the About box has its place for it.
 # Usage: check-package.sh SOURCE_DIR VERSION QT_VERSION
 set -euo pipefail
 
@@ -107,8 +107,8 @@ program=$work/root/usr/games/diagora
 file -b "$program" | grep -Eq '^ELF .*executable' ||
     fail "/usr/games/diagora is no executable: $(file -b "$program")"
 
-# The same version in the metadata's newest release, the About box, --version and the
-# manual page, and the licence in the metadata.
+# The same version in the metadata's newest release, --version and the manual page, the
+# About box's place for it, and the licence in the metadata.
 root=$work/root/usr
 metainfo=$root/share/metainfo/com.example.Diagora.metainfo.xml
 if [[ -f $metainfo ]]; then
@@ -117,8 +117,10 @@ if [[ -f $metainfo ]]; then
     grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
         fail "the metadata has no project_license GPL-3.0-or-later"
 fi
-grep -aqF "Version $version, " "$program" ||
-    fail "the About box of /usr/games/diagora does not say Version $version"
+# The About box is a template that the window fills with the version it was built with
+# (the window tests read it whole): here its place for the version.
+grep -aqF "Version %1, " "$program" ||
+    fail "the About box of /usr/games/diagora has no place for its version"
 said=$("$program" --version | head -n 1) || fail "/usr/games/diagora --version failed"
 [[ $said == "diagora $version" ]] || fail "--version says '$said', not 'diagora $version'"
 zcat "$root/share/man/man6/diagora.6.gz" | grep -q "^\.TH DIAGORA 6 .* \"Diagora $version\"" ||

@@ -20,13 +20,47 @@ namespace {
 
 using diagora::THintKind;
 
-// A board of numbers ('.' empty) with circles ("RC op" and value), and the hint.
+// The claims of a hint, as facts: for each its rule, what it says, its cells ("RC"
+// each) and numbers, and for a placement the cell and number; claims apart by "; ".
+std::string ClaimsOf(const diagora::THint& hint) {
+    static const char* const Rules[] = {"Exclusion",       "NakedSingle",    "HiddenSingle",
+                                        "CircleDiagonal",  "NakedPair",      "HiddenPair",
+                                        "CircleFourCells", "NakedTriple",    "XWing",
+                                        "Swordfish",       "CircleAndLines", "CirclePair"};
+    std::string out;
+    for (const diagora::TClaim& claim : hint.Claims) {
+        if (!out.empty())
+            out += "; ";
+        out += Rules[static_cast<int>(claim.Reason.Rule)];
+        if (claim.Reason.SourceRow >= 0)
+            out += " at " + std::to_string(claim.Reason.SourceRow) +
+                   std::to_string(claim.Reason.SourceCol);
+        if (claim.Kind == diagora::TClaimKind::Places) {
+            out += " places " + std::to_string(claim.Reason.Row) +
+                   std::to_string(claim.Reason.Col) + "=" + std::to_string(claim.Reason.Number);
+            continue;
+        }
+        out += claim.Kind == diagora::TClaimKind::Keeps ? " keeps" : " rules out";
+        for (int v = 1; v <= 6; ++v)
+            if (claim.Numbers >> (v - 1) & 1u)
+                out += " " + std::to_string(v);
+        out += " in";
+        for (int cell = 0; cell < 36; ++cell)
+            if (claim.Cells >> cell & 1u)
+                out += " " + std::to_string(cell / 6) + std::to_string(cell % 6);
+    }
+    return out;
+}
+
+// A board of numbers ('.' empty) with circles ("RC op" and value), and the hint: its
+// kind, cell and number, and its claims as ClaimsOf writes them.
 struct HintCase {
     const char* name;
     Rows numbers;
     std::vector<std::pair<std::string, std::int32_t>> circles;
     THintKind kind;
-    std::string text;
+    std::int32_t row, col, number;
+    std::string claims;
 };
 
 void PrintTo(const HintCase& h, std::ostream* os) {
@@ -44,7 +78,10 @@ TEST_P(Hints, NameTheCellAndWhy) {
         state.Operators[circle[0] - '0'][circle[1] - '0'] = {circle.substr(3), value};
     const diagora::THint hint = diagora::FindHint(state, NumbersOf(h.numbers));
     EXPECT_EQ(hint.Kind, h.kind);
-    EXPECT_EQ(hint.Text, h.text);
+    EXPECT_EQ(hint.Row, h.row);
+    EXPECT_EQ(hint.Col, h.col);
+    EXPECT_EQ(hint.Number, h.number);
+    EXPECT_EQ(ClaimsOf(hint), h.claims);
     if (hint.Kind != THintKind::Complete && hint.Kind != THintKind::NoSolution) {
         ASSERT_GE(hint.Row, 0);
         // A wrong number names a filled cell, every other hint an empty one.
@@ -58,38 +95,54 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Wrong numbers: the first cell whose clearing alone helps, in reading order.
         HintCase{"TwiceInARow", {"3..3", "....", "....", "...."}, {},
-                 THintKind::WrongNumber, "Row 1, column 1: the 3 there cannot be part of a solution."},
+                 THintKind::WrongNumber, 0, 0, 3, ""},
         HintCase{"AgainstACircle", {".....", ".1...", ".....", ".....", "....."}, {{"00 +", 7}},
-                 THintKind::WrongNumber, "Row 2, column 2: the 1 there cannot be part of a solution."},
+                 THintKind::WrongNumber, 1, 1, 1, ""},
         HintCase{"AboveTheSize", {"....", "....", "..5.", "...."}, {},
-                 THintKind::WrongNumber, "Row 3, column 3: the 5 there cannot be part of a solution."},
+                 THintKind::WrongNumber, 2, 2, 5, ""},
         // Two mistakes: no single cell helps; the largest set that can be kept drops
         // the second 1 of row 1 and the second 4 of row 4.
         HintCase{"TwoMistakes", {"11..", "....", "....", "..44"}, {},
-                 THintKind::WrongNumber, "Row 1, column 2: the 1 there cannot be part of a solution."},
+                 THintKind::WrongNumber, 0, 1, 1, ""},
         // The next step, with its reason.
         HintCase{"OnlyPlaceInARow", {"....", "1...", "..1.", "...1"}, {},
-                 THintKind::NextStep, "Row 1, column 2 must be 1: 1 has no other place in row 1."},
+                 THintKind::NextStep, 0, 1, 1, "HiddenSingle places 01=1"},
         HintCase{"EveryOtherNumberInItsLines", {"123.", "....", "....", "...."}, {},
-                 THintKind::NextStep, "Row 1, column 4 must be 4: every other number stands in its row or column already."},
+                 THintKind::NextStep, 0, 3, 4, "NakedSingle places 03=4"},
         HintCase{"ACircleLeavesOneNumber", {"3...", "....", "....", "...."}, {{"00 +", 5}},
-                 THintKind::NextStep, "The circle sum 5 (rows 1 and 2, columns 1 and 2) leaves row 2, column 2 only 2. So row 2, column 2 must be 2."},
+                 THintKind::NextStep, 1, 1, 2, "CircleDiagonal at 00 keeps 2 in 11; NakedSingle places 11=2"},
         // A chain: the circle keeps 1 (and 3, which the chain does not need) out of row
         // 1's first two cells, and the 1 below in column 3 keeps it out of there too.
         HintCase{"AChainFromACircle", {"....", "..1.", "....", "...."}, {{"00 e", 0}},
-                 THintKind::NextStep, "The circle all even (rows 1 and 2, columns 1 and 2) rules out 1 in row 1, columns 1 and 2. So 1 has no other place in row 1: row 1, column 4 must be 1."},
+                 THintKind::NextStep, 0, 3, 1, "CircleDiagonal at 00 rules out 1 in 00 01; HiddenSingle places 03=1"},
         // On a 4 x 4 board "7 plus" asks for 3 and 4 on both diagonals, which puts the
         // same number twice in a column: no number is wrong, the puzzle has no solution.
         HintCase{"CircleWithoutAFilling", {"3...", "....", "....", "...."}, {{"00 +", 7}},
-                 THintKind::NoSolution, "No filling of the board satisfies all its circles: this puzzle has no solution."},
+                 THintKind::NoSolution, -1, -1, 0, ""},
         HintCase{"CircleWithoutAFillingOnAnEmptyBoard", {"....", "....", "....", "...."}, {{"11 +", 100}},
-                 THintKind::NoSolution, "No filling of the board satisfies all its circles: this puzzle has no solution."},
+                 THintKind::NoSolution, -1, -1, 0, ""},
         // Nothing follows from the rules: a number that one of the solutions has.
         HintCase{"FreeChoice", {"....", "....", "....", "...."}, {},
-                 THintKind::FreeChoice, "Row 1, column 1 can be 1: the puzzle allows more than one solution here."},
+                 THintKind::FreeChoice, 0, 0, 1, ""},
         HintCase{"Solved", {"1234", "2143", "3412", "4321"}, {},
-                 THintKind::Complete, "Every cell holds a number that fits: press \"Done\" to have them judged."}));
+                 THintKind::Complete, -1, -1, 0, ""}));
 // clang-format on
+
+// The chain of AChainFromACircle: the circle takes 1 from the first two cells of row
+// 1, one step a cell, each from the board alone; the placement relies on both.
+TEST(HintPremises, NameTheStepsEachStepReliesOn) {
+    TGameState state;
+    state.Size = 4;
+    ClearOps(state);
+    state.Operators[0][0] = {diagora::OpEven, 0};
+    const diagora::THint hint =
+        diagora::FindHint(state, NumbersOf({"....", "..1.", "....", "...."}));
+    ASSERT_EQ(hint.Chain.size(), 3u);
+    EXPECT_EQ(hint.Premises, (std::vector<std::vector<std::int32_t>>{{}, {}, {0, 1}}));
+    ASSERT_EQ(hint.Claims.size(), 2u);
+    EXPECT_EQ(hint.Claims[0].Steps, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(hint.Claims[1].Steps, (std::vector<std::int32_t>{2}));
+}
 
 } // namespace
 } // namespace diagora_test
@@ -99,9 +152,10 @@ namespace {
 
 // Hints as a player follows them on puzzles with one solution: each names an empty
 // cell and the solution's number there, by a reason of the engine's rules, until the
-// board is full; over many puzzles every rule gives a reason in its own words.
+// board is full; over many puzzles every rule gives a reason, and the rules that take
+// candidates are told as claims of their own.
 TEST(HintsAlongAPuzzle, LeadToTheSolutionWithEveryReason) {
-    std::map<diagora::TRule, std::string> seen;
+    std::map<diagora::TRule, diagora::THint> seen;
     for (const int level : {3, 4, 5}) {
         for (int n = level == 5 ? 5 : 4; n <= 6; ++n) {
             diagora::RandSeed(77u * n + level);
@@ -113,10 +167,10 @@ TEST(HintsAlongAPuzzle, LeadToTheSolutionWithEveryReason) {
                 diagora::TNumbers numbers{};
                 for (int step = 0; step < n * n; ++step) {
                     const diagora::THint hint = diagora::FindHint(state, numbers);
-                    ASSERT_EQ(hint.Kind, THintKind::NextStep) << hint.Text;
+                    ASSERT_EQ(hint.Kind, THintKind::NextStep) << ClaimsOf(hint);
                     ASSERT_EQ(numbers[hint.Row][hint.Col], 0);
-                    ASSERT_EQ(hint.Number, state.Solution[hint.Row][hint.Col]) << hint.Text;
-                    seen.emplace(hint.Why, hint.Text);
+                    ASSERT_EQ(hint.Number, state.Solution[hint.Row][hint.Col]) << ClaimsOf(hint);
+                    seen.emplace(hint.Why, hint);
                     numbers[hint.Row][hint.Col] = hint.Number;
                 }
                 ASSERT_EQ(diagora::FindHint(state, numbers).Kind, THintKind::Complete);
@@ -130,9 +184,15 @@ TEST(HintsAlongAPuzzle, LeadToTheSolutionWithEveryReason) {
                              TRule::CircleFourCells, TRule::NakedPair})
         EXPECT_TRUE(seen.count(rule))
             << "no hint gave the reason of rule " << static_cast<int>(rule);
-    EXPECT_NE(seen[TRule::CircleFourCells].find("The four cells round the circle "),
-              std::string::npos);
-    EXPECT_NE(seen[TRule::NakedPair].find("The pair "), std::string::npos);
+    for (const TRule rule : {TRule::CircleFourCells, TRule::NakedPair}) {
+        const std::vector<diagora::TClaim>& claims = seen[rule].Claims;
+        EXPECT_TRUE(std::any_of(claims.begin(), claims.end(),
+                                [&](const diagora::TClaim& claim) {
+                                    return claim.Reason.Rule == rule &&
+                                           claim.Kind != diagora::TClaimKind::Places;
+                                }))
+            << "no claim of rule " << static_cast<int>(rule) << " in: " << ClaimsOf(seen[rule]);
+    }
 }
 
 } // namespace
@@ -198,6 +258,9 @@ public:
             return "a rule a chain never shows";
         }
     }
+
+    // What cell (r, c) may still hold.
+    std::uint8_t Left(int r, int c) const { return left_[r][c]; }
 
     void Take(const TStep& s) {
         if (s.Number != 0)
@@ -413,10 +476,58 @@ private:
     std::array<std::array<std::uint8_t, 6>, 6> left_{};
 };
 
+// The premises of each step are earlier steps of the chain, and from the placement
+// they reach every step of it: the chain holds what the placement needs, nothing more.
+void ExpectPremisesReachTheChain(const diagora::THint& hint) {
+    ASSERT_EQ(hint.Premises.size(), hint.Chain.size());
+    std::vector<bool> reached(hint.Chain.size());
+    std::vector<std::int32_t> open{static_cast<std::int32_t>(hint.Chain.size()) - 1};
+    reached.back() = true;
+    while (!open.empty()) {
+        const std::int32_t i = open.back();
+        open.pop_back();
+        for (const std::int32_t j : hint.Premises[i]) {
+            ASSERT_TRUE(j >= 0 && j < i) << "step " << i << " relies on step " << j;
+            if (!reached[j])
+                reached[j] = true, open.push_back(j);
+        }
+    }
+    for (std::size_t i = 0; i < reached.size(); ++i)
+        EXPECT_TRUE(reached[i]) << "the placement does not rely on step " << i;
+}
+
+// A claim is true of the board before and after its steps: each of its cells keeps
+// exactly its numbers (Keeps), or loses exactly them (RulesOut); a placement fills
+// its cell with its number.
+void ExpectClaimHolds(const diagora::TClaim& claim,
+                      const std::array<std::array<std::uint8_t, 6>, 6>& before,
+                      const ChainBoard& after) {
+    for (int cell = 0; cell < 36; ++cell) {
+        if (!(claim.Cells >> cell & 1u))
+            continue;
+        const int r = cell / 6, c = cell % 6;
+        switch (claim.Kind) {
+        case diagora::TClaimKind::Keeps:
+            EXPECT_EQ(after.Left(r, c), claim.Numbers) << "cell " << r << c;
+            EXPECT_LE(std::popcount(unsigned{claim.Numbers}), diagora::FewNumbers);
+            break;
+        case diagora::TClaimKind::RulesOut:
+            EXPECT_EQ(before[r][c] & ~after.Left(r, c), claim.Numbers) << "cell " << r << c;
+            EXPECT_GT(std::popcount(unsigned{after.Left(r, c)}), diagora::FewNumbers);
+            break;
+        case diagora::TClaimKind::Places:
+            EXPECT_EQ(after.Left(r, c), claim.Numbers) << "cell " << r << c;
+            EXPECT_EQ(claim.Numbers, diagora::NumberBit(claim.Reason.Number));
+            break;
+        }
+    }
+}
+
 // Hints along level 3, 4 and 5 puzzles: every step of every chain holds on the board
 // as it stands, given only the numbers on it and the chain's earlier steps; the chain
-// ends with the hint's placement; the outlines name the hinted cell; and the text
-// ends with the placement.
+// ends with the hint's placement, which its premises lead back to every step of it;
+// the outlines name the hinted cell; and the claims tell every step once, in order,
+// each what its cells keep or lose on that board, the placement last.
 TEST(HintChains, EveryStepHoldsOnTheBoardAsItStands) {
     std::map<TRule, int> seen;
     for (const int level : {3, 4, 5}) {
@@ -430,7 +541,7 @@ TEST(HintChains, EveryStepHoldsOnTheBoardAsItStands) {
                 diagora::TNumbers numbers{};
                 for (int k = 0; k < n * n; ++k) {
                     const diagora::THint hint = diagora::FindHint(state, numbers);
-                    ASSERT_EQ(hint.Kind, THintKind::NextStep) << hint.Text;
+                    ASSERT_EQ(hint.Kind, THintKind::NextStep) << ClaimsOf(hint);
                     ASSERT_FALSE(hint.Chain.empty());
                     const TStep& last = hint.Chain.back();
                     ASSERT_TRUE(last.Row == hint.Row && last.Col == hint.Col &&
@@ -438,17 +549,31 @@ TEST(HintChains, EveryStepHoldsOnTheBoardAsItStands) {
                     EXPECT_NE(std::find(hint.Cells.begin(), hint.Cells.end(),
                                         diagora::TSpot{hint.Row, hint.Col}),
                               hint.Cells.end());
-                    EXPECT_NE(hint.Text.find("must be " + std::to_string(hint.Number)),
-                              std::string::npos);
+                    ExpectPremisesReachTheChain(hint);
+                    ASSERT_FALSE(hint.Claims.empty());
+                    EXPECT_EQ(hint.Claims.back().Kind, diagora::TClaimKind::Places);
+                    EXPECT_EQ(hint.Claims.back().Reason, last);
                     ChainBoard board(state, numbers);
-                    for (const TStep& step : hint.Chain) {
-                        const std::string wrong = board.Check(step);
-                        ASSERT_EQ(wrong, "")
-                            << "rule " << static_cast<int>(step.Rule) << " at " << int(step.Row)
-                            << "," << int(step.Col) << " in: " << hint.Text;
-                        board.Take(step);
-                        ++seen[step.Rule];
+                    std::size_t next = 0; // the next step a claim should tell
+                    for (const diagora::TClaim& claim : hint.Claims) {
+                        std::array<std::array<std::uint8_t, 6>, 6> before{};
+                        for (int r = 0; r < n; ++r)
+                            for (int c = 0; c < n; ++c)
+                                before[r][c] = board.Left(r, c);
+                        for (const std::int32_t i : claim.Steps) {
+                            ASSERT_EQ(static_cast<std::size_t>(i), next++) << ClaimsOf(hint);
+                            const TStep& step = hint.Chain[i];
+                            const std::string wrong = board.Check(step);
+                            ASSERT_EQ(wrong, "")
+                                << "rule " << static_cast<int>(step.Rule) << " at " << int(step.Row)
+                                << "," << int(step.Col) << " in: " << ClaimsOf(hint);
+                            EXPECT_TRUE(claim.Cells >> (6 * step.Row + step.Col) & 1u);
+                            board.Take(step);
+                            ++seen[step.Rule];
+                        }
+                        ExpectClaimHolds(claim, before, board);
                     }
+                    EXPECT_EQ(next, hint.Chain.size()) << ClaimsOf(hint);
                     numbers[hint.Row][hint.Col] = hint.Number;
                 }
             }

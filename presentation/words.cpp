@@ -1,0 +1,797 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every template of the game's words, one whole sentence or name per kind of fact, in
+// the order a translator meets them: the board's names, what the screen reader is
+// told, the check, the hints, the rules of the reasoning and the window's fixed texts.
+#include "presentation/words.h"
+
+#include <QCoreApplication>
+
+#include <bit>
+
+namespace diagora::words {
+namespace {
+
+// The translation contexts, one per part of the game.
+struct Board {
+    Q_DECLARE_TR_FUNCTIONS(Board)
+};
+struct Speech {
+    Q_DECLARE_TR_FUNCTIONS(Speech)
+};
+struct Check {
+    Q_DECLARE_TR_FUNCTIONS(Check)
+};
+struct Hint {
+    Q_DECLARE_TR_FUNCTIONS(Hint)
+};
+struct Rules {
+    Q_DECLARE_TR_FUNCTIONS(Rules)
+};
+struct Window {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
+
+QLocale& WordsLocale() {
+    static QLocale locale = SourceLocale();
+    return locale;
+}
+
+QString Num(std::int32_t Value) {
+    return WordsLocale().toString(Value);
+}
+
+// The numbers of a set of numbers (bit v - 1 for v) or of lines (bit i for line i,
+// written i + 1), in order.
+QStringList Members(std::uint32_t Set) {
+    QStringList members;
+    for (int i = 0; i < 32; ++i)
+        if (Set >> i & 1u)
+            members.append(Num(i + 1));
+    return members;
+}
+
+// Each of Items joined to the next by Join, a template of two places.
+QString Folded(const QStringList& Items, const QString& Join) {
+    QString text = Items.value(0);
+    for (qsizetype i = 1; i < Items.size(); ++i)
+        text = Join.arg(text, Items[i]);
+    return text;
+}
+
+} // namespace
+
+QLocale Locale() {
+    return WordsLocale();
+}
+
+void SetLocale(const QLocale& Locale) {
+    WordsLocale() = Locale;
+}
+
+// British English lists so.
+QLocale SourceLocale() {
+    return QLocale(QLocale::English, QLocale::UnitedKingdom);
+}
+
+QString List(const QStringList& Items) {
+    return WordsLocale().createSeparatedList(Items);
+}
+
+QString Run(const QStringList& Items) {
+    //: Two items of a list read one after another without "and": a cell's notes, the
+    //: cells of a row, the circles round a cell.
+    return Folded(Items, Board::tr("%1, %2", "items in a run"));
+}
+
+QString Sentences(const QStringList& Each) {
+    //: Two whole sentences one after the other.
+    return Folded(Each, Speech::tr("%1 %2", "one sentence after another"));
+}
+
+// ---------------------------------------------------------------------------------
+// The names of the board: cells, lines, circles and corners.
+namespace {
+
+// The lines of a set (bit i for line i) with their noun: "row 4", "rows 2 and 5".
+QString Lines(bool Rows, std::uint32_t Set) {
+    const int count = std::popcount(Set);
+    //: Some rows of the board, named by their numbers: "row 4", "rows 2 and 5".
+    return Rows ? Board::tr("row(s) %1", "lines", count).arg(List(Members(Set)))
+                //: Some columns of the board: "column 4", "columns 2 and 5".
+                : Board::tr("column(s) %1", "lines", count).arg(List(Members(Set)));
+}
+
+// The rows (Rows) or columns a set of cells spans.
+std::uint32_t LinesOf(TCellSet Cells, bool Rows) {
+    std::uint32_t lines = 0;
+    for (int cell = 0; cell < 36; ++cell)
+        if (Cells >> cell & 1u)
+            lines |= 1u << (Rows ? cell / CellStride : cell % CellStride);
+    return lines;
+}
+
+// The cells of a set within a sentence: "row 4, column 2", "row 4, columns 2 and 3",
+// "column 5, rows 1 and 3", or "row 1, column 2; row 3, column 4 and row 6, column 6".
+QString CellSet(TCellSet Set) {
+    const std::uint32_t rows = LinesOf(Set, true), cols = LinesOf(Set, false);
+    if (std::popcount(rows) == 1)
+        //: Cells of one row within a sentence: "row 4, column 2", "row 4, columns 2 and 3".
+        return Board::tr("row %1, column(s) %2", "cells of one row", std::popcount(cols))
+            .arg(Num(std::countr_zero(rows) + 1), List(Members(cols)));
+    if (std::popcount(cols) == 1)
+        //: Cells of one column within a sentence: "column 5, rows 1 and 3".
+        return Board::tr("column %1, row(s) %2", "cells of one column", std::popcount(rows))
+            .arg(Num(std::countr_zero(cols) + 1), List(Members(rows)));
+    QString text;
+    int named = 0;
+    for (int cell = 0; cell < 36; ++cell) {
+        if (!(Set >> cell & 1u))
+            continue;
+        //: One cell within a sentence.
+        const QString one = Board::tr("row %1, column %2")
+                                .arg(Num(cell / CellStride + 1), Num(cell % CellStride + 1));
+        ++named;
+        if (named == 1)
+            text = one;
+        else if (named == std::popcount(Set))
+            //: Before the last of cells in several rows and columns: "row 1, column 2;
+            //: row 3, column 4 and row 6, column 6".
+            text = Board::tr("%1 and %2", "the last of scattered cells").arg(text, one);
+        else
+            //: Between cells in several rows and columns, each with a comma of its own.
+            text = Board::tr("%1; %2", "scattered cells").arg(text, one);
+    }
+    return text;
+}
+
+// Where the circle of point [Row][Col] stands: "rows 2 and 3, columns 3 and 4".
+QString Place(std::int32_t Row, std::int32_t Col) {
+    //: Where a circle stands: between two rows and two columns.
+    return Board::tr("rows %1 and %2, columns %3 and %4")
+        .arg(Num(Row + 1), Num(Row + 2), Num(Col + 1), Num(Col + 2));
+}
+
+QString Corner(TCorner Corner) {
+    switch (Corner) {
+    case TCorner::UpperLeft:
+        //: Where a circle stands on a cell: "circle sum 8 at upper left".
+        return Board::tr("upper left");
+    case TCorner::UpperRight:
+        return Board::tr("upper right");
+    case TCorner::LowerLeft:
+        return Board::tr("lower left");
+    case TCorner::LowerRight:
+        return Board::tr("lower right");
+    case TCorner::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString CellContent(std::int32_t Number, TNumberSet Notes, bool Mistake) {
+    if (Number != 0)
+        //: A cell's number that is marked as a mistake.
+        return Mistake ? Board::tr("%1, mistake").arg(Num(Number)) : Num(Number);
+    if (Notes == 0)
+        //: What a cell holds: no number.
+        return Board::tr("empty", "a cell");
+    //: What a cell holds: no number, and the notes written into it ("1, 3, 4").
+    return Board::tr("empty, notes %1").arg(Run(Members(Notes)));
+}
+
+QString CircleWords(const TOperator& Circle) {
+    const QString value = Num(Circle.Value);
+    //: A circle in words, for a screen reader: "+" with its number.
+    if (Circle.Op == OpAdd)
+        return Board::tr("sum %1").arg(value);
+    //: A circle "-" with its number.
+    if (Circle.Op == OpSubtract)
+        return Board::tr("difference %1").arg(value);
+    //: A circle "*" with its number.
+    if (Circle.Op == OpMultiply)
+        return Board::tr("product %1").arg(value);
+    //: A circle "÷" with its number.
+    if (Circle.Op == OpDivide)
+        return Board::tr("quotient %1").arg(value);
+    //: The circle "e": its four numbers are even.
+    if (Circle.Op == OpEven)
+        return Board::tr("all even");
+    //: The circle "o": its four numbers are odd.
+    if (Circle.Op == OpOdd)
+        return Board::tr("all odd");
+    return {};
+}
+
+QString CircleRule(const TOperator& Circle) {
+    const QString value = Num(Circle.Value);
+    //: A circle's rule, where the pointer rests on it and for a screen reader.
+    if (Circle.Op == OpAdd)
+        return Board::tr("Sum %1: on both diagonals the two numbers add up to %1.").arg(value);
+    if (Circle.Op == OpSubtract)
+        return Board::tr("Difference %1: on both diagonals the larger number is %1 more than the "
+                         "smaller one.")
+            .arg(value);
+    if (Circle.Op == OpMultiply)
+        return Board::tr("Product %1: on both diagonals the two numbers multiplied give %1.")
+            .arg(value);
+    if (Circle.Op == OpDivide)
+        return Board::tr("Quotient %1: on both diagonals the left number divided by the right "
+                         "one is %1.")
+            .arg(value);
+    if (Circle.Op == OpEven)
+        return Board::tr("All even: the four numbers round it are all even.");
+    if (Circle.Op == OpOdd)
+        return Board::tr("All odd: the four numbers round it are all odd.");
+    return {};
+}
+
+QString CornerCircle(const TOperator& Circle, TCorner Where) {
+    if (Where == TCorner::None)
+        return {};
+    //: A circle at a corner of a cell: its words ("sum 8") and the corner ("upper right").
+    return Board::tr("circle %1 at %2").arg(CircleWords(Circle), Corner(Where));
+}
+
+QString CellName(std::int32_t Row, std::int32_t Col, const QString& Content, bool Selected) {
+    //: A cell as a screen reader names it: its row, column and content; the red one
+    //: is "selected".
+    return Selected ? Board::tr("Row %1, column %2, %3, selected")
+                          .arg(Num(Row + 1), Num(Col + 1), Content)
+                    : Board::tr("Row %1, column %2, %3").arg(Num(Row + 1), Num(Col + 1), Content);
+}
+
+QString CircleName(std::int32_t Row, std::int32_t Col, const TOperator& Circle, bool Broken) {
+    const QString words = CircleWords(Circle);
+    if (words.isEmpty())
+        return {};
+    //: A circle as a screen reader names it: its words ("sum 5") and where it stands.
+    return Broken ? Board::tr("%1, between rows %2 and %3, columns %4 and %5, broken.")
+                        .arg(words, Num(Row + 1), Num(Row + 2), Num(Col + 1), Num(Col + 2))
+                  : Board::tr("%1, between rows %2 and %3, columns %4 and %5.")
+                        .arg(words, Num(Row + 1), Num(Row + 2), Num(Col + 1), Num(Col + 2));
+}
+
+QString BoardName(std::int32_t Size, std::int32_t Circles) {
+    //: The board as a screen reader names it: its size and how many circles it has.
+    return Board::tr("Diagora board, %1 by %1, %n circle(s)", nullptr, Circles).arg(Num(Size));
+}
+
+QString MainMenuName() {
+    //: The menu bar, as a screen reader names it.
+    return Board::tr("Main menu");
+}
+
+// ---------------------------------------------------------------------------------
+// What the screen reader is told when something happens.
+namespace say {
+
+QString NewPuzzle(std::int32_t Size, std::int32_t Circles, bool OneSolution,
+                  const QStringList& CircleNames) {
+    //: A new puzzle: the board's size and how many circles it has.
+    QStringList sentences{
+        Speech::tr("New puzzle, %1 by %1, %n circle(s).", nullptr, Circles).arg(Num(Size))};
+    if (OneSolution)
+        //: After "New puzzle, ...", on the levels whose puzzles have one solution.
+        sentences.append(Speech::tr("It has one solution."));
+    return Sentences(sentences + CircleNames);
+}
+
+QString BoardKeys(bool OneSolution) {
+    //: What a screen reader reads last when it enters the board: the keys of the game.
+    const QString keys = Speech::tr(
+        "Arrow keys move the red selection, the number keys write into the selected cell, "
+        "Delete clears it. Control with a number key toggles that note, N switches the "
+        "number keys to notes and back, Control+Z undoes, Control+Y redoes, H gives a hint. "
+        "R, C and O read the selected cell's row, column and circles, Control+K checks what "
+        "is written.");
+    //: Before the keys, on the levels whose puzzles have one solution.
+    return OneSolution ? Sentences({Speech::tr("The puzzle has one solution."), keys}) : keys;
+}
+
+QString NotesOn() {
+    return Speech::tr("Notes on: the numbers write notes.");
+}
+QString NotesOff() {
+    return Speech::tr("Notes off.");
+}
+QString MarksOn() {
+    return Speech::tr("Mistakes are marked.");
+}
+QString MarksOff() {
+    return Speech::tr("Mistakes are not marked.");
+}
+QString SolutionShown() {
+    return Speech::tr("Solution shown.");
+}
+
+QString Holds(const QString& Content) {
+    //: What the cell the reader is on holds after a change: "5.", "empty."
+    return Speech::tr("%1.", "a cell's content").arg(Content);
+}
+QString CellHolds(std::int32_t Row, std::int32_t Col, const QString& Content) {
+    //: What a cell holds after a change, told where the reader is elsewhere.
+    return Speech::tr("Row %1, column %2, %3.").arg(Num(Row + 1), Num(Col + 1), Content);
+}
+QString NotesRemoved(std::int32_t Note, std::int32_t Cells) {
+    //: A number was written: the same note was taken out of other cells of its row
+    //: and column.
+    return Speech::tr("Note %1 left %n other cell(s).", nullptr, Cells).arg(Num(Note));
+}
+QString CircleBroken(const TOperator& Circle, TCorner Where) {
+    //: A number was written that a circle at a corner of its cell cannot have.
+    return Speech::tr("Circle %1 at %2 broken.").arg(CircleWords(Circle), Corner(Where));
+}
+
+QString Reopened() {
+    //: A wrong "Done" was undone.
+    return Speech::tr("The puzzle is open again.");
+}
+QString Solved() {
+    //: A key pressed after a right "Done".
+    return Speech::tr("The puzzle is solved. Control+N starts a new one.");
+}
+QString Failed() {
+    //: A key pressed after a wrong "Done".
+    return Speech::tr("The puzzle is closed. Show reveals the solution, Control+Z opens the "
+                      "puzzle again, Control+N starts a new one.");
+}
+QString Revealed() {
+    //: A key pressed after "Show".
+    return Speech::tr("The solution is shown. Control+N starts a new puzzle.");
+}
+QString Undone(std::int32_t Row, std::int32_t Col, const QString& Content) {
+    //: An undo, with the cell it changed and what that holds now.
+    return Speech::tr("Undone: Row %1, column %2, %3.").arg(Num(Row + 1), Num(Col + 1), Content);
+}
+QString Redone(std::int32_t Row, std::int32_t Col, const QString& Content) {
+    return Speech::tr("Redone: Row %1, column %2, %3.").arg(Num(Row + 1), Num(Col + 1), Content);
+}
+QString UndoneHere() {
+    //: An undo whose cell the reader has just been told.
+    return Speech::tr("Undone.");
+}
+QString RedoneHere() {
+    return Speech::tr("Redone.");
+}
+QString ClearAllUndone(std::int32_t Cells) {
+    //: An undone "Clear all": the cells that got their numbers and notes back.
+    return Speech::tr("Undone: %n cell(s) came back.", nullptr, Cells);
+}
+QString AllCleared() {
+    return Speech::tr("All cells cleared.");
+}
+QString ClearAllRedone() {
+    return Speech::tr("Redone: all cells cleared.");
+}
+QString NoNoteOnNumber() {
+    //: A note key in a cell that holds a number.
+    return Speech::tr("No notes in a filled cell.");
+}
+QString NoteTooLarge(std::int32_t Size) {
+    //: A note key above the board's size.
+    return Speech::tr("Notes go up to %1.").arg(Num(Size));
+}
+QString LineReading(bool Row, std::int32_t Index, const QStringList& Contents) {
+    //: The R key: every cell of the selected cell's row, in order ("5, empty, 3").
+    return Row ? Speech::tr("Row %1: %2.").arg(Num(Index + 1), Run(Contents))
+               //: The C key: every cell of the selected cell's column.
+               : Speech::tr("Column %1: %2.").arg(Num(Index + 1), Run(Contents));
+}
+QString CornerCirclesReading(std::int32_t Row, std::int32_t Col, const QStringList& Circles) {
+    if (Circles.isEmpty())
+        //: The O key on a cell without a circle at its corners.
+        return Speech::tr("Row %1, column %2: no circle at its corners.")
+            .arg(Num(Row + 1), Num(Col + 1));
+    //: The O key: the circles at the selected cell's corners.
+    return Speech::tr("Row %1, column %2: %3.").arg(Num(Row + 1), Num(Col + 1), Run(Circles));
+}
+
+} // namespace say
+
+// ---------------------------------------------------------------------------------
+// Puzzle > Check: the empty cells, then what was found.
+QString CheckText(const TGameState& State, const TProgress& Progress) {
+    if (State.Size < 4 || State.Size > 6)
+        return {};
+    //: Puzzle > Check, first: how many cells are empty.
+    const QString empty = Progress.Empty == 0
+                              ? Check::tr("No cell is empty.")
+                              : Check::tr("%n cell(s) are empty.", nullptr, Progress.Empty);
+    const QString row = Num(Progress.Row + 1), col = Num(Progress.Col + 1);
+    const QString number = Num(Progress.Number);
+    switch (Progress.Finding) {
+    case TFinding::Fits:
+        if (Progress.Empty == 0)
+            return Check::tr("Every cell is filled and all of it fits the rules: press \"Done\" "
+                             "to have the numbers judged.");
+        //: After the empty cells, when nothing written breaks a rule.
+        return Sentences({empty, Check::tr("All that is written fits the rules.")});
+    case TFinding::TooLarge:
+        //: A number above the board's size (%4).
+        return Sentences({empty, Check::tr("Row %1, column %2: %3 is larger than %4.")
+                                     .arg(row, col, number, Num(State.Size))});
+    case TFinding::RowRepeat:
+        return Sentences({empty, Check::tr("Row %1 holds %2 more than once.").arg(row, number)});
+    case TFinding::ColumnRepeat:
+        return Sentences({empty, Check::tr("Column %1 holds %2 more than once.").arg(col, number)});
+    case TFinding::CircleBroken:
+        //: A circle that the numbers round it break: its words ("sum 8") and its place.
+        return Sentences({empty, Check::tr("The circle %1, between rows %2 and %3, columns %4 "
+                                           "and %5, does not hold.")
+                                     .arg(CircleWords(State.Operators[Progress.Row][Progress.Col]),
+                                          row, Num(Progress.Row + 2), col, Num(Progress.Col + 2))});
+    }
+    return empty;
+}
+
+// ---------------------------------------------------------------------------------
+// Hints.  A step of reasoning is told in one sentence per claim: why its cells keep
+// only some numbers (or lose some), then the placement it leads to.
+namespace {
+
+// A claim that takes candidates: its reason, from Step's rule, with the cells of the
+// claim (Told) and the numbers they keep or lose (Numbers).
+QString Taking(const TGameState& State, const TStep& Step, bool Keeps, const QString& Told,
+               const QString& Numbers) {
+    const bool rows = Step.Line == TLine::Row;
+    const auto circle = [&](std::int32_t r, std::int32_t c) {
+        return CircleWords(State.Operators[r][c]);
+    };
+    const QString source = Step.SourceRow >= 0 ? circle(Step.SourceRow, Step.SourceCol) : QString();
+    const QString at = Step.SourceRow >= 0 ? Place(Step.SourceRow, Step.SourceCol) : QString();
+    const QString numbers = List(Members(Step.Numbers));
+    switch (Step.Rule) {
+    case TRule::CircleDiagonal:
+        //: A circle ("sum 5", and where it stands) allows its corners only some numbers.
+        return Keeps ? Hint::tr("The circle %1 (%2) leaves %3 only %4.")
+                           .arg(source, at, Told, Numbers)
+                     : Hint::tr("The circle %1 (%2) rules out %4 in %3.")
+                           .arg(source, at, Told, Numbers);
+    case TRule::NakedPair:
+        //: Two cells of a line (%2) that hold only the numbers %1 between them.
+        return Keeps ? Hint::tr("The pair %1 in %2 leaves %3 only %4.")
+                           .arg(numbers, CellSet(Step.Cells), Told, Numbers)
+                     : Hint::tr("The pair %1 in %2 rules out %4 in %3.")
+                           .arg(numbers, CellSet(Step.Cells), Told, Numbers);
+    case TRule::NakedTriple:
+        //: Three cells of a line (%2) that hold only the numbers %1 between them.
+        return Keeps ? Hint::tr("The triple %1 in %2 leaves %3 only %4.")
+                           .arg(numbers, CellSet(Step.Cells), Told, Numbers)
+                     : Hint::tr("The triple %1 in %2 rules out %4 in %3.")
+                           .arg(numbers, CellSet(Step.Cells), Told, Numbers);
+    case TRule::HiddenPair: {
+        const QString line = Lines(rows, 1u << Step.Index);
+        const QString crossing = Lines(!rows, LinesOf(Step.Cells, !rows));
+        //: Two numbers (%2) that fit only two cells of a line (%1), in the lines that
+        //: cross it there (%3).
+        return Keeps ? Hint::tr("In %1, %2 fit only %3, which leaves %4 only %5.")
+                           .arg(line, numbers, crossing, Told, Numbers)
+                     : Hint::tr("In %1, %2 fit only %3, which rules out %5 in %4.")
+                           .arg(line, numbers, crossing, Told, Numbers);
+    }
+    case TRule::XWing:
+    case TRule::Swordfish: {
+        const QString lines = Lines(rows, LinesOf(Step.Cells, rows));
+        const QString crossing = Lines(!rows, LinesOf(Step.Cells, !rows));
+        //: A number (%2) whose places in some lines (%1) lie in as many crossing lines (%3).
+        return Keeps ? Hint::tr("In %1, %2 fits only %3, which leaves %4 only %5.")
+                           .arg(lines, numbers, crossing, Told, Numbers)
+                     : Hint::tr("In %1, %2 fits only %3, which rules out %5 in %4.")
+                           .arg(lines, numbers, crossing, Told, Numbers);
+    }
+    case TRule::CircleFourCells:
+        //: The four cells round a circle, taken together, allow some of them only some numbers.
+        return Keeps ? Hint::tr("The four cells round the circle %1 (%2) leave %3 only %4.")
+                           .arg(source, at, Told, Numbers)
+                     : Hint::tr("The four cells round the circle %1 (%2) rule out %4 in %3.")
+                           .arg(source, at, Told, Numbers);
+    case TRule::CircleAndLines:
+        return Keeps ? Hint::tr("The circle %1 (%2), with a place for every number in its rows and "
+                                "columns, leaves %3 only %4.")
+                           .arg(source, at, Told, Numbers)
+                     : Hint::tr("The circle %1 (%2), with a place for every number in its rows and "
+                                "columns, rules out %4 in %3.")
+                           .arg(source, at, Told, Numbers);
+    case TRule::CirclePair: {
+        const QString partner = circle(Step.PartnerRow, Step.PartnerCol);
+        const QString partnerAt = Place(Step.PartnerRow, Step.PartnerCol);
+        //: Two circles whose cells share a line, taken together.
+        return Keeps
+                   ? Hint::tr("The circles %1 (%2) and %3 (%4), taken together, leave %5 only %6.")
+                         .arg(source, at, partner, partnerAt, Told, Numbers)
+                   : Hint::tr("The circles %1 (%2) and %3 (%4), taken together, rule out %6 in %5.")
+                         .arg(source, at, partner, partnerAt, Told, Numbers);
+    }
+    case TRule::Exclusion:
+    case TRule::NakedSingle:
+    case TRule::HiddenSingle:
+        break;
+    }
+    return {};
+}
+
+// A placement: alone, the whole explanation, or after the claims that lead to it.
+QString Placing(const TStep& Step, bool Alone) {
+    const QString row = Num(Step.Row + 1), col = Num(Step.Col + 1), number = Num(Step.Number);
+    const QString line = Num(Step.Index + 1);
+    if (Step.Rule == TRule::NakedSingle)
+        //: A cell whose other numbers all stand in its row or column.
+        return Alone ? Hint::tr("Row %1, column %2 must be %3: every other number stands in its "
+                                "row or column already.")
+                           .arg(row, col, number)
+                     //: The last claim of a chain: the cell has one number left.
+                     : Hint::tr("So row %1, column %2 must be %3.").arg(row, col, number);
+    if (Step.Line == TLine::Row)
+        //: A number with no other place in a row (%4).
+        return Alone ? Hint::tr("Row %1, column %2 must be %3: %3 has no other place in row %4.")
+                           .arg(row, col, number, line)
+                     : Hint::tr("So %3 has no other place in row %4: row %1, column %2 must be %3.")
+                           .arg(row, col, number, line);
+    //: A number with no other place in a column (%4).
+    return Alone ? Hint::tr("Row %1, column %2 must be %3: %3 has no other place in column %4.")
+                       .arg(row, col, number, line)
+                 : Hint::tr("So %3 has no other place in column %4: row %1, column %2 must be %3.")
+                       .arg(row, col, number, line);
+}
+
+} // namespace
+
+QString HintText(const TGameState& State, const THint& Found) {
+    const QString row = Num(Found.Row + 1), col = Num(Found.Col + 1), number = Num(Found.Number);
+    switch (Found.Kind) {
+    case THintKind::WrongNumber:
+        return Hint::tr("Row %1, column %2: the %3 there cannot be part of a solution.")
+            .arg(row, col, number);
+    case THintKind::FreeChoice:
+        return Hint::tr("Row %1, column %2 can be %3: the puzzle allows more than one solution "
+                        "here.")
+            .arg(row, col, number);
+    case THintKind::OnlyChoice:
+        return Hint::tr("Row %1, column %2 must be %3: no other number there leads to a solution.")
+            .arg(row, col, number);
+    case THintKind::Complete:
+        return Hint::tr("Every cell holds a number that fits: press \"Done\" to have them judged.");
+    case THintKind::NoSolution:
+        return Hint::tr("No filling of the board satisfies all its circles: this puzzle has no "
+                        "solution.");
+    case THintKind::NoSureHint:
+        return Hint::tr("No sure hint could be found in good time for these numbers: try "
+                        "clearing some of them.");
+    case THintKind::NextStep:
+        break;
+    }
+    QStringList sentences;
+    for (const TClaim& claim : Found.Claims) {
+        if (claim.Kind == TClaimKind::Places)
+            sentences.append(Placing(claim.Reason, Found.Claims.size() == 1));
+        else
+            sentences.append(Taking(State, claim.Reason, claim.Kind == TClaimKind::Keeps,
+                                    CellSet(claim.Cells), List(Members(claim.Numbers))));
+    }
+    return Sentences(sentences);
+}
+
+// ---------------------------------------------------------------------------------
+// The rules of the reasoning, as the README lists them.
+QString RuleName(TRule Rule) {
+    switch (Rule) {
+    case TRule::Exclusion:
+        return Rules::tr("Exclusion");
+    case TRule::NakedSingle:
+        return Rules::tr("Naked single");
+    case TRule::HiddenSingle:
+        return Rules::tr("Hidden single");
+    case TRule::CircleDiagonal:
+        return Rules::tr("Circle diagonal");
+    case TRule::NakedPair:
+        return Rules::tr("Naked pair");
+    case TRule::HiddenPair:
+        return Rules::tr("Hidden pair");
+    case TRule::CircleFourCells:
+        return Rules::tr("Circle's four cells");
+    case TRule::NakedTriple:
+        return Rules::tr("Naked triple");
+    case TRule::XWing:
+        return Rules::tr("X-wing");
+    case TRule::Swordfish:
+        return Rules::tr("Swordfish");
+    case TRule::CircleAndLines:
+        return Rules::tr("Circle and its lines");
+    case TRule::CirclePair:
+        return Rules::tr("Circle pair");
+    }
+    return {};
+}
+
+QString RuleStatement(TRule Rule) {
+    switch (Rule) {
+    case TRule::Exclusion:
+        return Rules::tr("A placed number leaves the candidates of the other cells of its row and "
+                         "column.");
+    case TRule::NakedSingle:
+        return Rules::tr("A cell with one candidate left gets that number.");
+    case TRule::HiddenSingle:
+        return Rules::tr("A number with one place left in a line goes there.");
+    case TRule::CircleDiagonal:
+        return Rules::tr("A circle keeps in each corner only the numbers that some candidate of "
+                         "the opposite corner completes to its number on their diagonal; \"e\" "
+                         "keeps even, \"o\" odd numbers.");
+    case TRule::NakedPair:
+        return Rules::tr("Two cells of a line that can hold only the same two numbers: those "
+                         "numbers leave the rest of the line.");
+    case TRule::HiddenPair:
+        return Rules::tr("Two numbers that can go only into the same two cells of a line: those "
+                         "cells keep only those two.");
+    case TRule::CircleFourCells:
+        return Rules::tr("A circle keeps a candidate only if some choice of all four corners, "
+                         "different along rows and columns, satisfies it.");
+    case TRule::NakedTriple:
+        return Rules::tr("Three cells of a line that can hold only three numbers between them: "
+                         "those numbers leave the rest of the line.");
+    case TRule::XWing:
+        return Rules::tr("A number whose places in two rows lie in the same two columns leaves the "
+                         "rest of those columns (and the same with rows and columns swapped).");
+    case TRule::Swordfish:
+        return Rules::tr("The same over three rows whose places lie in three columns.");
+    case TRule::CircleAndLines:
+        return Rules::tr("A circle keeps a candidate only if some choice of its four corners "
+                         "leaves each of its two rows and two columns a place for every number "
+                         "still missing there.");
+    case TRule::CirclePair:
+        return Rules::tr("Two circles whose cells share a row or a column keep a candidate only if "
+                         "some choice of all their corners, different along rows and columns, "
+                         "satisfies both.");
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------
+// The window's fixed texts: captions, the rules and the help beside the board, the
+// menus and the messages.
+QString Text(TText Which) {
+    switch (Which) {
+    case TText::None:
+        break;
+    case TText::Caption:
+        //: The game's name: the title of its window and of its message boxes.
+        return Window::tr("Diagora");
+    case TText::Heading:
+        //: Above the rules, in large bold letters.
+        return Window::tr("Logic game: Diagora.");
+    case TText::Rules:
+        //: The rules above the board, a line each ("ab" is a slip of the original
+        //: English for "a").
+        return Window::tr(
+            "Diagora rules:\n"
+            "\n"
+            "1. In each field of the NxN grid, write numbers from 1 to N, so that in each row and "
+            "each column, each number is written exactly once.\n"
+            "2. On some intersections of the grid lines there is a circle with a number and an "
+            "operator (+, -, *, \u00F7).\n"
+            "3. The circle number is the result of the operation, if the operator is applied to "
+            "the number pairs of the two corresponding diagonals.\n"
+            "4. An \"e\" or ab \"o\" instead of the number and operator mean that all numbers in "
+            "the four neighbor cells must be even respectively odd.");
+    case TText::Help:
+        //: The short help beside the board.
+        return Window::tr("Diagora application help:\n"
+                          "\n"
+                          "Click the field, where you want to place a number, then click a "
+                          "number button to write it into the selected field. Use the \"Clear\" "
+                          "button to clear the selected field.\n"
+                          "\n"
+                          "When you have written all your numbers, push the \"Done\" button to "
+                          "check the solution.");
+    case TText::Show:
+        //: The button that writes the solution in after a wrong "Done".
+        return Window::tr("Show", "button");
+    case TText::Done:
+        //: The button that has the numbers judged.
+        return Window::tr("Done", "button");
+    case TText::Clear:
+        //: The button that clears the selected cell.
+        return Window::tr("Clear", "button");
+    case TText::Notes:
+        //: The button that switches the number buttons to notes and back.
+        return Window::tr("Notes", "button");
+    case TText::ClearAll:
+        return Window::tr("Clear all", "button");
+    case TText::FontSample:
+        //: A text never shown: the sample whose font the circles' texts take.
+        return Window::tr("Font", "never shown");
+    case TText::PuzzleMenu:
+        //: A menu; the letter after "&" opens it with Alt.
+        return Window::tr("&Puzzle", "menu");
+    case TText::New:
+        //: Menu item: a new puzzle.
+        return Window::tr("New", "menu item");
+    case TText::Undo:
+        return Window::tr("Undo", "menu item");
+    case TText::Redo:
+        return Window::tr("Redo", "menu item");
+    case TText::Hint:
+        return Window::tr("Hint", "menu item");
+    case TText::Check:
+        //: Menu item: judge what is written so far by the rules alone.
+        return Window::tr("Check", "menu item");
+    case TText::Exit:
+        return Window::tr("Exit", "menu item");
+    case TText::OptionsMenu:
+        return Window::tr("&Options", "menu");
+    case TText::SizeMenu:
+        return Window::tr("Puzzle size", "menu");
+    case TText::LevelMenu:
+        return Window::tr("Game level", "menu");
+    case TText::LevelFiveNeeds:
+        //: Where the pointer rests on the item "Level 5" while a 4 x 4 board is chosen.
+        return Window::tr("Level 5 needs a 5 x 5 or 6 x 6 board.");
+    case TText::MarkMistakes:
+        return Window::tr("Mark mistakes", "menu item");
+    case TText::HelpMenu:
+        return Window::tr("&Help", "menu");
+    case TText::HowToPlay:
+        //: Menu item that opens the help window.
+        return Window::tr("How to play", "menu item");
+    case TText::Copyright:
+        return Window::tr("Source and copyright", "menu item");
+    case TText::Website:
+        //: Menu item that opens the puzzle website in the browser.
+        return Window::tr("\"Ponderama\" website", "menu item");
+    case TText::About:
+        return Window::tr("About", "menu item");
+    case TText::Solved:
+        //: The verdict of "Done" on a solution.
+        return Window::tr("You have successfully solved this Diagora puzzle!");
+    case TText::NotSolved:
+        //: The verdict of "Done" on numbers that are no solution (the blank before "!" is
+        //: the original's).
+        return Window::tr("Sorry. Your numbers are no valid solution of this Diagora puzzle !");
+    case TText::CopyrightText:
+        //: Help > "Source and copyright".
+        return Window::tr(
+            "The Diagora puzzle type was found on the \"Ponderama\" puzzle website, which "
+            "publishes it among many other logic puzzles; it was probably invented by the author "
+            "of that website. The website offers its puzzles for free, non-commercial use, "
+            "provided their source is named, so the puzzle type is used here on those terms. The "
+            "Diagora application itself is freeware and open source, like all the puzzle and "
+            "other applications on its author's own website.");
+    case TText::AboutTitle:
+        return Window::tr("About \"Diagora\"", "the title of the About box");
+    case TText::HelpTitle:
+        //: The title of the help window.
+        return Window::tr("How to play - Diagora");
+    case TText::HelpName:
+        //: The help window's text, as a screen reader names it.
+        return Window::tr("How to play", "the help text");
+    case TText::HelpDescription:
+        //: The help window's text, as a screen reader describes it.
+        return Window::tr("The rules, the keys, the levels and the aids of Diagora.");
+    }
+    return {};
+}
+
+QString SizeItem(std::int32_t Size) {
+    //: Menu item of a board size: "4 x 4".
+    return Window::tr("%1 x %1", "menu item").arg(Num(Size));
+}
+
+QString LevelItem(std::int32_t Level) {
+    //: Menu item of a level: "Level 1".
+    return Window::tr("Level %1", "menu item").arg(Num(Level));
+}
+
+QString AboutText(const QString& Version) {
+    //: Help > About, in lines; %1 is the version.
+    return Window::tr("Logic game: Diagora.\r\n"
+                      "Fill the grid fields with numbers from 1 to N, in a way, that all diagonal "
+                      "operations are fulfilled.\r\n"
+                      "\r\n"
+                      "Version %1, \u00A9 2026 the Diagora developers, released December 2026.\r\n"
+                      "See also: Source and copyright.")
+        .arg(Version);
+}
+
+} // namespace diagora::words

@@ -1,0 +1,486 @@
+// SPDX-FileCopyrightText: 2026 the Diagora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every template of the game's words, filled from facts and written out whole in the
+// English of the source.
+#include "presentation/words.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace diagora::words {
+namespace {
+
+// A text made when the test runs, once the catalogue is installed.
+struct Sentence {
+    const char* Name;
+    std::function<QString()> Got;
+    const char* Want;
+};
+void PrintTo(const Sentence& p, std::ostream* os) {
+    *os << p.Name;
+}
+
+class Words : public ::testing::TestWithParam<Sentence> {};
+
+TEST_P(Words, AreWrittenWhole) {
+    EXPECT_EQ(GetParam().Got().toStdString(), GetParam().Want);
+}
+
+const TOperator Sum8{OpAdd, 8};
+const TOperator Odd{OpOdd, 0};
+constexpr TNumberSet Notes134 = 0b1101;
+constexpr TCellSet Row4Cols23 = 3ull << (6 * 3 + 1);
+
+// Names, places and lists.
+INSTANTIATE_TEST_SUITE_P(
+    Parts, Words,
+    ::testing::Values(
+        Sentence{"sum", [] { return CircleWords(Sum8); }, "sum 8"},
+        Sentence{"difference",
+                 [] {
+                     return CircleWords({OpSubtract, 1});
+                 },
+                 "difference 1"},
+        Sentence{"product",
+                 [] {
+                     return CircleWords({OpMultiply, 12});
+                 },
+                 "product 12"},
+        Sentence{"quotient",
+                 [] {
+                     return CircleWords({OpDivide, 2});
+                 },
+                 "quotient 2"},
+        // The value of "e" and "o" is left over from other puzzles and never said.
+        Sentence{"even",
+                 [] {
+                     return CircleWords({OpEven, 9});
+                 },
+                 "all even"},
+        Sentence{"odd", [] { return CircleWords(Odd); }, "all odd"},
+        Sentence{"no_circle",
+                 [] {
+                     return CircleWords({"", 3});
+                 },
+                 ""},
+        Sentence{"quotient_rule",
+                 [] {
+                     return CircleRule({OpDivide, 2});
+                 },
+                 "Quotient 2: on both diagonals the left number divided by the right one is 2."},
+        Sentence{"odd_rule", [] { return CircleRule(Odd); },
+                 "All odd: the four numbers round it are all odd."},
+        Sentence{"sum_rule", [] { return CircleRule(Sum8); },
+                 "Sum 8: on both diagonals the two numbers add up to 8."},
+        Sentence{"unknown_rule",
+                 [] {
+                     return CircleRule({"x", 4});
+                 },
+                 ""},
+        Sentence{"upper_left", [] { return CornerCircle(Sum8, CornerOf(2, 3, 1, 2)); },
+                 "circle sum 8 at upper left"},
+        Sentence{"upper_right", [] { return CornerCircle(Sum8, CornerOf(2, 3, 1, 3)); },
+                 "circle sum 8 at upper right"},
+        Sentence{"lower_left", [] { return CornerCircle(Odd, CornerOf(2, 3, 2, 2)); },
+                 "circle all odd at lower left"},
+        Sentence{"lower_right", [] { return CornerCircle(Odd, CornerOf(2, 3, 2, 3)); },
+                 "circle all odd at lower right"},
+        Sentence{"no_corner", [] { return CornerCircle(Sum8, CornerOf(2, 3, 0, 3)); }, ""},
+        Sentence{"number", [] { return CellContent(5, Notes134, false); }, "5"},
+        Sentence{"mistake", [] { return CellContent(5, 0, true); }, "5, mistake"},
+        Sentence{"empty", [] { return CellContent(0, 0, false); }, "empty"},
+        Sentence{"notes", [] { return CellContent(0, Notes134, false); }, "empty, notes 1, 3, 4"},
+        Sentence{"cell_name", [] { return CellName(1, 2, "5", true); },
+                 "Row 2, column 3, 5, selected"},
+        Sentence{"cell_name_not_selected", [] { return CellName(5, 0, "empty", false); },
+                 "Row 6, column 1, empty"},
+        Sentence{"circle_name",
+                 [] {
+                     return CircleName(1, 2, {OpAdd, 5}, true);
+                 },
+                 "sum 5, between rows 2 and 3, columns 3 and 4, broken."},
+        Sentence{"circle_name_whole", [] { return CircleName(0, 3, Odd, false); },
+                 "all odd, between rows 1 and 2, columns 4 and 5."},
+        Sentence{"no_circle_name",
+                 [] {
+                     return CircleName(0, 0, {"x", 3}, false);
+                 },
+                 ""},
+        Sentence{"board_name", [] { return BoardName(6, 4); }, "Diagora board, 6 by 6, 4 circles"},
+        Sentence{"board_one_circle", [] { return BoardName(4, 1); },
+                 "Diagora board, 4 by 4, 1 circle"},
+        Sentence{"menu_bar", [] { return MainMenuName(); }, "Main menu"},
+        Sentence{"list_none", [] { return List({}); }, ""},
+        Sentence{"list_one", [] { return List({"a"}); }, "a"},
+        Sentence{"list_two",
+                 [] {
+                     return List({"a", "b"});
+                 },
+                 "a and b"},
+        Sentence{"list_three",
+                 [] {
+                     return List({"a", "b", "c"});
+                 },
+                 "a, b and c"},
+        Sentence{"run",
+                 [] {
+                     return Run({"a", "b", "c"});
+                 },
+                 "a, b, c"},
+        Sentence{"sentences",
+                 [] {
+                     return Sentences({"One.", "Two.", "Three."});
+                 },
+                 "One. Two. Three."}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// What the game says.
+INSTANTIATE_TEST_SUITE_P(
+    Announcements, Words,
+    ::testing::Values(
+        Sentence{"new_puzzle", [] { return say::NewPuzzle(4, 1, false, {}); },
+                 "New puzzle, 4 by 4, 1 circle."},
+        Sentence{"new_puzzle_with_circles",
+                 [] {
+                     return say::NewPuzzle(6, 2, true, {"sum 8, here.", "all odd, there."});
+                 },
+                 "New puzzle, 6 by 6, 2 circles. It has one solution. sum 8, here. all odd, "
+                 "there."},
+        Sentence{"keys", [] { return say::BoardKeys(false); },
+                 "Arrow keys move the red selection, the number keys write into the selected "
+                 "cell, Delete clears it. Control with a number key toggles that note, N switches "
+                 "the number keys to notes and back, Control+Z undoes, Control+Y redoes, H gives "
+                 "a hint. R, C and O read the selected cell's row, column and circles, Control+K "
+                 "checks what is written."},
+        Sentence{"keys_one_solution", [] { return say::BoardKeys(true); },
+                 "The puzzle has one solution. Arrow keys move the red selection, the number keys "
+                 "write into the selected cell, Delete clears it. Control with a number key "
+                 "toggles that note, N switches the number keys to notes and back, Control+Z "
+                 "undoes, Control+Y redoes, H gives a hint. R, C and O read the selected cell's "
+                 "row, column and circles, Control+K checks what is written."},
+        Sentence{"notes_on", [] { return say::NotesOn(); }, "Notes on: the numbers write notes."},
+        Sentence{"notes_off", [] { return say::NotesOff(); }, "Notes off."},
+        Sentence{"marks_on", [] { return say::MarksOn(); }, "Mistakes are marked."},
+        Sentence{"marks_off", [] { return say::MarksOff(); }, "Mistakes are not marked."},
+        Sentence{"shown", [] { return say::SolutionShown(); }, "Solution shown."},
+        Sentence{"holds", [] { return say::Holds("5"); }, "5."},
+        Sentence{"cell_holds", [] { return say::CellHolds(1, 2, "empty"); },
+                 "Row 2, column 3, empty."},
+        Sentence{"reopened", [] { return say::Reopened(); }, "The puzzle is open again."},
+        Sentence{"solved", [] { return say::Solved(); },
+                 "The puzzle is solved. Control+N starts a new one."},
+        Sentence{"failed", [] { return say::Failed(); },
+                 "The puzzle is closed. Show reveals the solution, Control+Z opens the puzzle "
+                 "again, Control+N starts a new one."},
+        Sentence{"revealed", [] { return say::Revealed(); },
+                 "The solution is shown. Control+N starts a new puzzle."},
+        Sentence{"undone", [] { return say::Undone(1, 2, "empty"); },
+                 "Undone: Row 2, column 3, empty."},
+        Sentence{"redone", [] { return say::Redone(1, 2, "5"); }, "Redone: Row 2, column 3, 5."},
+        Sentence{"undone_here", [] { return say::UndoneHere(); }, "Undone."},
+        Sentence{"redone_here", [] { return say::RedoneHere(); }, "Redone."},
+        Sentence{"clear_all_undone", [] { return say::ClearAllUndone(7); },
+                 "Undone: 7 cells came back."},
+        Sentence{"one_cell_back", [] { return say::ClearAllUndone(1); },
+                 "Undone: 1 cell came back."},
+        Sentence{"all_cleared", [] { return say::AllCleared(); }, "All cells cleared."},
+        Sentence{"clear_all_redone", [] { return say::ClearAllRedone(); },
+                 "Redone: all cells cleared."},
+        Sentence{"notes_removed", [] { return say::NotesRemoved(5, 3); },
+                 "Note 5 left 3 other cells."},
+        Sentence{"note_removed", [] { return say::NotesRemoved(2, 1); },
+                 "Note 2 left 1 other cell."},
+        Sentence{"no_note_on_number", [] { return say::NoNoteOnNumber(); },
+                 "No notes in a filled cell."},
+        Sentence{"note_too_large", [] { return say::NoteTooLarge(4); }, "Notes go up to 4."},
+        Sentence{"row_reading",
+                 [] {
+                     return say::LineReading(true, 1, {"5", "empty", "3, mistake"});
+                 },
+                 "Row 2: 5, empty, 3, mistake."},
+        Sentence{"column_reading",
+                 [] {
+                     return say::LineReading(false, 3, {"empty", "1"});
+                 },
+                 "Column 4: empty, 1."},
+        Sentence{"corner_circles",
+                 [] {
+                     return say::CornerCirclesReading(
+                         1, 2, {"circle sum 8 at upper right", "circle all odd at lower left"});
+                 },
+                 "Row 2, column 3: circle sum 8 at upper right, circle all odd at lower left."},
+        Sentence{"no_corner_circles", [] { return say::CornerCirclesReading(0, 0, {}); },
+                 "Row 1, column 1: no circle at its corners."},
+        Sentence{"circle_broken",
+                 [] {
+                     return say::CircleBroken({OpAdd, 7}, TCorner::LowerRight);
+                 },
+                 "Circle sum 7 at lower right broken."}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// What Puzzle > Check finds, from its facts.
+TProgress Found(std::int32_t Empty, TFinding Finding, std::int32_t Row = -1, std::int32_t Col = -1,
+                std::int32_t Number = 0) {
+    return {Empty, Finding, Row, Col, Number};
+}
+TGameState FourByFour() {
+    TGameState state;
+    state.Size = 4;
+    state.Operators[1][2] = Sum8;
+    return state;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckResults, Words,
+    ::testing::Values(
+        Sentence{"fits", [] { return CheckText(FourByFour(), Found(3, TFinding::Fits)); },
+                 "3 cells are empty. All that is written fits the rules."},
+        Sentence{"one_empty", [] { return CheckText(FourByFour(), Found(1, TFinding::Fits)); },
+                 "1 cell is empty. All that is written fits the rules."},
+        Sentence{"full", [] { return CheckText(FourByFour(), Found(0, TFinding::Fits)); },
+                 "Every cell is filled and all of it fits the rules: press \"Done\" to have the "
+                 "numbers judged."},
+        Sentence{"too_large",
+                 [] { return CheckText(FourByFour(), Found(1, TFinding::TooLarge, 1, 2, 5)); },
+                 "1 cell is empty. Row 2, column 3: 5 is larger than 4."},
+        Sentence{"row_repeat",
+                 [] { return CheckText(FourByFour(), Found(0, TFinding::RowRepeat, 1, -1, 5)); },
+                 "No cell is empty. Row 2 holds 5 more than once."},
+        Sentence{"column_repeat",
+                 [] { return CheckText(FourByFour(), Found(2, TFinding::ColumnRepeat, -1, 3, 1)); },
+                 "2 cells are empty. Column 4 holds 1 more than once."},
+        Sentence{"circle",
+                 [] { return CheckText(FourByFour(), Found(0, TFinding::CircleBroken, 1, 2)); },
+                 "No cell is empty. The circle sum 8, between rows 2 and 3, columns 3 and 4, "
+                 "does not hold."},
+        Sentence{"no_board",
+                 [] {
+                     TGameState state;
+                     state.Size = 7;
+                     return CheckText(state, Found(0, TFinding::Fits));
+                 },
+                 ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A hint of the next step, told by its claims.
+THint NextStep(std::vector<TClaim> Claims) {
+    THint hint;
+    hint.Kind = THintKind::NextStep;
+    hint.Claims = std::move(Claims);
+    return hint;
+}
+TStep Reason(TRule Rule) {
+    TStep step;
+    step.Rule = Rule;
+    return step;
+}
+TClaim Taking(TStep Why, bool Keeps, TCellSet Cells, TNumberSet Numbers) {
+    TClaim claim;
+    claim.Kind = Keeps ? TClaimKind::Keeps : TClaimKind::RulesOut;
+    claim.Reason = Why;
+    claim.Cells = Cells;
+    claim.Numbers = Numbers;
+    return claim;
+}
+TClaim Placing(TRule Rule, std::int8_t Row, std::int8_t Col, std::int8_t Number,
+               TLine Line = TLine::None, std::int8_t Index = -1) {
+    TClaim claim;
+    claim.Reason = Reason(Rule);
+    claim.Reason.Row = Row, claim.Reason.Col = Col, claim.Reason.Number = Number;
+    claim.Reason.Line = Line, claim.Reason.Index = Index;
+    claim.Cells = CellBit(Row, Col);
+    claim.Numbers = NumberBit(Number);
+    return claim;
+}
+TGameState Circles() {
+    TGameState state;
+    state.Operators[0][0] = {OpOdd, 0};
+    state.Operators[2][3] = {OpMultiply, 6};
+    return state;
+}
+TStep AtCircle(TRule Rule) {
+    TStep step = Reason(Rule);
+    step.SourceRow = 0, step.SourceCol = 0;
+    step.PartnerRow = 2, step.PartnerCol = 3;
+    return step;
+}
+TStep InLine(TRule Rule, TLine Line, std::int8_t Index, TCellSet Cells, TNumberSet Numbers) {
+    TStep step = Reason(Rule);
+    step.Line = Line, step.Index = Index, step.Cells = Cells, step.Numbers = Numbers;
+    return step;
+}
+QString Told(const THint& Hint) {
+    return HintText(Circles(), Hint);
+}
+
+// The sentences of a hint, one template per rule and claim, the cells and numbers as
+// sets: one cell, cells of a row, of a column, and cells apart.
+INSTANTIATE_TEST_SUITE_P(
+    Hints, Words,
+    ::testing::Values(
+        Sentence{"pair_leaves",
+                 [] {
+                     return Told(NextStep(
+                         {Taking(InLine(TRule::NakedPair, TLine::Row, 3, Row4Cols23, 0b110000),
+                                 true, CellBit(3, 4), 0b101)}));
+                 },
+                 "The pair 5 and 6 in row 4, columns 2 and 3 leaves row 4, column 5 only 1 "
+                 "and 3."},
+        Sentence{"triple_rules_out",
+                 [] {
+                     return Told(NextStep(
+                         {Taking(InLine(TRule::NakedTriple, TLine::Column, 0,
+                                        CellBit(0, 0) | CellBit(2, 0) | CellBit(5, 0), 0b111),
+                                 false, CellBit(1, 0) | CellBit(3, 0), 0b011)}));
+                 },
+                 "The triple 1, 2 and 3 in column 1, rows 1, 3 and 6 rules out 1 and 2 in "
+                 "column 1, rows 2 and 4."},
+        Sentence{"hidden_pair",
+                 [] {
+                     return Told(NextStep(
+                         {Taking(InLine(TRule::HiddenPair, TLine::Row, 3, Row4Cols23, 0b110000),
+                                 true, Row4Cols23, 0b110000)}));
+                 },
+                 "In row 4, 5 and 6 fit only columns 2 and 3, which leaves row 4, columns 2 and "
+                 "3 only 5 and 6."},
+        Sentence{"x_wing_scattered_cells",
+                 [] {
+                     const TCellSet corners =
+                         CellBit(0, 1) | CellBit(0, 4) | CellBit(3, 1) | CellBit(3, 4);
+                     return Told(NextStep(
+                         {Taking(InLine(TRule::XWing, TLine::Row, -1, corners, 0b100), false,
+                                 CellBit(1, 1) | CellBit(2, 4) | CellBit(5, 5), 0b100)}));
+                 },
+                 "In rows 1 and 4, 3 fits only columns 2 and 5, which rules out 3 in row 2, "
+                 "column 2; row 3, column 5 and row 6, column 6."},
+        Sentence{"swordfish_by_columns",
+                 [] {
+                     const TCellSet places = CellBit(0, 0) | CellBit(2, 3) | CellBit(4, 5);
+                     return Told(
+                         NextStep({Taking(InLine(TRule::Swordfish, TLine::Column, -1, places, 0b1),
+                                          true, CellBit(0, 2), 0b11000)}));
+                 },
+                 "In columns 1, 4 and 6, 1 fits only rows 1, 3 and 5, which leaves row 1, "
+                 "column 3 only 4 and 5."},
+        Sentence{"circle_diagonal",
+                 [] {
+                     return Told(NextStep(
+                         {Taking(AtCircle(TRule::CircleDiagonal), true, CellBit(1, 1), 0b10),
+                          Placing(TRule::NakedSingle, 1, 1, 2)}));
+                 },
+                 "The circle all odd (rows 1 and 2, columns 1 and 2) leaves row 2, column 2 only "
+                 "2. So row 2, column 2 must be 2."},
+        Sentence{"four_cells_rule_out",
+                 [] {
+                     return Told(NextStep({Taking(AtCircle(TRule::CircleFourCells), false,
+                                                  CellBit(2, 0), 0b10001)}));
+                 },
+                 "The four cells round the circle all odd (rows 1 and 2, columns 1 and 2) rule "
+                 "out 1 and 5 in row 3, column 1."},
+        Sentence{"circle_and_lines",
+                 [] {
+                     return Told(NextStep(
+                         {Taking(AtCircle(TRule::CircleAndLines), true, CellBit(0, 1), 0b100)}));
+                 },
+                 "The circle all odd (rows 1 and 2, columns 1 and 2), with a place for every "
+                 "number in its rows and columns, leaves row 1, column 2 only 3."},
+        Sentence{"circle_pair",
+                 [] {
+                     return Told(NextStep({Taking(AtCircle(TRule::CirclePair), false,
+                                                  CellBit(1, 1) | CellBit(1, 3), 0b1)}));
+                 },
+                 "The circles all odd (rows 1 and 2, columns 1 and 2) and product 6 (rows 3 and "
+                 "4, columns 4 and 5), taken together, rule out 1 in row 2, columns 2 and 4."},
+        Sentence{
+            "hidden_single",
+            [] { return Told(NextStep({Placing(TRule::HiddenSingle, 1, 2, 5, TLine::Row, 1)})); },
+            "Row 2, column 3 must be 5: 5 has no other place in row 2."},
+        Sentence{"hidden_single_in_a_column",
+                 [] {
+                     return Told(
+                         NextStep({Placing(TRule::HiddenSingle, 1, 2, 5, TLine::Column, 2)}));
+                 },
+                 "Row 2, column 3 must be 5: 5 has no other place in column 3."},
+        Sentence{"so_hidden_single",
+                 [] {
+                     return Told(NextStep({Taking(AtCircle(TRule::CircleDiagonal), false,
+                                                  CellBit(0, 0) | CellBit(0, 1), 0b1),
+                                           Placing(TRule::HiddenSingle, 0, 3, 1, TLine::Row, 0)}));
+                 },
+                 "The circle all odd (rows 1 and 2, columns 1 and 2) rules out 1 in row 1, "
+                 "columns 1 and 2. So 1 has no other place in row 1: row 1, column 4 must be 1."},
+        Sentence{"naked_single",
+                 [] { return Told(NextStep({Placing(TRule::NakedSingle, 0, 0, 2)})); },
+                 "Row 1, column 1 must be 2: every other number stands in its row or column "
+                 "already."},
+        Sentence{"wrong_number",
+                 [] {
+                     THint hint;
+                     hint.Kind = THintKind::WrongNumber, hint.Row = 1, hint.Col = 2,
+                     hint.Number = 5;
+                     return Told(hint);
+                 },
+                 "Row 2, column 3: the 5 there cannot be part of a solution."},
+        Sentence{"free_choice",
+                 [] {
+                     THint hint;
+                     hint.Kind = THintKind::FreeChoice, hint.Row = 0, hint.Col = 3, hint.Number = 2;
+                     return Told(hint);
+                 },
+                 "Row 1, column 4 can be 2: the puzzle allows more than one solution here."},
+        Sentence{"only_choice",
+                 [] {
+                     THint hint;
+                     hint.Kind = THintKind::OnlyChoice, hint.Row = 0, hint.Col = 3, hint.Number = 2;
+                     return Told(hint);
+                 },
+                 "Row 1, column 4 must be 2: no other number there leads to a solution."},
+        Sentence{"complete", [] { return Told(THint{}); },
+                 "Every cell holds a number that fits: press \"Done\" to have them judged."},
+        Sentence{"no_solution",
+                 [] {
+                     THint hint;
+                     hint.Kind = THintKind::NoSolution;
+                     return Told(hint);
+                 },
+                 "No filling of the board satisfies all its circles: this puzzle has no "
+                 "solution."},
+        Sentence{"no_sure_hint",
+                 [] {
+                     THint hint;
+                     hint.Kind = THintKind::NoSureHint;
+                     return Told(hint);
+                 },
+                 "No sure hint could be found in good time for these numbers: try clearing some "
+                 "of them."}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The window's texts with a place of their own.
+INSTANTIATE_TEST_SUITE_P(
+    Window, Words,
+    ::testing::Values(
+        Sentence{"size_item", [] { return SizeItem(5); }, "5 x 5"},
+        Sentence{"level_item", [] { return LevelItem(3); }, "Level 3"},
+        Sentence{"about", [] { return AboutText("1.0"); },
+                 "Logic game: Diagora.\r\nFill the grid fields with numbers from 1 to N, in a "
+                 "way, that all diagonal operations are fulfilled.\r\n\r\nVersion 1.0, \u00A9 2026 "
+                 "the Diagora developers, released December 2026.\r\nSee also: Source and "
+                 "copyright."},
+        Sentence{"help_title", [] { return Text(TText::HelpTitle); }, "How to play - Diagora"},
+        Sentence{"help_description", [] { return Text(TText::HelpDescription); },
+                 "The rules, the keys, the levels and the aids of Diagora."},
+        Sentence{"none", [] { return Text(TText::None); }, ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Every fixed text of the window has its words.
+TEST(FixedTexts, EveryOneIsWritten) {
+    for (int k = static_cast<int>(TText::Caption); k <= static_cast<int>(TText::HelpDescription);
+         ++k)
+        EXPECT_FALSE(Text(static_cast<TText>(k)).isEmpty()) << "text " << k;
+}
+
+} // namespace
+} // namespace diagora::words
