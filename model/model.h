@@ -3,6 +3,7 @@
 // The whole public puzzle model.
 #pragma once
 
+#include "model/code.h"
 #include "model/hint.h"
 #include "model/play.h"
 #include "model/progress.h"
