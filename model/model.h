@@ -5,6 +5,7 @@
 
 #include "model/code.h"
 #include "model/hint.h"
+#include "model/memory.h"
 #include "model/play.h"
 #include "model/progress.h"
 #include "model/random.h"
