@@ -3,16 +3,19 @@
 // Speed of the puzzle model: the Latin square generator against the textbook
 // method, whole puzzles of every size and level (with the spread of single
 // calls), and the clue derivation, the check, the solver, the reasoning and the
-// hint on boards of every kind, random ones the worst.
+// hint on boards of every kind, random ones the worst.  Beside them the difficulty
+// of levels 3 to 5 by a plain search, and a new 6 x 6 puzzle against the peer
+// number game's generator (bench/peer.cpp).
 //
 // Run: build/release/bench/diagora_bench
 #include "bench/baseline_latin.h"
+#include "bench/peer.h"
 #include "model/model.h"
+#include "tests/oracle/difficulty.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <numeric>
@@ -116,67 +119,50 @@ void ProjectSquare(benchmark::State& state, int n) {
     }
 }
 
+// New puzzles of one size and level as Puzzle > New makes them, with one memory for the
+// whole run.
 void Puzzle(benchmark::State& state, int n, int level) {
     diagora::RandSeed(1000u * n + level);
+    diagora::TPuzzleMemory memory;
     TGameState game;
     game.SizeOption = n;
     game.LevelOption = level;
     CallTimes times(n == 6 ? benchmark::kMillisecond : benchmark::kMicrosecond);
     for (auto _ : state) {
         times.Time(state, [&] {
-            diagora::GeneratePuzzle(game);
+            diagora::GeneratePuzzle(game, memory);
             benchmark::DoNotOptimize(game);
         });
     }
     times.Publish(state);
 }
 
-// How hard a puzzle is, by a measure apart from the tiers that grade it: the guesses
-// a solver that knows only tier one's rules makes.  It reasons with tier one; where
-// the rules stall it guesses each candidate of the open cell with the fewest, in
-// turn, and searches on, until every branch ends in a filling or a contradiction.
-// The figure is the number of guesses it tries (0: tier one alone finishes; a stall
-// between two candidates, one of them wrong, costs two).
-int GuessNodes(const TGameState& game, const diagora::TNumbers& given) {
-    const diagora::TReasoning reasoning = diagora::Reason(game, given, diagora::TTier::One);
-    if (reasoning.Outcome != diagora::TOutcome::Stalled)
-        return 0;
-    int row = -1, col = -1, fewest = 7;
-    for (int r = 0; r < game.Size; ++r) {
-        for (int c = 0; c < game.Size; ++c) {
-            const int count = std::popcount(unsigned{reasoning.Candidates[r][c]});
-            if (reasoning.Numbers[r][c] == 0 && count < fewest)
-                row = r, col = c, fewest = count;
-        }
-    }
-    int nodes = 0;
-    for (int v = 1; v <= game.Size; ++v) {
-        if (!(reasoning.Candidates[row][col] >> (v - 1) & 1u))
-            continue;
-        diagora::TNumbers guess = reasoning.Numbers;
-        guess[row][col] = v;
-        nodes += 1 + GuessNodes(game, guess);
-    }
-    return nodes;
-}
-
-// The guessing nodes of puzzles of one size and level, one puzzle per iteration:
-// their median and mean as counters (the time is that of making and measuring them).
+// How hard the puzzles of one size and level are, by a measure apart from the rules that
+// grade them: the nodes of a plain search (SearchNodes, tests/oracle/difficulty.h), one
+// puzzle per iteration, made with one memory as Puzzle > New makes them.  Their p10,
+// median, p90 and mean as counters (the time is that of making and measuring them).
 void Difficulty(benchmark::State& state, int n, int level) {
     diagora::RandSeed(7000u * n + level);
+    diagora::TPuzzleMemory memory;
     TGameState game;
     game.SizeOption = n;
     game.LevelOption = level;
-    std::vector<int> nodes;
+    std::vector<std::int64_t> nodes;
     for (auto _ : state) {
-        diagora::GeneratePuzzle(game);
-        nodes.push_back(GuessNodes(game, {}));
+        diagora::GeneratePuzzle(game, memory);
+        nodes.push_back(diagora_oracle::SearchNodes(game));
     }
     std::sort(nodes.begin(), nodes.end());
-    state.counters["guesses_p50"] = nodes[nodes.size() / 2];
-    state.counters["guesses_p90"] = nodes[nodes.size() * 9 / 10];
-    state.counters["guesses_mean"] =
-        std::accumulate(nodes.begin(), nodes.end(), 0.0) / static_cast<double>(nodes.size());
+    const auto quantile = [&](double q) {
+        return static_cast<double>(
+            nodes[static_cast<std::size_t>(q * static_cast<double>(nodes.size() - 1))]);
+    };
+    state.counters["nodes_p10"] = quantile(0.1);
+    state.counters["nodes_p50"] = quantile(0.5);
+    state.counters["nodes_p90"] = quantile(0.9);
+    state.counters["nodes_mean"] =
+        static_cast<double>(std::accumulate(nodes.begin(), nodes.end(), std::int64_t{0})) /
+        static_cast<double>(nodes.size());
 }
 
 // The hint with its explanation on 6 x 6 level 5 puzzles, partly solved (0 to 80 %
@@ -406,7 +392,10 @@ int main(int argc, char** argv) {
             ->Unit(kMillisecond)
             ->Iterations(hintBoards);
 
+    diagora_bench::RegisterPeerComparison();
+
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    diagora_bench::PrintPeerComparison();
     return 0;
 }

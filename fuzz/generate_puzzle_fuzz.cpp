@@ -32,8 +32,35 @@ int Fillings(const TGameState& state) {
     return state.Size <= 5 ? CountFillings(state, 2) : diagora::CountSolutions(state, 2);
 }
 
+// Whether one guess settles the board: a cell that tier one's rules leave two
+// candidates, one of which brings them to a contradiction and the other to the end.
+bool OneGuessSettles(const TGameState& state) {
+    const diagora::TReasoning stalled = diagora::Reason(state, {}, diagora::TTier::One);
+    for (int r = 0; r < state.Size; ++r) {
+        for (int c = 0; c < state.Size; ++c) {
+            int candidates = 0, finished = 0, broken = 0;
+            for (int v = 1; v <= state.Size; ++v) {
+                if (stalled.Numbers[r][c] != 0 || !diagora::HasNumber(stalled.Candidates[r][c], v))
+                    continue;
+                ++candidates;
+                diagora::TNumbers guess = stalled.Numbers;
+                guess[r][c] = v;
+                const diagora::TOutcome outcome =
+                    diagora::ReasonOutcome(state, guess, diagora::TTier::One);
+                finished += outcome == diagora::TOutcome::Finished;
+                broken += outcome == diagora::TOutcome::Contradiction;
+            }
+            if (candidates == 2 && finished == 1 && broken == 1)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Levels 3 to 5: exactly one filling, finished by the level's tier (levels 4 and 5:
-// not by the tier below), and no circle that could be left out.
+// not by the tier below), and no circle that could be left out: at level 3 without the
+// tier stalling, at levels 4 and 5 without a second filling.  At level 5 no single
+// guess settles it.
 void RequireReasoned(const TGameState& state) {
     const diagora::TTier tier = TierOf(state.Level);
     Require(Fillings(state) == 1, "not exactly one filling", state);
@@ -47,9 +74,14 @@ void RequireReasoned(const TGameState& state) {
                 continue;
             TGameState fewer = state;
             fewer.Operators[r][c].Op.clear();
-            Require(Fillings(fewer) == 2 || !Finishes(fewer, tier), "a circle to spare", fewer);
+            if (state.Level == 3)
+                Require(Fillings(fewer) == 2 || !Finishes(fewer, tier), "a circle to spare", fewer);
+            else
+                Require(Fillings(fewer) == 2, "one filling without a circle", fewer);
         }
     }
+    if (state.Level == 5)
+        Require(!OneGuessSettles(state), "a single guess settles a level 5 puzzle", state);
 }
 
 } // namespace

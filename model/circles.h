@@ -94,14 +94,17 @@ inline TCircleSet AllCircles(const TCircles& circles) {
 TCircles CompileCircles(const TGameState& state);
 
 // CountSolutions over the circles of active alone, from the numbers given
-// (0 = empty); writes the first filling found into *first when first is set.
+// (0 = empty); writes the first filling found into *first when first is set, and
+// the last one counted into *last when last is set (with limit 2 and a count of 2,
+// the two fillings are first and last).
 // With nodes set, the search takes at most *nodes steps, and one when *nodes is 0
 // or less (a step is a branch it tries; what the given numbers leave open after
 // their propagation is the first), takes those it took off *nodes down to 0, and
 // gives -1 when it stopped at the bound before it knew the count; *first is then left
 // as it is or holds a true filling.
 std::int32_t CountFillings(const TCircles& circles, TCircleSet active, const TNumbers& given,
-                           std::int32_t limit, TNumbers* first, std::int64_t* nodes = nullptr);
+                           std::int32_t limit, TNumbers* first, std::int64_t* nodes = nullptr,
+                           TNumbers* last = nullptr);
 
 // The reasoning engine over the circles of active alone, from the numbers given
 // (none when given is null); fills *result, its step log included, when result is

@@ -3,7 +3,9 @@
 // The whole public puzzle model.
 #pragma once
 
+#include "model/code.h"
 #include "model/hint.h"
+#include "model/memory.h"
 #include "model/play.h"
 #include "model/progress.h"
 #include "model/random.h"

@@ -75,6 +75,15 @@ TChange TPlay::NewPuzzle() {
     return Report(std::move(change), TAction::NewPuzzle, before);
 }
 
+TChange TPlay::EnterPuzzle(const TGameState& Puzzle) {
+    const TView before = view_;
+    TChange change = session_.EnterPuzzle(Puzzle);
+    if (change.Action == TAction::None)
+        return Unchanged();
+    Whiten();
+    return Report(std::move(change), TAction::NewPuzzle, before);
+}
+
 TChange TPlay::SelectCell(std::int32_t Row, std::int32_t Col) {
     const TView before = view_;
     if (session_.Phase() == TPhase::Playing && OnBoard(Row, Col)) {

@@ -51,6 +51,11 @@ public:
     // board shows them again.
     TChange NewPuzzle();
 
+    // A puzzle read from a code (TSession::EnterPuzzle) on the board as NewPuzzle puts a
+    // new one: the squares white, no selection.  A Puzzle that the session refuses
+    // changes nothing.
+    TChange EnterPuzzle(const TGameState& Puzzle);
+
     // A click on cell (Row, Col), during play only: the red cell is deselected,
     // any other becomes the selected red one.  The clicked cell's mark decides, not
     // the stored selection (during play the two agree).  Row and Col outside the

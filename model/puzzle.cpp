@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Clue circles of a Latin square, and whole puzzles: acceptance and thinning, or
-// minimal circles that reasoning alone resolves.
+// Clue circles of a Latin square, and whole puzzles: acceptance and thinning at levels 1
+// and 2 (levels 3 to 5 in setter.cpp).
 #include "model/rules.h"
 
-#include "model/circles.h"
+#include "model/memory.h"
 #include "model/random.h"
-#include "model/reasoning.h"
+#include "model/setter.h"
 
 #include <algorithm>
 #include <array>
@@ -14,55 +14,6 @@
 #include <cstdlib>
 
 namespace diagora {
-namespace {
-
-// Levels 3 to 5.  Every rule of the engine is sound, so a board that the rules
-// finish has exactly one filling: "the rules finish it" decides uniqueness too, and
-// the solver is not needed here.  Fewer circles can only weaken the rules (each
-// step taken with more circles stays valid, or is made void, with fewer), so a
-// circle that had to stay when it was tried still has to once later circles are
-// gone: one pass over the circles leaves a minimal set.  A square that does not
-// serve, and a puzzle that the tier below finishes after all, are thrown away whole
-// and the next square is drawn.  Every size has squares that serve levels 3 and 4,
-// and 5 x 5 and 6 x 6 squares that serve level 5 (one in seven to one in ten), so
-// the loop ends.
-void GenerateReasonedPuzzle(TGameState& state) {
-    const TTier tier = static_cast<TTier>(state.Level - 2);
-    const TTier below = static_cast<TTier>(state.Level - 3);
-    for (;;) {
-        GenerateLatinSquare(state);
-        DeriveClues(state);
-        const detail::TCircles circles = detail::CompileCircles(state);
-        detail::TCircleSet kept = detail::AllCircles(circles);
-        const auto finishes = [&](detail::TCircleSet set, TTier with) {
-            return detail::ReasonOver(circles, set, nullptr, with, nullptr) == TOutcome::Finished;
-        };
-        if (!finishes(kept, tier))
-            continue;
-
-        std::array<std::int32_t, 25> order{};
-        for (std::int32_t i = 0; i < circles.Count; ++i) {
-            const std::int32_t j = Random(i + 1); // Fisher-Yates, inside out
-            order[i] = order[j];
-            order[j] = i;
-        }
-        for (std::int32_t i = 0; i < circles.Count; ++i) {
-            const detail::TCircleSet without = kept & ~(detail::TCircleSet{1} << order[i]);
-            if (finishes(without, tier))
-                kept = without;
-        }
-        if (state.Level > 3 && finishes(kept, below))
-            continue;
-
-        for (std::int32_t i = 0; i < circles.Count; ++i)
-            if (!(kept >> i & 1u))
-                state.Operators[circles.List[i].Row][circles.List[i].Col].Op.clear();
-        assert(CountSolutions(state, 2) == 1);
-        return;
-    }
-}
-
-} // namespace
 
 std::int32_t DeriveClues(TGameState& state) {
     const std::int32_t n = std::clamp(state.Size, 4, 6);
@@ -103,12 +54,17 @@ std::int32_t DeriveClues(TGameState& state) {
 }
 
 void GeneratePuzzle(TGameState& state) {
+    TPuzzleMemory memory;
+    GeneratePuzzle(state, memory);
+}
+
+void GeneratePuzzle(TGameState& state, TPuzzleMemory& memory) {
     assert(state.SizeOption >= 4 && state.SizeOption <= 6);
     assert(state.LevelOption >= 1 && state.LevelOption <= LevelCount);
     state.Size = std::clamp(state.SizeOption, 4, 6);
     state.Level = std::clamp(state.LevelOption, 1, TopLevel(state.Size));
     if (state.Level >= 3) {
-        GenerateReasonedPuzzle(state);
+        detail::SetPuzzle(state, memory);
         return;
     }
     const std::int32_t n = state.Size;

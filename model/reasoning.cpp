@@ -680,41 +680,61 @@ private:
         ChoicesOf(b, right);
         if (left.Overflow || right.Overflow)
             return false;
-        // How corner k of a and corner m of b relate: 1 the same cell, 2 a shared row
-        // or column (different numbers), 0 free.
-        std::array<std::array<std::uint8_t, Corners>, Corners> tie{};
+        // The corners that meet: corner k of a and corner m of b in the same cell (the
+        // same number) or in a shared row or column (different numbers).
+        struct TTie {
+            std::uint8_t K, M;
+            bool Same;
+        };
+        std::array<TTie, Corners * Corners> ties{};
+        int tieCount = 0;
         for (int k = 0; k < Corners; ++k) {
             for (int m = 0; m < Corners; ++m) {
                 const int x = a.Cells[k], y = b.Cells[m];
-                tie[k][m] = x == y ? 1
-                            : x / CellStride == y / CellStride || x % CellStride == y % CellStride
-                                ? 2
-                                : 0;
+                if (x == y || x / CellStride == y / CellStride || x % CellStride == y % CellStride)
+                    ties[tieCount++] = {static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(m),
+                                        x == y};
             }
         }
-        const auto fits = [&](const TChoice& p, const TChoice& q) {
-            for (int k = 0; k < Corners; ++k)
-                for (int m = 0; m < Corners; ++m)
-                    if ((tie[k][m] == 1 && p[k] != q[m]) || (tie[k][m] == 2 && p[k] == q[m]))
-                        return false;
-            return true;
-        };
+        // The choices of b as bit sets, 64 to a word: with[m][v - 1] holds the choices
+        // that put v at corner m.  The choices of b that fit a choice of a are then those
+        // that put its number at every corner it shares and none of its numbers at a
+        // corner in line with it, a few words' AND and OR for all choices of b at once.
+        constexpr int words = MaxChoices / 64;
+        using TChoiceBits = std::array<std::uint64_t, words>;
+        const int used = (right.Count + 63) / 64;
+        auto& with = choiceBits_;
+        for (auto& corner : with)
+            for (auto& bits : corner)
+                std::fill_n(bits.begin(), used, 0);
+        for (int q = 0; q < right.Count; ++q)
+            for (int m = 0; m < Corners; ++m)
+                with[m][std::countr_zero(static_cast<unsigned>(right.List[q][m]))][q / 64] |=
+                    std::uint64_t{1} << (q % 64);
+        TChoiceBits all{}, fitB{};
+        for (int q = 0; q < right.Count; ++q)
+            all[q / 64] |= std::uint64_t{1} << (q % 64);
         std::array<TNumberSet, Corners> usedA{}, usedB{};
-        std::array<bool, MaxChoices> rightFits{};
         for (int p = 0; p < left.Count; ++p) {
-            bool any = false;
-            for (int q = 0; q < right.Count; ++q) {
-                if ((any && rightFits[q]) || !fits(left.List[p], right.List[q]))
-                    continue;
-                any = true;
-                rightFits[q] = true;
+            const TChoice& choice = left.List[p];
+            TChoiceBits fit = all;
+            for (int t = 0; t < tieCount; ++t) {
+                const TChoiceBits& bits =
+                    with[ties[t].M][std::countr_zero(static_cast<unsigned>(choice[ties[t].K]))];
+                for (int w = 0; w < used; ++w)
+                    fit[w] &= ties[t].Same ? bits[w] : ~bits[w];
+            }
+            std::uint64_t any = 0;
+            for (int w = 0; w < used; ++w) {
+                any |= fit[w];
+                fitB[w] |= fit[w];
             }
             if (any)
                 for (int k = 0; k < Corners; ++k)
-                    usedA[k] |= left.List[p][k];
+                    usedA[k] |= choice[k];
         }
         for (int q = 0; q < right.Count; ++q)
-            if (rightFits[q])
+            if (fitB[q / 64] >> (q % 64) & 1u)
                 for (int m = 0; m < Corners; ++m)
                     usedB[m] |= right.List[q][m];
         bool takes = false;
@@ -845,6 +865,8 @@ private:
     std::array<TNumberSet, 36> cand_{};
     std::array<TLineCells, 12> lines_{};
     std::array<TChoices, 2> choices_; // scratch of the circle rules of tier three
+    // Scratch of CirclePair: [corner][number - 1], a bit per choice of the second circle.
+    std::array<std::array<std::array<std::uint64_t, MaxChoices / 64>, 6>, Corners> choiceBits_;
     // While logging: the step that took number v from a cell, [cell][v - 1], -1 for
     // none (or a given cell's own numbers); the step that placed a cell; what the
     // step being built relies on.

@@ -3,6 +3,7 @@
 // The model operations: Latin square, clue circles, whole puzzles, the check and the solver.
 #pragma once
 
+#include "model/memory.h"
 #include "model/state.h"
 
 #include <array>
@@ -33,20 +34,31 @@ constexpr std::int32_t TopLevel(std::int32_t n) {
 
 // The whole new-puzzle operation: Size and Level from the options, then by level
 // - 1 and 2: candidates until one has the level's minimum of circles, then thinning
-//   to a random target;
-// - 3 to 5: squares until one with every circle of DeriveClues has exactly one
-//   filling that the level's reasoning finishes (TTier::One at level 3, TTier::Two at
-//   level 4, TTier::Three at level 5), then the circles tried one by one in random
-//   order and each left out unless the reasoning then no longer finishes the puzzle.
-//   The puzzle is minimal: without any one of its circles it has a second filling or
-//   the reasoning stalls.  Levels 4 and 5 keep only puzzles that the tier below does
-//   not finish.
+//   to a random target, by the game's first rules draw for draw;
+// - 3 to 5: a puzzle with exactly one filling, whose circles are some of those that
+//   DeriveClues gives its square, such that
+//   - level 3: the rules of tier one (TTier::One) finish it, and without any one of its
+//     circles they stall (a circle that the filling does not need may stay, where it
+//     spares the player a harder step);
+//   - level 4: the rules of tiers one and two finish it and those of tier one alone do
+//     not; without any one of its circles it has a second filling;
+//   - level 5: all three tiers finish it and tiers one and two do not; without any one of
+//     its circles it has a second filling; and no single guess settles it: of the cells
+//     that tier one's rules leave with two candidates, none has one that brings those
+//     rules to a contradiction and the other that finishes the board with them.
+//   On 4 x 4 the puzzle is the next of the level's deck in memory (FourByFourPuzzles); on
+//   5 x 5 and 6 x 6 the search runs over squares made from one uniformly random square
+//   of memory's by putting its rows, columns and numbers in random orders (each again a
+//   uniformly random square), a new one drawn now and then, and skips the puzzles that
+//   memory holds (TPuzzleMemory).
 // Level 5 on a 4 x 4 board makes a level 4 puzzle, and Level says 4 (TopLevel).
 // Writes Size, Level, Solution's block and Op texts; a circle left out keeps its
-// Value, as thinning does.  SizeOption must be 4, 5 or 6 and LevelOption 1 to
-// LevelCount: anything else asserts in debug builds and is clamped to the nearest
-// valid value otherwise.
+// Value, as thinning does; memory as TPuzzleMemory says.  SizeOption must be 4, 5 or 6 and
+// LevelOption 1 to LevelCount: anything else asserts in debug builds and is clamped to the
+// nearest valid value otherwise.  The form without memory uses a new one, as the first
+// puzzle of a run does.
 void GeneratePuzzle(TGameState& state);
+void GeneratePuzzle(TGameState& state, TPuzzleMemory& memory);
 
 // True when the Size x Size texts form a Latin square of 1..N that satisfies
 // every circle of Operators[0..N-2][0..N-2]: an arithmetic circle when both of its

@@ -149,12 +149,28 @@ void TSession::ForgetHistory() {
     done_ = 0;
 }
 
-TChange TSession::NewPuzzle() {
-    TRecorder recorder(*this, TAction::NewPuzzle);
-    GeneratePuzzle(state_);
+void TSession::BeginPuzzle() {
     EmptyBoard();
     phase_ = TPhase::Playing;
     ForgetHistory();
+}
+
+TChange TSession::NewPuzzle() {
+    TRecorder recorder(*this, TAction::NewPuzzle);
+    GeneratePuzzle(state_, memory_);
+    BeginPuzzle();
+    return recorder.Finish(THistory::Changed, TReport::Always);
+}
+
+TChange TSession::EnterPuzzle(const TGameState& Puzzle) {
+    if (Puzzle.Size < 4 || Puzzle.Size > 6)
+        return TRecorder(*this, TAction::None).Finish();
+    TRecorder recorder(*this, TAction::NewPuzzle);
+    state_.Size = Puzzle.Size;
+    state_.Level = Puzzle.Level;
+    state_.Solution = Puzzle.Solution;
+    state_.Operators = Puzzle.Operators;
+    BeginPuzzle();
     return recorder.Finish(THistory::Changed, TReport::Always);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/hint.h"
+#include "model/memory.h"
 #include "model/rules.h"
 #include "model/state.h"
 
@@ -149,10 +150,18 @@ public:
     TCellTexts Texts() const;
     TNumbers Numbers() const;
 
-    // Puzzle > New: GeneratePuzzle from the options, the Size x Size cells emptied
-    // of numbers and notes and unmarked, Playing, an empty history.  The note mode
-    // stays as it was.
+    // Puzzle > New: GeneratePuzzle from the options, with the session's memory of the
+    // puzzles dealt so far (so that none comes back too soon), the Size x Size cells
+    // emptied of numbers and notes and unmarked, Playing, an empty history.  The note
+    // mode stays as it was.
     TChange NewPuzzle();
+
+    // A puzzle of the player's, as ReadPuzzleCode gives it (TCodeReading::Puzzle), on
+    // the board as NewPuzzle puts a new one: its Size, Level, Solution and Operators
+    // replace the puzzle's, the options and the memory stay as they are.  Puzzle's Size
+    // must be 4 to 6 (anything else changes nothing and returns a change whose Action is
+    // None); its Solution is what "Show" reveals.
+    TChange EnterPuzzle(const TGameState& Puzzle);
 
     // The hint for the numbers as they stand (FindHint); changes nothing.
     THint Hint() const { return FindHint(state_, Numbers()); }
@@ -240,8 +249,11 @@ private:
     void RefreshMarks();
     // Every cell of the Size x Size board empty and unmarked.
     void EmptyBoard();
+    // The board as a new puzzle begins: empty, Playing, no history.
+    void BeginPuzzle();
 
     TGameState state_;
+    TPuzzleMemory memory_;
     TCells cells_{};
     TPhase phase_ = TPhase::Playing;
     bool noteMode_ = false;

@@ -62,8 +62,9 @@ TNet BuildNet(const TCircles& circles, TCircleSet active) {
 // candidate is only ever removed when no filling through the branch can have it.
 class TSearch {
 public:
-    TSearch(const TNet& net, std::int32_t limit, TNumbers* first, std::int64_t nodeLimit)
-        : net_(net), limit_(limit), first_(first), nodeLimit_(nodeLimit) {}
+    TSearch(const TNet& net, std::int32_t limit, TNumbers* first, TNumbers* last,
+            std::int64_t nodeLimit)
+        : net_(net), limit_(limit), first_(first), last_(last), nodeLimit_(nodeLimit) {}
 
     struct TNode {
         std::array<TNumberSet, 36> Cand{};
@@ -134,9 +135,9 @@ public:
         }
         if (node.Open == 0) {
             if (count_++ == 0 && first_)
-                for (int r = 0; r < net_.N; ++r)
-                    for (int c = 0; c < net_.N; ++c)
-                        (*first_)[r][c] = OnlyNumber(node.Cand[CellIndex(r, c)]);
+                Write(node, *first_);
+            if (last_)
+                Write(node, *last_);
             return;
         }
         int best = -1, fewest = 7;
@@ -159,6 +160,12 @@ public:
         }
     }
 
+    void Write(const TNode& node, TNumbers& filling) const {
+        for (int r = 0; r < net_.N; ++r)
+            for (int c = 0; c < net_.N; ++c)
+                filling[r][c] = OnlyNumber(node.Cand[CellIndex(r, c)]);
+    }
+
     std::int32_t Count() const { return count_; }
     std::int64_t Nodes() const { return nodes_; }
     bool Cut() const { return cut_; }
@@ -167,6 +174,7 @@ private:
     const TNet& net_;
     std::int32_t limit_;
     TNumbers* first_;
+    TNumbers* last_;
     std::int64_t nodeLimit_;
     std::int32_t count_ = 0;
     std::int64_t nodes_ = 0;
@@ -176,12 +184,13 @@ private:
 } // namespace
 
 std::int32_t CountFillings(const TCircles& circles, TCircleSet active, const TNumbers& given,
-                           std::int32_t limit, TNumbers* first, std::int64_t* nodes) {
+                           std::int32_t limit, TNumbers* first, std::int64_t* nodes,
+                           TNumbers* last) {
     if (circles.Impossible || limit <= 0)
         return 0;
     const TNet net = BuildNet(circles, active);
     const int n = net.N;
-    TSearch search(net, limit, first, nodes ? std::max<std::int64_t>(*nodes, 1) : INT64_MAX);
+    TSearch search(net, limit, first, last, nodes ? std::max<std::int64_t>(*nodes, 1) : INT64_MAX);
     TSearch::TNode root;
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
-targets=(check_solution generate_puzzle hint)
+targets=(check_solution generate_puzzle hint puzzle_code)
 make --no-print-directory build PRESET=fuzz
 
 symbolizer=$(command -v llvm-symbolizer-14 || true)

@@ -16,6 +16,7 @@ packages=(
     orca speech-dispatcher-espeak-ng openbox xdotool procps libglib2.0-bin
     valgrind clang-14 libclang-rt-14-dev llvm-14
     build-essential debhelper devscripts lintian fakeroot man-db
+    sgt-puzzles
 )
 
 missing=()

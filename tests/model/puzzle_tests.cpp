@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <ostream>
 #include <set>
 #include <string>
@@ -118,9 +119,35 @@ bool Finishes(const TGameState& state, diagora::TTier tier) {
 
 class ReasonedPuzzles : public ::testing::TestWithParam<PuzzleRun> {};
 
+// Whether one guess settles the board: a cell that tier one's rules leave with two
+// candidates, one of which brings those rules to a contradiction while the other finishes.
+bool OneGuessSettles(const TGameState& state) {
+    const diagora::TReasoning stalled = diagora::Reason(state, {}, diagora::TTier::One);
+    for (int r = 0; r < state.Size; ++r) {
+        for (int c = 0; c < state.Size; ++c) {
+            if (stalled.Numbers[r][c] != 0 ||
+                std::popcount(unsigned{stalled.Candidates[r][c]}) != 2)
+                continue;
+            std::multiset<diagora::TOutcome> outcomes;
+            for (int v = 1; v <= state.Size; ++v) {
+                if (!diagora::HasNumber(stalled.Candidates[r][c], v))
+                    continue;
+                diagora::TNumbers guess = stalled.Numbers;
+                guess[r][c] = v;
+                outcomes.insert(diagora::ReasonOutcome(state, guess, diagora::TTier::One));
+            }
+            if (outcomes ==
+                std::multiset{diagora::TOutcome::Finished, diagora::TOutcome::Contradiction})
+                return true;
+        }
+    }
+    return false;
+}
+
 // Levels 3 to 5: the circles of the square, some of them left out; exactly one
 // filling; the level's tier finishes it and, at levels 4 and 5, the tier below does
-// not; without any one of its circles a second filling or a stall.
+// not.  Without any one of its circles: at level 3 a second filling or a stall, at
+// levels 4 and 5 a second filling.  At level 5 no single guess settles it.
 TEST_P(ReasonedPuzzles, OneFillingTheTierFinishesAndNoCircleToSpare) {
     const auto [n, level, puzzles] = GetParam();
     diagora::RandSeed(2000u * n + level);
@@ -164,9 +191,17 @@ TEST_P(ReasonedPuzzles, OneFillingTheTierFinishesAndNoCircleToSpare) {
                     continue;
                 TGameState fewer = state;
                 fewer.Operators[r][c].Op.clear();
-                EXPECT_TRUE(diagora::CountSolutions(fewer, 2) == 2 || !Finishes(fewer, tier))
-                    << "the circle at " << r << "," << c << " can be spared";
+                if (level == 3) {
+                    EXPECT_TRUE(diagora::CountSolutions(fewer, 2) == 2 || !Finishes(fewer, tier))
+                        << "the circle at " << r << "," << c << " can be spared";
+                } else {
+                    EXPECT_EQ(diagora::CountSolutions(fewer, 2), 2)
+                        << "the circle at " << r << "," << c << " is to spare";
+                }
             }
+        }
+        if (level == 5) {
+            EXPECT_FALSE(OneGuessSettles(state));
         }
     }
 }

@@ -346,6 +346,41 @@ TEST(SessionCells, EntriesActOnTheCellTheyAreGiven) {
     }
 }
 
+// A puzzle read from a code replaces the board as a new one does and is judged as any
+// other; the options stay as chosen.  A board that is no puzzle changes nothing.
+TEST(SessionCode, EntersThePuzzleOfACode) {
+    TPlay s = Fresh();
+    s.SetOptions(6, 2);
+    s.SelectCell(0, 0);
+    s.WriteNumber(1);
+    const diagora::TBoardShape before = s.Session().Shape();
+    const diagora::TCodeReading code = diagora::ReadPuzzleCode("D1-5-3-A1O-C1S2-D2S3-B3A8-B4A7");
+    ASSERT_EQ(code.Fault, diagora::TCodeFault::None);
+
+    const TChange entered = s.EnterPuzzle(code.Puzzle);
+    EXPECT_EQ(entered.Action, TAction::NewPuzzle);
+    EXPECT_EQ(entered.Replaced, before);
+    EXPECT_EQ(entered.SelRowBefore * 10 + entered.SelColBefore, 0);
+    EXPECT_EQ(s.State().Size, 5);
+    EXPECT_EQ(s.State().Level, 3);
+    EXPECT_EQ(diagora::PuzzleCode(s.State()), "D1-5-3-A1O-C1S2-D2S3-B3A8-B4A7");
+    EXPECT_EQ(s.State().SizeOption, 6);
+    EXPECT_EQ(s.State().LevelOption, 2);
+    EXPECT_EQ(Picture(s), ".....|.....|.....|.....|.....");
+    EXPECT_EQ(Selection(s), "-");
+    EXPECT_EQ(s.Session().Phase(), TPhase::Playing);
+    EXPECT_FALSE(s.Session().CanUndo());
+    Play(s, "Sol");
+    Play(s, "Done");
+    EXPECT_EQ(s.Session().Phase(), TPhase::Solved);
+
+    TGameState none;
+    none.Size = 3;
+    EXPECT_EQ(s.EnterPuzzle(none).Action, TAction::None);
+    EXPECT_EQ(s.State().Size, 5);
+    EXPECT_EQ(s.Session().Phase(), TPhase::Solved);
+}
+
 // The marks of mistakes follow every change at once, and the change names every
 // cell whose mark changed, also the one not written.
 TEST(SessionMarks, FollowEveryChange) {

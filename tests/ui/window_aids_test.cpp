@@ -107,13 +107,13 @@ private slots:
             << "";
         QTest::newRow("next step")
             << 3 << ""
-            << "The circle all even (rows 1 and 2, columns 3 and 4) rules out 1 in row 2, "
-               "column 4. The circle product 4 (rows 2 and 3, columns 4 and 5) leaves row 3, "
-               "column 5 only 1 and 2. The circle all even (rows 3 and 4, columns 5 and 6) "
-               "leaves row 3, column 5 only 2. So row 3, column 5 must be 2."
-            << "24"
-            << "13 24"
-            << "02 13 24";
+            << "The circle quotient 2 (rows 4 and 5, columns 4 and 5) rules out 4, 5 and 6 in "
+               "row 5, column 5. The circle difference 4 (rows 5 and 6, columns 3 and 4) rules "
+               "out 3 and 4 in row 6, column 4. The circle difference 2 (rows 5 and 6, columns 4 "
+               "and 5) leaves row 5, column 5 only 3. So row 5, column 5 must be 3."
+            << "44"
+            << "44 53"
+            << "33 42 43";
         QTest::newRow("free choice")
             << 1 << ""
             << "Row 1, column 1 can be 2: the puzzle allows more than one solution here."
