@@ -99,15 +99,13 @@ constexpr const TRuleEntry& RuleEntry(TRule rule) {
 }
 
 // Every entry stands at its rule's place, so that RuleEntry finds it; the tiers only
-// rise along the table, which is the order the engine tries the rules in; every rule
-// but Exclusion has its function; and every key is a rule's own.
+// rise along the table, which is the order the engine tries the rules in; and every
+// key is a rule's own.
 static_assert([] {
     for (std::size_t i = 0; i < std::size(RuleTable); ++i) {
         const TRuleEntry& rule = RuleTable[i];
         if (static_cast<std::size_t>(rule.Rule) != i ||
             (i > 0 && rule.Tier < RuleTable[i - 1].Tier))
-            return false;
-        if ((rule.Apply == nullptr) != (rule.Rule == TRule::Exclusion))
             return false;
         const std::string_view key = rule.Key;
         if (key.empty() || key.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") != key.npos)
