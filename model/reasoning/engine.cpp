@@ -165,27 +165,9 @@ void TEngine::Place(int cell, int v, const TStep* placement) {
     }
 }
 
-void TEngine::RelyOnStep(int by, TNumberSet numbers) {
-    const auto at = std::find(relies_.begin(), relies_.end(), by);
-    if (at != relies_.end()) {
-        reliedNumbers_[static_cast<std::size_t>(at - relies_.begin())] |= numbers;
-        return;
-    }
-    relies_.push_back(by);
-    reliedNumbers_.push_back(numbers);
-}
-
-// Logs a step, completed by the cell, with the steps its premises come to (each
+// Logs a step, completed by the cell, with the steps its premises came to (each
 // number a cell lacks by the step that took it); returns its index.
 int TEngine::Log(const TStep& why, int cell, TNumberSet removed, int number) {
-    for (const TPremiseAt& premise : premises_) {
-        for (TNumberSet m = premise.Numbers; m; m &= static_cast<TNumberSet>(m - 1)) {
-            const int by = by_[premise.Cell][std::countr_zero(static_cast<unsigned>(m))];
-            if (by >= 0)
-                RelyOnStep(by, static_cast<TNumberSet>(m & -m));
-        }
-    }
-    premises_.clear(); // come to steps once; the next step of the same premises reuses them
     TStep& step = log_->Steps.emplace_back(why);
     step.Row = static_cast<std::int8_t>(cell / CellStride);
     step.Col = static_cast<std::int8_t>(cell % CellStride);

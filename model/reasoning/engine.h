@@ -6,7 +6,9 @@
 #include "model/circles.h"
 #include "model/reasoning.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -92,8 +94,16 @@ public:
     }
     void Rely(int cell, TNumberSet numbers) {
         const auto absent = static_cast<TNumberSet>(numbers & ~cand_[cell]);
-        if (absent)
-            premises_.push_back({static_cast<std::uint8_t>(cell), absent});
+        if (list_) {
+            if (absent)
+                premises_.push_back({static_cast<std::uint8_t>(cell), absent});
+            return;
+        }
+        for (TNumberSet m = absent; m; m &= static_cast<TNumberSet>(m - 1)) {
+            const int by = by_[cell][std::countr_zero(static_cast<unsigned>(m))];
+            if (by >= 0)
+                RelyOnStep(by, static_cast<TNumberSet>(m & -m));
+        }
     }
 
     // Takes the numbers of removed that the cell still holds: a step about the cell,
@@ -126,7 +136,16 @@ private:
 
     bool AnyRule();
     void Place(int cell, int v, const TStep* placement);
-    void RelyOnStep(int by, TNumberSet numbers);
+    // Logging: the step by among the premises, for those of its numbers.
+    void RelyOnStep(int by, TNumberSet numbers) {
+        const auto at = std::find(relies_.begin(), relies_.end(), by);
+        if (at != relies_.end()) {
+            reliedNumbers_[static_cast<std::size_t>(at - relies_.begin())] |= numbers;
+            return;
+        }
+        relies_.push_back(by);
+        reliedNumbers_.push_back(numbers);
+    }
     int Log(const TStep& why, int cell, TNumberSet removed, int number);
     void List(const TStep& why, int cell, TNumberSet removed, int number);
 
@@ -142,8 +161,8 @@ private:
     bool broken_ = false;
     std::array<TNumberSet, 36> cand_{};
     std::array<TLineCells, 12> lines_{};
-    // The premises of the step being built, as the rule names them; while logging,
-    // the steps they come to, and which numbers of each.
+    // The premises of the step being built: while listing, as the rule names them;
+    // while logging, the steps they come to, and which numbers of each.
     std::vector<TPremiseAt> premises_;
     std::vector<std::int32_t> relies_;
     std::vector<TNumberSet> reliedNumbers_;
