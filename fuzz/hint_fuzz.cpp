@@ -4,6 +4,7 @@
 #include "fuzz/oracle.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -124,6 +125,16 @@ void CheckReasoning(const TGameState& state, const TNumbers& given, diagora::TTi
         for (int c = 0; c < n; ++c)
             Require(given[r][c] == 0 || result.Numbers[r][c] == given[r][c],
                     "a given number not kept", state, &shown);
+    // Where the rules stop, no rule of the tier has an application left.
+    const diagora::TTier used =
+        tier == diagora::TTier::Two || tier == diagora::TTier::Three ? tier : diagora::TTier::One;
+    std::vector<std::vector<diagora::TApplication>> applications;
+    for (const diagora::TRuleEntry& rule : diagora::RuleTable) {
+        applications.push_back(
+            diagora::Applications(state, result.Numbers, result.Candidates, rule.Rule));
+        Require(rule.Tier > used || applications.back().empty(),
+                "a rule of the tier applies where the reasoning stopped", state, &shown);
+    }
     if (result.Outcome == diagora::TOutcome::Finished) {
         Require(diagora::CheckSolution(state, TextsOf(result.Numbers)),
                 "finished, but the numbers do not solve the board", state, &shown);
@@ -143,6 +154,15 @@ void CheckReasoning(const TGameState& state, const TNumbers& given, diagora::TTi
             Require((result.Numbers[r][c] == 0 || result.Numbers[r][c] == filling[r][c]) &&
                         (result.Candidates[r][c] >> (filling[r][c] - 1) & 1u),
                     "a filling that the reasoning took away", state, &shown);
+    // So does every application of every rule there, one at a time.
+    for (const auto& list : applications) {
+        for (const diagora::TApplication& application : list) {
+            const diagora::TStep& step = application.Step;
+            const int v = filling[step.Row][step.Col];
+            Require(!(step.Removed >> (v - 1) & 1u) && (step.Number == 0 || step.Number == v),
+                    "an application that takes a filling away", state, &shown);
+        }
+    }
 }
 
 // A permutation of 0..n-1 chosen by the input, one byte per step.

@@ -74,6 +74,36 @@ struct TCircle {
     std::array<std::array<TNumberSet, 6>, Corners> Partner{};
 };
 
+// Every choice of numbers for the corners of circle, each corner's from its set of
+// sets (tl, tr, bl, br) and of the circle's parity, that satisfies both diagonals (tl
+// with br, tr with bl) and repeats no number along the circle's two rows and two
+// columns; the two diagonals may repeat one.  Calls go(tl, tr, bls, br) for each
+// choice of tl, tr and br, one-number sets, with bls the numbers of bl that complete
+// it (never empty), in the order of the numbers of tl, then br, then tr; stops when
+// go returns false.  Reads the circle's Corner and Partner alone.  This is the one
+// place that walks a circle's diagonals.
+template <class Go>
+void ForEachCornerChoice(const TCircle& circle, const std::array<TNumberSet, Corners>& sets,
+                         Go&& go) {
+    const TNumberSet corner = circle.Corner;
+    for (TNumberSet a = sets[0] & corner; a; a &= static_cast<TNumberSet>(a - 1)) {
+        const TNumberSet tl = a & -a;
+        const int tlIndex = std::countr_zero(static_cast<unsigned>(tl));
+        for (TNumberSet d = sets[3] & corner & circle.Partner[0][tlIndex]; d;
+             d &= static_cast<TNumberSet>(d - 1)) {
+            const TNumberSet br = d & -d;
+            const auto others = static_cast<TNumberSet>(corner & ~(tl | br));
+            for (TNumberSet b = sets[1] & others; b; b &= static_cast<TNumberSet>(b - 1)) {
+                const TNumberSet tr = b & -b;
+                const int trIndex = std::countr_zero(static_cast<unsigned>(tr));
+                const TNumberSet bls = sets[2] & others & circle.Partner[1][trIndex];
+                if (bls && !go(tl, tr, bls, br))
+                    return;
+            }
+        }
+    }
+}
+
 // The circles of a board: every point [0..N-2][0..N-2] with a non-empty Op, row by
 // row.  Impossible when no filling can satisfy the board at all: a Size outside
 // 4..6, or an Op this game never writes (CheckSolution refuses every filling then).

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace diagora {
@@ -20,9 +21,9 @@ using TCandidates = std::array<std::array<TNumberSet, 6>, 6>;
 // Which rules the engine may use: tier one alone, tiers one and two, or all three.
 enum class TTier : std::uint8_t { One = 1, Two = 2, Three = 3 };
 
-// The rules, in the order the engine tries them (each rule's tier is its entry of
-// RuleTable below).  A line is a row or a column; a corner is one of the four cells
-// round a circle.
+// The rules, in the order the engine tries them (each rule's tier and function are its
+// entry of RuleTable below).  A line is a row or a column; a corner is one of the four
+// cells round a circle.
 enum class TRule : std::uint8_t {
     Exclusion, // tier one
     NakedSingle,
@@ -41,27 +42,55 @@ enum class TRule : std::uint8_t {
     CirclePair,
 };
 
-// One rule: the tier that allows it, and how many circles a step of the rule names
-// (its Source, then Partner).
+namespace detail {
+class TEngine;
+// The function that applies a rule once over the board (model/reasoning/, a file a
+// family of rules).  It finds the rule's applications in its own order and hands each
+// to the engine as steps about one cell (TEngine::Take, TEngine::Place), after naming
+// the premises each uses (TEngine::Rely) when the engine explains its steps; true when
+// the pass changed something or found a contradiction.  While the engine lists
+// applications (TEngine::Listing) the same calls take nothing, and the pass goes on
+// through the whole board.  Reads and changes the engine's board alone, which the
+// engine keeps valid: there is no bad input.
+using TApply = bool (*)(TEngine&);
+bool NakedSingles(TEngine&);    // singles.cpp
+bool HiddenSingles(TEngine&);   // singles.cpp
+bool NakedPairs(TEngine&);      // subsets.cpp
+bool HiddenPairs(TEngine&);     // subsets.cpp
+bool NakedTriples(TEngine&);    // subsets.cpp
+bool XWings(TEngine&);          // fish.cpp
+bool Swordfish(TEngine&);       // fish.cpp
+bool CircleDiagonals(TEngine&); // circle_cells.cpp
+bool CircleFourCells(TEngine&); // circle_cells.cpp
+bool CirclesAndLines(TEngine&); // circle_choices.cpp
+bool CirclePairs(TEngine&);     // circle_choices.cpp
+} // namespace detail
+
+// One rule: the tier that allows it; its key, by which the words of the rule are
+// found (a name of letters and "-", one a rule); the function that applies it (none
+// for Exclusion, which every placement takes at once); and how many circles a step of
+// the rule names (its Source, then Partner).
 struct TRuleEntry {
     TRule Rule;
     TTier Tier;
+    const char* Key;
+    detail::TApply Apply;
     int Circles = 0;
 };
 
 inline constexpr TRuleEntry RuleTable[] = {
-    {TRule::Exclusion, TTier::One},
-    {TRule::NakedSingle, TTier::One},
-    {TRule::HiddenSingle, TTier::One},
-    {TRule::CircleDiagonal, TTier::One, 1},
-    {TRule::NakedPair, TTier::Two},
-    {TRule::HiddenPair, TTier::Two},
-    {TRule::CircleFourCells, TTier::Two, 1},
-    {TRule::NakedTriple, TTier::Two},
-    {TRule::XWing, TTier::Three},
-    {TRule::Swordfish, TTier::Three},
-    {TRule::CircleAndLines, TTier::Three, 1},
-    {TRule::CirclePair, TTier::Three, 2},
+    {TRule::Exclusion, TTier::One, "exclusion", nullptr},
+    {TRule::NakedSingle, TTier::One, "naked-single", detail::NakedSingles},
+    {TRule::HiddenSingle, TTier::One, "hidden-single", detail::HiddenSingles},
+    {TRule::CircleDiagonal, TTier::One, "circle-diagonal", detail::CircleDiagonals, 1},
+    {TRule::NakedPair, TTier::Two, "naked-pair", detail::NakedPairs},
+    {TRule::HiddenPair, TTier::Two, "hidden-pair", detail::HiddenPairs},
+    {TRule::CircleFourCells, TTier::Two, "circle-four-cells", detail::CircleFourCells, 1},
+    {TRule::NakedTriple, TTier::Two, "naked-triple", detail::NakedTriples},
+    {TRule::XWing, TTier::Three, "x-wing", detail::XWings},
+    {TRule::Swordfish, TTier::Three, "swordfish", detail::Swordfish},
+    {TRule::CircleAndLines, TTier::Three, "circle-and-lines", detail::CirclesAndLines, 1},
+    {TRule::CirclePair, TTier::Three, "circle-pair", detail::CirclePairs, 2},
 };
 
 // The entry of rule, which must be one of TRule's.
@@ -69,11 +98,22 @@ constexpr const TRuleEntry& RuleEntry(TRule rule) {
     return RuleTable[static_cast<std::size_t>(rule)];
 }
 
-// Every entry stands at its rule's place, so that RuleEntry finds it.
+// Every entry stands at its rule's place, so that RuleEntry finds it; the tiers only
+// rise along the table, which is the order the engine tries the rules in; and every
+// key is a rule's own.
 static_assert([] {
-    for (std::size_t i = 0; i < std::size(RuleTable); ++i)
-        if (static_cast<std::size_t>(RuleTable[i].Rule) != i)
+    for (std::size_t i = 0; i < std::size(RuleTable); ++i) {
+        const TRuleEntry& rule = RuleTable[i];
+        if (static_cast<std::size_t>(rule.Rule) != i ||
+            (i > 0 && rule.Tier < RuleTable[i - 1].Tier))
             return false;
+        const std::string_view key = rule.Key;
+        if (key.empty() || key.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") != key.npos)
+            return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (key == RuleTable[j].Key)
+                return false;
+    }
     return std::size(RuleTable) == static_cast<std::size_t>(TRule::CirclePair) + 1;
 }());
 
@@ -153,5 +193,35 @@ TReasoning Reason(const TGameState& state, const TNumbers& given, TTier tier);
 // Reason's outcome alone, without the step log and the result: the same rules in
 // the same order, for callers that only need to know how far the rules get.
 TOutcome ReasonOutcome(const TGameState& state, const TNumbers& given, TTier tier);
+
+// What a step uses: that the cell (Row, Col) no longer holds Numbers.
+struct TPremise {
+    std::int8_t Row = -1, Col = -1;
+    TNumberSet Numbers = 0;
+
+    friend bool operator==(const TPremise&, const TPremise&) = default;
+};
+
+// One application of a rule to the board as it stands: the step it takes, about one
+// cell, as Reason would log it (but Why, which is Exclusion: it tells the history of
+// the board, not the board), and the premises that it uses, in the order the rule
+// looks at them.  An application that takes from several cells (a pair, a fish) is
+// one step a cell, each with the same reason and premises.
+struct TApplication {
+    TStep Step;
+    std::vector<TPremise> Premises;
+};
+
+// Every application of rule to the board that numbers and candidates describe (as a
+// TReasoning does: a cell with a number holds it alone, an open one its candidates),
+// in the order the engine would find them, none of them taken: so each stands on the
+// board as it is, and two may take the same candidate.  A HiddenSingle finding a
+// number with no place in a line ends the list.  Reads Size, Op and Value of the
+// points [0..N-2][0..N-2] and the Size x Size blocks of numbers and candidates;
+// writes nothing else.  Empty for Exclusion, which every placement takes at once, a
+// rule outside TRule, a Size outside 4..6, an Op this game never writes, a number
+// outside 0..N, or an open cell with no candidate left.
+std::vector<TApplication> Applications(const TGameState& state, const TNumbers& numbers,
+                                       const TCandidates& candidates, TRule rule);
 
 } // namespace diagora

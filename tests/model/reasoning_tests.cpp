@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <ostream>
@@ -40,6 +42,7 @@ namespace {
 
 using diagora::TLine;
 using diagora::TNumbers;
+using diagora::TNumberSet;
 using diagora::TOutcome;
 using diagora::TRule;
 using diagora::TStep;
@@ -69,6 +72,33 @@ TGameState Board(int size, const Circles& circles) {
     for (const auto& [point, circle] : circles)
         state.Operators[point.first][point.second] = circle;
     return state;
+}
+
+// A random square of order n with the circles DeriveClues gives it, each dropped at
+// one chance in dropOneIn.
+TGameState SomeCircles(int n, int dropOneIn) {
+    TGameState state;
+    state.Size = n;
+    diagora::GenerateLatinSquare(state);
+    diagora::DeriveClues(state);
+    for (int r = 0; r < n - 1; ++r)
+        for (int c = 0; c < n - 1; ++c)
+            if (diagora::Random(dropOneIn) == 0)
+                state.Operators[r][c].Op.clear();
+    return state;
+}
+
+// Fewer than most numbers of the square given at random cells, each replaced by any
+// number of 1..N at one chance in wrongOneIn (never for 0).
+TNumbers SomeGiven(const TGameState& state, int most, int wrongOneIn) {
+    TNumbers given{};
+    for (int k = diagora::Random(most); k > 0; --k) {
+        const int r = diagora::Random(state.Size), c = diagora::Random(state.Size);
+        given[r][c] = wrongOneIn > 0 && diagora::Random(wrongOneIn) == 0
+                          ? 1 + diagora::Random(state.Size)
+                          : state.Solution[r][c];
+    }
+    return given;
 }
 
 // One rule on a board that needs it: the first step of that rule about that cell,
@@ -540,21 +570,9 @@ TEST(Reason, TierThreeKeepsTheSquare) {
     diagora::RandSeed(2727u);
     std::map<TRule, int> used;
     for (int board = 0; board < 3000 && !HasFailure(); ++board) {
-        TGameState state;
-        state.Size = 5 + board % 2;
+        const TGameState state = SomeCircles(5 + board % 2, 4);
         const int n = state.Size;
-        diagora::GenerateLatinSquare(state);
-        diagora::DeriveClues(state);
-        for (int r = 0; r < n - 1; ++r)
-            for (int c = 0; c < n - 1; ++c)
-                if (diagora::Random(4) == 0)
-                    state.Operators[r][c].Op.clear();
-        TNumbers given{};
-        if (board % 4 == 0)
-            for (int k = diagora::Random(4); k > 0; --k) {
-                const int r = diagora::Random(n), c = diagora::Random(n);
-                given[r][c] = state.Solution[r][c];
-            }
+        const TNumbers given = board % 4 == 0 ? SomeGiven(state, 4, 0) : TNumbers{};
         SCOPED_TRACE("board " + std::to_string(board));
         const auto result = diagora::Reason(state, given, TTier::Three);
         ASSERT_NE(result.Outcome, TOutcome::Contradiction);
@@ -580,6 +598,145 @@ TEST(Reason, TierThreeKeepsTheSquare) {
     for (const TRule rule :
          {TRule::XWing, TRule::Swordfish, TRule::CircleAndLines, TRule::CirclePair})
         EXPECT_GT(used[rule], 0) << "rule " << static_cast<int>(rule) << " never took anything";
+}
+
+// The applications of a rule stand on the board as it is: each corner of the "-" 3
+// below looks at the candidates its opposite corner has now, before any is taken, and
+// names what that corner lacks.  tl keeps its 1 (br may be 4); tr and bl need a 1 from
+// each other, which neither has; br needs tl's 4.
+TEST(Applications, ListEveryStepOfARuleOnTheBoardAsItStands) {
+    const TGameState state = Board(4, {{{0, 0}, {diagora::OpSubtract, 3}}});
+    const TNumbers numbers = NumbersOf({"1...", "....", "....", "...."});
+    diagora::TCandidates candidates{};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            candidates[r][c] = (r == 0) != (c == 0) ? Set({2, 3, 4}) : Set({1, 2, 3, 4});
+    const auto list = diagora::Applications(state, numbers, candidates, TRule::CircleDiagonal);
+    const auto step = [](std::int8_t row, std::int8_t col, TNumberSet removed) {
+        return TStep{.Rule = TRule::CircleDiagonal,
+                     .Row = row,
+                     .Col = col,
+                     .Removed = removed,
+                     .SourceRow = 0,
+                     .SourceCol = 0};
+    };
+    const std::vector<std::pair<TStep, std::vector<diagora::TPremise>>> expected = {
+        {step(0, 1, Set({2, 3, 4})), {{1, 0, Set({1})}}},
+        {step(1, 0, Set({2, 3, 4})), {{0, 1, Set({1})}}},
+        {step(1, 1, Set({1, 2, 3})), {{0, 0, Set({4})}}},
+    };
+    ASSERT_EQ(list.size(), expected.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].Step, expected[i].first);
+        EXPECT_EQ(list[i].Premises, expected[i].second) << Describe(list[i].Step);
+    }
+
+    // The list goes on past the application the engine would take first: rows 0 and 1
+    // and columns 2 and 3 each have the pair 1 2, and each takes it from two cells.
+    const TNumbers pairs = NumbersOf({"....", "....", "34..", "43.."});
+    diagora::TCandidates open{};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            open[r][c] = pairs[r][c]       ? Set({pairs[r][c]}) // as exclusion leaves it
+                         : r >= 2 || c < 2 ? Set({1, 2})
+                                           : Set({1, 2, 3, 4});
+    std::vector<std::string> taken;
+    for (const auto& [step, premises] :
+         diagora::Applications(Board(4, {}), pairs, open, TRule::NakedPair)) {
+        EXPECT_EQ(step.Removed, Set({1, 2}));
+        taken.push_back(std::to_string(step.Row) + std::to_string(step.Col) +
+                        (step.Line == TLine::Row ? " row " : " column ") +
+                        std::to_string(step.Index) + " premises " +
+                        std::to_string(premises.size()));
+    }
+    EXPECT_EQ(taken, (std::vector<std::string>{
+                         "02 row 0 premises 2", "03 row 0 premises 2", "12 row 1 premises 2",
+                         "13 row 1 premises 2", "02 column 2 premises 2", "12 column 2 premises 2",
+                         "03 column 3 premises 2", "13 column 3 premises 2"}));
+
+    // Nothing to list: Exclusion, a rule outside the table, a board that cannot be.
+    diagora::TCandidates emptyCell = candidates;
+    emptyCell[3][3] = 0;
+    TGameState sizeSeven = state;
+    sizeSeven.Size = 7;
+    EXPECT_TRUE(diagora::Applications(state, numbers, candidates, TRule::Exclusion).empty());
+    EXPECT_TRUE(diagora::Applications(state, numbers, candidates, TRule{99}).empty());
+    EXPECT_TRUE(diagora::Applications(state, numbers, emptyCell, TRule::CircleDiagonal).empty());
+    EXPECT_TRUE(
+        diagora::Applications(sizeSeven, numbers, candidates, TRule::CircleDiagonal).empty());
+    EXPECT_TRUE(diagora::Applications(state, NumbersOf({"5..."}), candidates, TRule::CircleDiagonal)
+                    .empty());
+}
+
+// Over the logs of tier three on boards of every size, some with numbers given (wrong
+// ones among them): every step but an Exclusion is one of the applications that its
+// rule lists on the board just before it, and the premises listed come to exactly the
+// earlier steps, and numbers, it relies on.  So one step at a time can be found, and
+// explained, as the engine takes it.
+TEST(Applications, HoldEveryStepOfTheLogWithItsPremises) {
+    diagora::RandSeed(5353u);
+    std::map<TRule, int> seen;
+    for (int board = 0; board < 600 && !HasFailure(); ++board) {
+        const TGameState state = SomeCircles(4 + board % 3, 3);
+        const int n = state.Size;
+        const TNumbers given = board % 3 == 0 ? SomeGiven(state, 5, 6) : TNumbers{};
+        SCOPED_TRACE("board " + std::to_string(board));
+        const auto result = diagora::Reason(state, given, TTier::Three);
+
+        // The board before the first step: the given numbers placed.
+        TNumbers numbers = given;
+        diagora::TCandidates cand{};
+        std::array<std::array<std::array<int, 6>, 6>, 6> by{}; // the step that took v - 1
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) {
+                cand[r][c] = given[r][c] > 0 ? Set({given[r][c]})
+                                             : Set({1, 2, 3, 4, 5, 6}) & ((1u << n) - 1);
+                by[r][c].fill(-1);
+            }
+        }
+        for (std::size_t i = 0; i < result.Steps.size(); ++i) {
+            const TStep& step = result.Steps[i];
+            if (step.Rule != TRule::Exclusion) {
+                ++seen[step.Rule];
+                TStep listed = step;
+                listed.Why = TRule::Exclusion;
+                const auto list = diagora::Applications(state, numbers, cand, step.Rule);
+                const auto at = std::find_if(list.begin(), list.end(),
+                                             [&](const auto& a) { return a.Step == listed; });
+                ASSERT_NE(at, list.end()) << "not listed: " << Describe(step);
+                std::map<int, TNumberSet> relies, logged;
+                for (const diagora::TPremise& premise : at->Premises)
+                    for (int v = 1; v <= n; ++v)
+                        if ((premise.Numbers >> (v - 1) & 1u) &&
+                            by[premise.Row][premise.Col][v - 1] >= 0)
+                            relies[by[premise.Row][premise.Col][v - 1]] |= Set({v});
+                for (std::size_t j = 0; j < result.Relies[i].size(); ++j)
+                    logged[result.Relies[i][j]] |= result.ReliedNumbers[i][j];
+                // The log of a circle and its lines names for each corner the choices
+                // it found before its first corner lost anything, so for a later corner
+                // it names more: choices that an earlier corner's loss had made void.
+                if (step.Rule == TRule::CircleAndLines) {
+                    for (const auto& [earlier, relied] : relies)
+                        ASSERT_EQ(relied & ~logged[earlier], 0) << Describe(step);
+                } else {
+                    ASSERT_EQ(relies, logged) << Describe(step);
+                }
+            }
+            for (int v = 1; v <= n; ++v)
+                if (step.Removed >> (v - 1) & 1u)
+                    by[step.Row][step.Col][v - 1] = static_cast<int>(i);
+            cand[step.Row][step.Col] &= static_cast<TNumberSet>(~step.Removed);
+            if (step.Number != 0)
+                numbers[step.Row][step.Col] = step.Number;
+            if (cand[step.Row][step.Col] == 0)
+                break; // a contradiction: there is no board to list on any more
+        }
+    }
+    for (const diagora::TRuleEntry& rule : diagora::RuleTable) {
+        if (rule.Rule != TRule::Exclusion) {
+            EXPECT_GT(seen[rule.Rule], 0) << rule.Key << " never seen";
+        }
+    }
 }
 
 } // namespace
