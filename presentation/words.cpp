@@ -5,6 +5,9 @@
 // told, the check, the hints, the rules of the reasoning and the window's fixed texts.
 #include "presentation/words.h"
 
+#include "model/rules.h"
+
+#include <QChar>
 #include <QCoreApplication>
 
 #include <bit>
@@ -30,6 +33,9 @@ struct Rules {
 };
 struct Window {
     Q_DECLARE_TR_FUNCTIONS(Window)
+};
+struct Codes {
+    Q_DECLARE_TR_FUNCTIONS(Codes)
 };
 
 QLocale& WordsLocale() {
@@ -389,6 +395,12 @@ QString CornerCirclesReading(std::int32_t Row, std::int32_t Col, const QStringLi
     return Speech::tr("Row %1, column %2: %3.").arg(Num(Row + 1), Num(Col + 1), Run(Circles));
 }
 
+QString CodeCopied(const QString& Code) {
+    //: Puzzle > "Copy puzzle code", told to a screen reader and shown beside the menu;
+    //: %1 is the code, letters and digits that every language writes alike.
+    return Speech::tr("The puzzle code %1 is on the clipboard.").arg(Code);
+}
+
 } // namespace say
 
 // ---------------------------------------------------------------------------------
@@ -649,6 +661,176 @@ QString RuleStatement(TRule Rule) {
 }
 
 // ---------------------------------------------------------------------------------
+// Puzzle codes: what is wrong with one.  A code such as "D1-6-5-A1S2-B3A7" is the
+// letter D, the version 1, the size, the level, then a group per circle: its point (a
+// column letter and a row digit, "B3"), its kind (A, S, M, D, E, O) and for the first
+// four its number.  Its letters and digits stay as they are in every language.
+namespace {
+
+// The character of a Syntax fault as the player sees it: itself, or for one that shows
+// nothing its number, "U+0007".
+QString Shown(char32_t Found) {
+    if (QChar::isPrint(Found))
+        return QString::fromUcs4(&Found, 1);
+    return QStringLiteral("U+%1").arg(static_cast<unsigned>(Found), 4, 16, QChar('0')).toUpper();
+}
+
+// A point as a code names it: the letter of its column, the digit of its row ("B3");
+// the digit 0 reads as row -1.
+QString PointName(std::int32_t Row, std::int32_t Col) {
+    return QString(QChar(u'A' + Col)) + QString::number(Row + 1);
+}
+
+// A Syntax fault: at character Place stands Found (0: the text ends there), and Part
+// should, on a board of Size (0 before the size is read).
+QString SyntaxFault(TCodePart Part, const QString& Place, char32_t Found, std::int32_t Size) {
+    const bool end = Found == 0;
+    const QString found = end ? QString() : Shown(Found);
+    const std::int32_t n = Size == 0 ? 6 : Size;
+    switch (Part) {
+    case TCodePart::Marker:
+        //: %1 is where a character stands in the code, counted from 1 (blanks and dashes
+        //: included), %2 the character; here the first one that is not a blank or a dash.
+        return Codes::tr("Character %1 is \"%2\", but a puzzle code begins with the letter D.")
+            .arg(Place, found);
+    case TCodePart::Version:
+        if (end)
+            //: A code that stops after its first letter, "D".
+            return Codes::tr("The code ends after its D: the version of the code, 1, should "
+                             "follow.");
+        return Codes::tr("Character %1 is \"%2\", but the version of the code, 1, should follow "
+                         "its D.")
+            .arg(Place, found);
+    case TCodePart::Size:
+        if (end)
+            return Codes::tr("The code ends before the size of the board: 4, 5 or 6 should follow "
+                             "D1.");
+        return Codes::tr("Character %1 is \"%2\", but the size of the board, 4, 5 or 6, should "
+                         "stand there.")
+            .arg(Place, found);
+    case TCodePart::Level:
+        if (end)
+            //: %1 is the board's highest level, 4 or 5.
+            return Codes::tr("The code ends before the level: 1 to %1 should follow the size.")
+                .arg(Num(TopLevel(n)));
+        //: %3 is the board's highest level, 4 or 5.
+        return Codes::tr("Character %1 is \"%2\", but the level, 1 to %3, should follow the size.")
+            .arg(Place, found, Num(TopLevel(n)));
+    case TCodePart::Column:
+        //: Where a circle should begin: %3 is the letter of the board's last column of
+        //: circles ("E" on a 6 x 6 board).
+        return Codes::tr("Character %1 is \"%2\", but a circle should begin there, with the "
+                         "letter of its column, A to %3.")
+            .arg(Place, found, QString(QChar(u'A' + n - 2)));
+    case TCodePart::Row:
+        if (end)
+            //: %1 is the board's last row of circles, its size less one.
+            return Codes::tr("The code ends after a column letter: the circle's row, 1 to %1, "
+                             "should follow.")
+                .arg(Num(n - 1));
+        //: %3 is the board's last row of circles, its size less one.
+        return Codes::tr("Character %1 is \"%2\", but the circle's row, 1 to %3, should follow "
+                         "its column letter.")
+            .arg(Place, found, Num(n - 1));
+    case TCodePart::Kind:
+        if (end)
+            //: The letters of the kinds of circle stay as they are in every language.
+            return Codes::tr("The code ends before the kind of its last circle: A (sum), S "
+                             "(difference), M (product), D (quotient), E (all even) or O (all "
+                             "odd).");
+        //: The letters of the kinds of circle stay as they are in every language.
+        return Codes::tr("Character %1 is \"%2\", but the circle's kind should stand there: A "
+                         "(sum), S (difference), M (product), D (quotient), E (all even) or O "
+                         "(all odd).")
+            .arg(Place, found);
+    case TCodePart::Number:
+        if (end)
+            return Codes::tr("The code ends before the number of its last circle.");
+        return Codes::tr("Character %1 is \"%2\", but the circle's number should follow its kind.")
+            .arg(Place, found);
+    case TCodePart::None:
+        break;
+    }
+    return {};
+}
+
+// A Value fault: the circle Op with Number at Point on a board of Size, whose circles
+// of that kind carry Low to High.
+QString ValueFault(const std::string& Op, const QString& Place, const QString& Number,
+                   const QString& Point, std::int32_t Size) {
+    const TValueRange range = ValueRange(Op, Size);
+    const QString size = Num(Size), low = Num(range.Low), high = Num(range.High);
+    if (Op == OpAdd)
+        //: %1 the place of the circle in the code, %2 its number, %3 its point ("B3"),
+        //: %4 the board's size, %5 and %6 the sums that the board allows.
+        return Codes::tr("Character %1: the sum %2 at %3 cannot be, as two numbers of 1 to %4 "
+                         "add up to %5 to %6.")
+            .arg(Place, Number, Point, size, low, high);
+    if (Op == OpSubtract)
+        return Codes::tr("Character %1: the difference %2 at %3 cannot be, as two numbers of 1 to "
+                         "%4 differ by %5 to %6.")
+            .arg(Place, Number, Point, size, low, high);
+    if (Op == OpMultiply)
+        return Codes::tr("Character %1: the product %2 at %3 cannot be, as two numbers of 1 to %4 "
+                         "multiply to %5 to %6.")
+            .arg(Place, Number, Point, size, low, high);
+    if (Op == OpDivide)
+        return Codes::tr("Character %1: the quotient %2 at %3 cannot be, as one number of 1 to %4 "
+                         "divided by another gives %5 to %6.")
+            .arg(Place, Number, Point, size, low, high);
+    return {};
+}
+
+} // namespace
+
+QString CodeFault(const TCodeReading& Reading) {
+    const QString place = Num(Reading.Position + 1);
+    const QString number = Num(Reading.Number);
+    const QString point = PointName(Reading.Row, Reading.Col);
+    switch (Reading.Fault) {
+    case TCodeFault::None:
+        break;
+    case TCodeFault::Empty:
+        //: A code of nothing but blanks; the example code stays as it is.
+        return Codes::tr("The code is empty: a puzzle code begins with D1, as in "
+                         "D1-6-5-A1S2-B3A7.");
+    case TCodeFault::Syntax:
+        return SyntaxFault(Reading.Expected, place, Reading.Found, Reading.Size);
+    case TCodeFault::Version:
+        return Codes::tr("Character %1: this game reads version 1 of the puzzle code, not version "
+                         "%2.")
+            .arg(place, number);
+    case TCodeFault::Size:
+        return Codes::tr("Character %1: the size is %2, but a board is 4, 5 or 6 cells wide.")
+            .arg(place, number);
+    case TCodeFault::Level:
+        //: %3 the board's size, %4 its highest level.
+        return Codes::tr("Character %1: the level is %2, but a %3 x %3 board has levels 1 to %4.")
+            .arg(place, number, Num(Reading.Size), Num(TopLevel(Reading.Size)));
+    case TCodeFault::Point:
+        //: %2 the point as the code names it ("F2"), %4 the board's last point ("E5").
+        return Codes::tr("Character %1: %2 is no point of a %3 x %3 board, whose circles stand at "
+                         "A1 to %4.")
+            .arg(place, point, Num(Reading.Size), PointName(Reading.Size - 2, Reading.Size - 2));
+    case TCodeFault::PointTwice:
+        return Codes::tr("Character %1: %2 has a circle already, and a point holds one circle at "
+                         "most.")
+            .arg(place, point);
+    case TCodeFault::Value:
+        return ValueFault(Reading.Op, place, number, point, Reading.Size);
+    case TCodeFault::NoFilling:
+        return Codes::tr("No filling of the board fits all the circles of this code, so it names "
+                         "no puzzle.");
+    case TCodeFault::SeveralFillings:
+        //: Levels 3 to 5 promise one filling; levels 1 and 2 take any number of them.
+        return Codes::tr("The circles of this code allow more than one filling, but a puzzle of "
+                         "level %1 has exactly one: with level 1 or 2 the code names a puzzle.")
+            .arg(Num(Reading.Level));
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------
 // The window's fixed texts: captions, the rules and the help beside the board, the
 // menus and the messages.
 QString Text(TText Which) {
@@ -769,6 +951,27 @@ QString Text(TText Which) {
     case TText::HelpDescription:
         //: The help window's text, as a screen reader describes it.
         return Window::tr("The rules, the keys, the levels and the aids of Diagora.");
+    case TText::CopyCode:
+        //: Menu item: the code of the puzzle on the board to the clipboard, to share it.
+        return Window::tr("Copy puzzle code", "menu item");
+    case TText::EnterCode:
+        //: Menu item that opens a dialog to type or paste a puzzle code.
+        return Window::tr("Enter puzzle code\u2026", "menu item");
+    case TText::CodeTitle:
+        //: The title of the dialog of Puzzle > "Enter puzzle code…".
+        return Window::tr("Enter puzzle code - Diagora");
+    case TText::CodePrompt:
+        //: Above the field of that dialog.
+        return Window::tr("Type or paste the code of a puzzle, as Puzzle > \"Copy puzzle code\" "
+                          "gives it:");
+    case TText::CodeName:
+        //: The dialog's field, as a screen reader names it.
+        return Window::tr("Puzzle code", "the field");
+    case TText::CodeDescription:
+        //: The dialog's field, as a screen reader describes it; the example code stays as
+        //: it is.
+        return Window::tr("The size, the level and the circles of a puzzle, as in "
+                          "D1-6-5-A1S2-B3A7.");
     }
     return {};
 }

@@ -4,6 +4,7 @@
 // the catalogue installed (the English of the source without one).
 #pragma once
 
+#include "model/code.h"
 #include "model/hint.h"
 #include "model/progress.h"
 #include "model/reasoning.h"
@@ -105,6 +106,9 @@ QString LineReading(bool Row, std::int32_t Index, const QStringList& Contents);
 // "Row 2, column 3: circle sum 8 at upper right, circle all odd at lower left.", or
 // "Row 2, column 3: no circle at its corners." for no Circles.
 QString CornerCirclesReading(std::int32_t Row, std::int32_t Col, const QStringList& Circles);
+// Puzzle > "Copy puzzle code": "The puzzle code D1-4-1-B2E is on the clipboard.", Code
+// as given.
+QString CodeCopied(const QString& Code);
 } // namespace say
 
 // What Puzzle > Check found on State's board: the empty cells, then the first fault
@@ -115,6 +119,14 @@ QString CheckText(const TGameState& State, const TProgress& Progress);
 // The hint as the player reads it: for NextStep one sentence per claim, in order; a
 // circle is named by its words from State.  Reads Size and the circles the claims name.
 QString HintText(const TGameState& State, const THint& Hint);
+
+// What is wrong with a puzzle code, from its reading (ReadPuzzleCode): one sentence that
+// says where (the fault's first character, counted from 1 as the text's characters are,
+// blanks and marks included), which part and what should stand there or what the board
+// allows, "Character 7 is "X", but the circle's kind should stand there: A (sum), ...".
+// A point is named as the code names it, "B3".  Reads Fault, Position, Expected, Found,
+// Number, Size, Level, Row, Col and Op; the empty text for TCodeFault::None.
+QString CodeFault(const TCodeReading& Reading);
 
 // A rule of the reasoning: its name and its statement in one sentence (the README's
 // list of rules).
@@ -158,6 +170,12 @@ enum class TText {
     HelpTitle,       // the help window's title
     HelpName,        // its text as a screen reader names it,
     HelpDescription, // and describes it
+    CopyCode,        // Puzzle > "Copy puzzle code"
+    EnterCode,       // Puzzle > "Enter puzzle code…"
+    CodeTitle,       // the title of the dialog that takes a code,
+    CodePrompt,      // the line above its field,
+    CodeName,        // the field as a screen reader names it,
+    CodeDescription, // and describes it
 };
 QString Text(TText Which);
 // The menu items of a board size, "4 x 4", and of a level, "Level 1".

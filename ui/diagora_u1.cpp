@@ -4,6 +4,7 @@
 #include "ui/diagora_u1.h"
 
 #include "ui/accessibility.h"
+#include "ui/codedialog.h"
 #include "ui/helpwindow.h"
 #include "ui/layout.h"
 
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFrame>
@@ -29,6 +31,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <QWindow>
 
@@ -71,6 +74,10 @@ QFont WindowFont() {
         font.setFamily(face);
     return font;
 }
+
+// How long a closed dialog waits for the window to be in front again before it changes
+// the board regardless.
+constexpr int FocusPatienceMs = 300;
 
 // A modal information box with one OK button; how it is closed does not matter.
 void MessageDlg(QWidget* parent, const QString& title, const QString& text) {
@@ -377,6 +384,16 @@ void TfDiagora::BuildMenu() {
                         &TfDiagora::mPuzzleCheckClick, false, {QKeySequence(Qt::CTRL | Qt::Key_K)});
     mPuzzleUndo->setEnabled(false);
     mPuzzleRedo->setEnabled(false);
+    MenuItem3 = mPuzzle->addSeparator();
+    MenuItem3->setObjectName("MenuItem3");
+    mPuzzleCopyCode = item(mPuzzle, "mPuzzleCopyCode", words::Text(TText::CopyCode),
+                           &TfDiagora::mPuzzleCopyCodeClick, false,
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
+    mPuzzleEnterCode = item(mPuzzle, "mPuzzleEnterCode", words::Text(TText::EnterCode),
+                            &TfDiagora::mPuzzleEnterCodeClick, false,
+                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)});
+    MenuItem4 = mPuzzle->addSeparator();
+    MenuItem4->setObjectName("MenuItem4");
     mPuzzleExit = item(mPuzzle, "mPuzzleExit", words::Text(TText::Exit),
                        &TfDiagora::mPuzzleExitClick, false, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
@@ -585,6 +602,46 @@ void TfDiagora::TellRefusedNote(std::int32_t Number) {
         Tell(*this, words::say::NoNoteOnNumber());
     else if (Number > State.Size)
         Tell(*this, words::say::NoteTooLarge(State.Size));
+}
+
+// The code of the puzzle on the board, whatever its state, to the clipboard: said to a
+// screen reader and shown for a moment below the menu bar.
+void TfDiagora::mPuzzleCopyCodeClick() {
+    const QString code = QString::fromStdString(diagora::PuzzleCode(State));
+    if (code.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(code);
+    const QString copied = words::say::CodeCopied(code);
+    QToolTip::showText(Client->mapToGlobal(QPoint(0, 0)), copied, Client);
+    Tell(*this, copied);
+}
+
+// A puzzle from a code on the board as a new one, once the window is in front again, as
+// a desktop puts it when the dialog has closed: a screen reader has then told the window
+// and its focus, and tells the new puzzle after them, whole.  Where nothing puts the
+// window in front in time (no window manager), the puzzle comes all the same.  Cancelled,
+// the dialog leaves the board as it was.
+void TfDiagora::mPuzzleEnterCodeClick() {
+    TCodeDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const auto enter = [this, puzzle = dialog.Puzzle()] { Present(Play.EnterPuzzle(puzzle)); };
+    if (isActiveWindow()) {
+        enter();
+        return;
+    }
+    // Whichever comes first; the wait ends with the object that both are tied to.
+    auto* waiting = new QObject(this);
+    const auto done = std::make_shared<bool>(false);
+    const auto once = [this, waiting, done, enter](bool timeUp) {
+        if (*done || (!timeUp && !isActiveWindow()))
+            return;
+        *done = true;
+        waiting->deleteLater();
+        enter();
+    };
+    connect(qApp, &QGuiApplication::focusWindowChanged, waiting, [once] { once(false); });
+    QTimer::singleShot(FocusPatienceMs, waiting, [once] { once(true); });
 }
 
 void TfDiagora::mPuzzleExitClick() {

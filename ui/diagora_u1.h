@@ -63,6 +63,10 @@ private:
     QAction* mPuzzleRedo = nullptr;
     QAction* mPuzzleHint = nullptr;
     QAction* mPuzzleCheck = nullptr;
+    QAction* MenuItem3 = nullptr;
+    QAction* mPuzzleCopyCode = nullptr;  // Ctrl+Shift+C
+    QAction* mPuzzleEnterCode = nullptr; // Ctrl+Shift+V
+    QAction* MenuItem4 = nullptr;
     QAction* mPuzzleExit = nullptr;
     QMenu* mOptions = nullptr;
     QMenu* mOptionsSize = nullptr;
@@ -108,6 +112,8 @@ private slots:
     void mPuzzleRedoClick();
     void mPuzzleHintClick();
     void mPuzzleCheckClick();
+    void mPuzzleCopyCodeClick();
+    void mPuzzleEnterCodeClick();
     void mPuzzleExitClick();
     void mOptionsSize4Click();
     void mOptionsSize5Click();

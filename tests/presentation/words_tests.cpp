@@ -458,6 +458,63 @@ INSTANTIATE_TEST_SUITE_P(
                  "of them."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// What is wrong with a puzzle code, told whole: each part that can be missing or out of
+// place, at the end of the code or before another character, and each number out of its
+// range.  (The window's tests show the rest in the dialog.)
+QString FaultOf(const char* Code) {
+    return CodeFault(ReadPuzzleCode(Code));
+}
+INSTANTIATE_TEST_SUITE_P(
+    CodeFaults, Words,
+    ::testing::Values(
+        Sentence{"version_missing", [] { return FaultOf("D"); },
+                 "The code ends after its D: the version of the code, 1, should follow."},
+        Sentence{"version_misplaced", [] { return FaultOf("Dx1"); },
+                 "Character 2 is \"x\", but the version of the code, 1, should follow its D."},
+        Sentence{"version_unknown", [] { return FaultOf("D2-6-1"); },
+                 "Character 2: this game reads version 1 of the puzzle code, not version 2."},
+        Sentence{"size_missing", [] { return FaultOf("d1 "); },
+                 "The code ends before the size of the board: 4, 5 or 6 should follow D1."},
+        Sentence{"size_misplaced", [] { return FaultOf("D1-x"); },
+                 "Character 4 is \"x\", but the size of the board, 4, 5 or 6, should stand "
+                 "there."},
+        Sentence{"size_out_of_range", [] { return FaultOf("D1-7-1"); },
+                 "Character 4: the size is 7, but a board is 4, 5 or 6 cells wide."},
+        Sentence{"level_missing", [] { return FaultOf("D1-5"); },
+                 "The code ends before the level: 1 to 5 should follow the size."},
+        Sentence{"level_misplaced", [] { return FaultOf("D1-4-A1E"); },
+                 "Character 6 is \"A\", but the level, 1 to 4, should follow the size."},
+        Sentence{"row_missing", [] { return FaultOf("D1-5-1-B"); },
+                 "The code ends after a column letter: the circle's row, 1 to 4, should follow."},
+        Sentence{"row_misplaced", [] { return FaultOf("D1-5-1-BB2E"); },
+                 "Character 9 is \"B\", but the circle's row, 1 to 4, should follow its column "
+                 "letter."},
+        Sentence{"row_zero", [] { return FaultOf("D1-6-1-A0E"); },
+                 "Character 8: A0 is no point of a 6 x 6 board, whose circles stand at A1 to E5."},
+        Sentence{"kind_missing", [] { return FaultOf("D1-6-1-B3"); },
+                 "The code ends before the kind of its last circle: A (sum), S (difference), M "
+                 "(product), D (quotient), E (all even) or O (all odd)."},
+        Sentence{"number_misplaced", [] { return FaultOf("D1-6-1-B3S-C3E"); },
+                 "Character 12 is \"C\", but the circle's number should follow its kind."},
+        Sentence{"point_twice", [] { return FaultOf("D1-6-1-B3E-b3o"); },
+                 "Character 12: B3 has a circle already, and a point holds one circle at most."},
+        Sentence{"difference", [] { return FaultOf("D1-5-1-A1S5"); },
+                 "Character 8: the difference 5 at A1 cannot be, as two numbers of 1 to 5 "
+                 "differ by 0 to 4."},
+        Sentence{"product", [] { return FaultOf("D1-6-1-A1M0"); },
+                 "Character 8: the product 0 at A1 cannot be, as two numbers of 1 to 6 multiply "
+                 "to 1 to 36."},
+        Sentence{"quotient", [] { return FaultOf("D1-4-1-C3D5"); },
+                 "Character 8: the quotient 5 at C3 cannot be, as one number of 1 to 4 divided "
+                 "by another gives 1 to 4."},
+        Sentence{"unseen_character", [] { return FaultOf("D1-6-1-\a"); },
+                 "Character 8 is \"U+0007\", but a circle should begin there, with the letter "
+                 "of its column, A to E."},
+        Sentence{"copied", [] { return say::CodeCopied("D1-4-1-B2E"); },
+                 "The puzzle code D1-4-1-B2E is on the clipboard."},
+        Sentence{"none", [] { return FaultOf("D1-4-1-B2E"); }, ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 // The window's texts with a place of their own.
 INSTANTIATE_TEST_SUITE_P(
     Window, Words,
@@ -477,7 +534,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every fixed text of the window has its words.
 TEST(FixedTexts, EveryOneIsWritten) {
-    for (int k = static_cast<int>(TText::Caption); k <= static_cast<int>(TText::HelpDescription);
+    for (int k = static_cast<int>(TText::Caption); k <= static_cast<int>(TText::CodeDescription);
          ++k)
         EXPECT_FALSE(Text(static_cast<TText>(k)).isEmpty()) << "text " << k;
 }

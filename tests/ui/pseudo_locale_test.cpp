@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game under the pseudo-locale en_XA, whose catalogue marks every text of the game
 // ("[Ďóñé ~]"): no text of the window, of its menus, of a message box, of the help
-// window's frame or of the accessibility tree is left in plain English.  Left out are
+// window's frame, of the puzzle code's dialog or of the accessibility tree is left in
+// plain English.  Left out are
 // Qt's own words (the boxes' standard buttons, from Qt's catalogue) and the help
 // window's document, which a language translates as a file of its own.
 #include "tests/ui/window_support.h"
@@ -13,11 +14,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
+#include <QToolTip>
 
 using namespace uitest;
 
@@ -173,6 +177,49 @@ private slots:
         QCOMPARE(closer.Boxes().size(), 5);
         for (const SeenBox& box : closer.Boxes())
             texts << box.title << box.text;
+        const QStringList unmarked = Unmarked(texts);
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
+    }
+
+    // Puzzle > "Copy puzzle code" as shown and told; Puzzle > "Enter puzzle code…": the
+    // dialog, its field as a reader finds it, and what it says of a code with each fault.
+    // Left out are its OK and Cancel, Qt's own words.
+    void codeDialogIsMarked() {
+        Action("mPuzzleCopyCode")->trigger();
+        QStringList texts = Tree();
+        texts << QToolTip::text();
+        bool seen = false;
+        QString accepted; // a code that named a puzzle after all
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }))
+                return;
+            seen = true;
+            auto* field = dialog->findChild<QLineEdit*>("edCode");
+            texts << dialog->windowTitle() << field->accessibleName()
+                  << field->accessibleDescription();
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                texts << label->text();
+            for (const char* code : {"",         "x",         "D",        "Dx",       "D2",
+                                     "D1",       "D1x",       "D17",      "D16",      "D16x",
+                                     "D148",     "D161B",     "D161BB",   "D161F1",   "D161B3E-B3E",
+                                     "D161B3",   "D161B3x",   "D161B3A",  "D161B3Ax", "D161B3A99",
+                                     "D161B3S9", "D161B3M99", "D161B3D9", "D141A1A2", "D143A1E"}) {
+                field->setText(QString::fromLatin1(code));
+                QTest::keyClick(field, Qt::Key_Return);
+                if (!dialog->isVisible()) {
+                    accepted = QString::fromLatin1(code);
+                    return;
+                }
+                texts << dialog->findChild<QLabel*>("laCodeFault")->text()
+                      << field->accessibleDescription();
+            }
+            dialog->reject();
+        });
+        Action("mPuzzleEnterCode")->trigger();
+        QVERIFY(seen);
+        QCOMPARE(accepted, QString());
+        texts += Tree();
         const QStringList unmarked = Unmarked(texts);
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
     }

@@ -401,7 +401,7 @@ private slots:
         };
         QCOMPARE(dump(dump, MenuBar(*w)->actions()),
                  QString("mPuzzle[mPuzzleNew mPuzzleUndo mPuzzleRedo mPuzzleHint mPuzzleCheck "
-                         "mPuzzleExit] "
+                         "MenuItem3 mPuzzleCopyCode mPuzzleEnterCode MenuItem4 mPuzzleExit] "
                          "mOptions[mOptionsSize[mOptionsSize4 mOptionsSize5 mOptionsSize6] "
                          "mOptionsLevel[mOptionsLevel1 mOptionsLevel2 mOptionsLevel3 "
                          "mOptionsLevel4 mOptionsLevel5] mOptionsMarkMistakes] "
@@ -422,6 +422,10 @@ private slots:
         };
         row("mPuzzle", "&Puzzle");
         row("mPuzzleNew", "New", false, false, "Ctrl+N");
+        row("MenuItem3", "");
+        row("mPuzzleCopyCode", "Copy puzzle code", false, false, "Ctrl+Shift+C");
+        row("mPuzzleEnterCode", "Enter puzzle code\u2026", false, false, "Ctrl+Shift+V");
+        row("MenuItem4", "");
         row("mPuzzleExit", "Exit", false, false, "Ctrl+Q");
         row("mOptions", "&Options");
         row("mOptionsSize", "Puzzle size");
