@@ -11,9 +11,10 @@
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
-        return *status;     // --help, --version, or no desktop to show the window on
-    LaunchSessionBus();     // where none runs, before any second thread exists
-    CatchPlatformFailure(); // a display that cannot be opened: one line, not Qt's abort
+        return *status; // --help, --version, a wrong argument or no desktop
+    LaunchSessionBus(); // where none runs, before any second thread exists
+    // A display that cannot be opened: one line, not Qt's abort, and no dbus-launch left.
+    CatchPlatformFailure(AwaitSessionBusLaunch);
     QApplication application(argc, argv);
     ReleasePlatformFailure();
     InitApplication();

@@ -114,7 +114,7 @@ int main(int argc, char* argv[]) {
         if (const std::optional<int> status = AnswerCommandLine(qtArgc, argv))
             return *status;
         LaunchSessionBus();
-        CatchPlatformFailure();
+        CatchPlatformFailure(AwaitSessionBusLaunch);
     }
     ProbeApplication application(qtArgc, argv);
     if (game)

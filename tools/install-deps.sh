@@ -12,7 +12,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     desktop-file-utils appstream dpkg-dev file python3
     xvfb xauth x11-apps libx11-dev
-    qt6-base-private-dev at-spi2-core dbus-daemon python3-pyatspi
+    qt6-base-private-dev at-spi2-core dbus-daemon dbus-x11 python3-pyatspi
     orca speech-dispatcher-espeak-ng openbox xdotool procps libglib2.0-bin
     valgrind clang-14 libclang-rt-14-dev llvm-14
     build-essential debhelper devscripts lintian fakeroot man-db

@@ -142,6 +142,9 @@ private:
         QDBusMessage getAll = QDBusMessage::createMethodCall(
             A11yService, A11yPath, PropertiesInterface, QStringLiteral("GetAll"));
         getAll << StatusInterface;
+        // Only a bus that runs is asked: the session bus would start the accessibility
+        // bus's launcher for the question, which no screen reader asked for.
+        getAll.setAutoStartService(false);
         auto* status = new QDBusPendingCallWatcher(session.asyncCall(getAll), this);
         connect(status, &QDBusPendingCallWatcher::finished, this,
                 [this](QDBusPendingCallWatcher* Call) {
@@ -161,6 +164,7 @@ private:
                         return Done();
                     QDBusMessage getAddress = QDBusMessage::createMethodCall(
                         A11yService, A11yPath, A11yService, QStringLiteral("GetAddress"));
+                    getAddress.setAutoStartService(false);
                     auto* address =
                         new QDBusPendingCallWatcher(session.asyncCall(getAddress), this);
                     connect(address, &QDBusPendingCallWatcher::finished, this,
