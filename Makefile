@@ -64,6 +64,6 @@ valgrind: build
 fuzz:
 	tools/fuzz.sh $(FUZZ_SECONDS)
 
-# The model and its tests built with clang 14 and run.
+# Everything built with clang 14, benchmarks included, and every test run.
 clang-test:
 	$(MAKE) --no-print-directory test PRESET=clang
