@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Diagora: starts the application, shows the one game window and runs until it closes.
-#include "ui/commandline.h"
+#include "platform/application.h"
+#include "platform/commandline.h"
+#include "platform/screenreader.h"
+#include "platform/startup.h"
+#include "presentation/catalogues.h"
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
-#include "ui/screenreader.h"
-#include "ui/startup.h"
 
 #include <QApplication>
 
@@ -17,7 +19,8 @@ int main(int argc, char* argv[]) {
     CatchPlatformFailure(AwaitSessionBusLaunch);
     QApplication application(argc, argv);
     ReleasePlatformFailure();
-    InitApplication();
+    InitApplication(MainIcon());
+    diagora::words::LoadTranslations(); // the catalogues of the environment's language
     OverlapStartUpWaits(); // the font list read while the accessibility bridge connects
     FollowScreenReaders(); // and a screen reader started later finds the game
 

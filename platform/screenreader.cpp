@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Following the accessibility bus: the bridge on the bus that runs, on once a reader wants it.
-#include "ui/screenreader.h"
+#include "platform/screenreader.h"
 
-#include "ui/startup.h"
+#include "platform/startup.h"
 
 #include <QAccessible>
 #include <QApplication>

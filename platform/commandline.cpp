@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // --help, --version and a start without a desktop.
-#include "ui/commandline.h"
+#include "platform/commandline.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -16,7 +16,7 @@
 // Its first process ends with its answer; the bus it leaves behind, a dbus-daemon and
 // dbus-launch's watcher, belongs to the X display: every program of the display finds
 // it there, and the watcher ends it when the display closes.
-#include "ui/startup.h"
+#include "platform/startup.h"
 
 #include <QAccessible>
 #include <QByteArray>
