@@ -46,8 +46,10 @@ soak: build
 	$(BUILD)/bench/diagora_soak
 
 # The Debian package, built from debian/ by dpkg-buildpackage in a copy of the source
-# tree: build/package/diagora_<version>_<arch>.deb.
-package: deps
+# tree: build/package/diagora_<version>_<arch>.deb.  It installs the package's
+# Build-Depends only, not the whole list of deps.
+package:
+	@tools/install-deps.sh --build-depends
 	packaging/build-deb.sh build/package
 
 clean:
@@ -62,6 +64,6 @@ valgrind: build
 fuzz:
 	tools/fuzz.sh $(FUZZ_SECONDS)
 
-# The model and its tests built with clang 14 and run.
+# Everything built with clang 14, benchmarks included, and every test run.
 clang-test:
 	$(MAKE) --no-print-directory test PRESET=clang

@@ -1,22 +1,26 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Diagora: starts the application, shows the one game window and runs until it closes.
-#include "ui/commandline.h"
+#include "platform/application.h"
+#include "platform/commandline.h"
+#include "platform/screenreader.h"
+#include "platform/startup.h"
+#include "presentation/catalogues.h"
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
-#include "ui/screenreader.h"
-#include "ui/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
-        return *status;     // --help, --version, or no desktop to show the window on
-    LaunchSessionBus();     // where none runs, before any second thread exists
-    CatchPlatformFailure(); // a display that cannot be opened: one line, not Qt's abort
+        return *status; // --help, --version, a wrong argument or no desktop
+    LaunchSessionBus(); // where none runs, before any second thread exists
+    // A display that cannot be opened: one line, not Qt's abort, and no dbus-launch left.
+    CatchPlatformFailure(AwaitSessionBusLaunch);
     QApplication application(argc, argv);
     ReleasePlatformFailure();
-    InitApplication();
+    InitApplication(MainIcon());
+    diagora::words::LoadTranslations(); // the catalogues of the environment's language
     OverlapStartUpWaits(); // the font list read while the accessibility bridge connects
     FollowScreenReaders(); // and a screen reader started later finds the game
 

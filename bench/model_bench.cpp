@@ -186,9 +186,9 @@ void HintLevel5(benchmark::State& state) {
     std::size_t i = 0;
     double sentences = 0;
     for (auto _ : state) {
-        const auto& [game, numbers] = boards[i++ % boards.size()];
+        const auto& board = boards[i++ % boards.size()]; // (clang 14 captures no bindings)
         diagora::THint hint;
-        times.Time(state, [&] { hint = diagora::FindHint(game, numbers); });
+        times.Time(state, [&] { hint = diagora::FindHint(board.first, board.second); });
         sentences += static_cast<double>(hint.Chain.size());
     }
     state.counters["steps_mean"] = sentences / static_cast<double>(state.iterations());

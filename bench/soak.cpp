@@ -7,6 +7,8 @@
 // it does while a player clicks.  The program exits with 1 when the resident memory grew
 // by the limit or more, or when a puzzle did not have the size and level chosen for it.
 #include "model/rules.h"
+#include "platform/application.h"
+#include "presentation/catalogues.h"
 #include "tests/ui/window_probe.h"
 #include "ui/mainicon.h"
 
@@ -158,7 +160,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    InitApplication();
+    InitApplication(MainIcon());
+    diagora::words::LoadTranslations();
 
     TfDiagora window;
     Soak soak(window);

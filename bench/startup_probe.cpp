@@ -10,11 +10,13 @@
 //                                 buttons in the game's 17 px font: it pays for the same
 //                                 font and text set-up as the game
 //   diagora_startup_probe game    the game, set up exactly as app/main.cpp does it
-#include "ui/commandline.h"
+#include "platform/application.h"
+#include "platform/commandline.h"
+#include "platform/screenreader.h"
+#include "platform/startup.h"
+#include "presentation/catalogues.h"
 #include "ui/diagora_u1.h"
 #include "ui/mainicon.h"
-#include "ui/screenreader.h"
-#include "ui/startup.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -114,14 +116,15 @@ int main(int argc, char* argv[]) {
         if (const std::optional<int> status = AnswerCommandLine(qtArgc, argv))
             return *status;
         LaunchSessionBus();
-        CatchPlatformFailure();
+        CatchPlatformFailure(AwaitSessionBusLaunch);
     }
     ProbeApplication application(qtArgc, argv);
     if (game)
         ReleasePlatformFailure();
 
     if (game) {
-        InitApplication();
+        InitApplication(MainIcon());
+        diagora::words::LoadTranslations();
         OverlapStartUpWaits();
         FollowScreenReaders();
         TfDiagora window;

@@ -4,6 +4,7 @@
 // the window with its first puzzle, the choice of the catalogues at start, and the
 // whole process from start to first frame against two baselines (through
 // diagora_startup_probe).
+#include "platform/application.h"
 #include "tests/ui/window_probe.h"
 #include "ui/mainicon.h"
 
@@ -107,7 +108,7 @@ void BM_WindowConstruct(benchmark::State& st) {
 BENCHMARK(BM_WindowConstruct)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The start's choice and installation of the catalogues for the environment's language
-// (as InitApplication makes it): for English, and for a language the game has no
+// (as main() makes it): for English, and for a language the game has no
 // catalogue of, the English plural forms alone, from the program's resources.
 void BM_LoadTranslations(benchmark::State& st) {
     std::vector<double> ms;
@@ -388,7 +389,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    InitApplication();
+    InitApplication(MainIcon());
+    diagora::words::LoadTranslations();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -997,4 +997,12 @@ QString AboutText(const QString& Version) {
         .arg(Version);
 }
 
+QString NoBrowserText(const QString& Address) {
+    //: Help > "Ponderama" website, where no web browser could be started; %1 is the
+    //: address, on a line of its own for the player to select and copy.
+    return Window::tr("No web browser could be started for the \"Ponderama\" website.\n"
+                      "Its address, to select and copy into a browser:\n\n%1")
+        .arg(Address);
+}
+
 } // namespace diagora::words

@@ -183,5 +183,8 @@ QString SizeItem(std::int32_t Size);
 QString LevelItem(std::int32_t Level);
 // Help > About: the game, with Version, in lines that end with CR LF.
 QString AboutText(const QString& Version);
+// Help > "Ponderama" website where no web browser took Address: what happened, and the
+// address on a line of its own, to be selected and copied.
+QString NoBrowserText(const QString& Address);
 
 } // namespace diagora::words

@@ -2,6 +2,9 @@
 # SPDX-FileCopyrightText: 2026 the Diagora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and packaging need, when missing.
+# With --build-depends: only those that building the Debian package needs, the
+# Build-Depends of debian/control with the build-essential packages (apt-get build-dep).
+# Usage: install-deps.sh [--build-depends]
 set -euo pipefail
 
 packages=(
@@ -12,20 +15,32 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     desktop-file-utils appstream dpkg-dev file python3
     xvfb xauth x11-apps libx11-dev
-    qt6-base-private-dev at-spi2-core dbus-daemon python3-pyatspi
+    qt6-base-private-dev at-spi2-core dbus-daemon dbus-x11 python3-pyatspi
     orca speech-dispatcher-espeak-ng openbox xdotool procps libglib2.0-bin
     valgrind clang-14 libclang-rt-14-dev llvm-14
     build-essential debhelper devscripts lintian fakeroot man-db
     sgt-puzzles
 )
 
+build_depends=
+if [[ ${1:-} == --build-depends ]]; then
+    build_depends=1
+    cd "$(dirname "$0")/.."
+    # dpkg-checkbuilddeps (dpkg-dev) reads debian/control; it says nothing when all is there.
+    packages=(dpkg-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -eq 0 ]]; then
+    [[ -z $build_depends ]] && exit 0
+    dpkg-checkbuilddeps 2>/dev/null && exit 0
+fi
 
+[[ -n $build_depends ]] && missing+=("the Build-Depends of debian/control")
 echo "Installing missing Debian packages: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
     sudo=()
@@ -37,4 +52,9 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [[ -n $build_depends ]]; then
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends dpkg-dev
+    "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends ./
+else
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

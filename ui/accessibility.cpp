@@ -50,7 +50,9 @@ void SendSelectedChanged(QObject* object) {
 // client area holds a notification, which is hidden, given its text and shown again
 // for each message.  Orca speaks (and flashes in braille) every notification that
 // appears, where it would drop a name change of the cell it is on.  The text is the
-// name of a child, for braille; no caption of a label, whose change Qt would tell.
+// name of a child, for braille, and each new text is told as a change of that name
+// before the notification appears: AT-SPI clients keep the names they have read, and
+// Qt's bridge tells them only through that event that a name is stale.
 class TAnnouncements : public QWidget {
     Q_OBJECT
 public:
@@ -125,6 +127,8 @@ public:
     void Announce(const QString& message) {
         announcement->hide();
         announcement->message = message;
+        Send(QAccessibleEvent(announcement->findChild<TAnnouncementText*>(),
+                              QAccessible::NameChanged));
         announcement->show();
     }
 

@@ -219,6 +219,20 @@ void FitMessageOnScreen(QMessageBox& box, const QWidget* parent) {
              available.y() + (available.height() - frame.height()) / 2 + (box.y() - frame.y()));
 }
 
+namespace {
+
+// An information box with the address, which the mouse or the keyboard selects and
+// copies; one OK button, as every message of the game has.
+void TellNoBrowser(QWidget* parent, const QString& address) {
+    QMessageBox box(QMessageBox::Information, words::Text(TText::Caption),
+                    words::NoBrowserText(address), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
+}
+
+} // namespace
+
 QString WebsiteAddress() {
     return QStringLiteral(DIAGORA_WEBSITE_URL);
 }
@@ -705,7 +719,9 @@ void TfDiagora::mHelpCopyrightClick() {
 }
 
 void TfDiagora::mHelpWebsiteClick() {
-    QDesktopServices::openUrl(QUrl(WebsiteAddress()));
+    const QString address = WebsiteAddress();
+    if (!QDesktopServices::openUrl(QUrl(address)))
+        TellNoBrowser(this, address);
 }
 
 void TfDiagora::mHelpAboutClick() {

@@ -21,6 +21,9 @@ namespace {
 // Room for the tables' widest rows in the desktop's usual font; a smaller screen gets
 // four fifths of its height and width, with room for the frame beside.
 constexpr QSize PreferredSize(720, 760);
+// The narrowest the help is made to stand beside the game rather than over it: the
+// tables' rows wrap, every column still readable.
+constexpr int MinimumBesideWidth = 480;
 
 // Single lines between the cells of the tables, in the colour Qt gives borders on light
 // and dark palettes alike, with some room round the text.
@@ -38,23 +41,39 @@ void TidyTables(QTextDocument& document) {
     }
 }
 
-// Centred on the game's window and whole on its screen, frame included, which is taken
-// to be as wide as the game window's: Qt's own placing keeps only the inner part on it.
+// Puts the help window where HelpWindowPlace says, its frame taken to be as wide as the
+// game window's: Qt's own placing keeps only the inner part on the screen.
 void Place(QWidget& help, const QWidget& owner) {
-    const QRect area = owner.screen()->availableGeometry();
     const QRect inner = owner.geometry(), outer = owner.frameGeometry();
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    QRect place = QRect(QPoint(), help.size()).marginsAdded(frame);
-    place.moveCenter(outer.center());
-    place.moveRight(std::min(place.right(), area.right()));
-    place.moveBottom(std::min(place.bottom(), area.bottom()));
-    place.moveLeft(std::max(place.left(), area.left()));
-    place.moveTop(std::max(place.top(), area.top()));
+    const QRect place =
+        HelpWindowPlace(help.size(), outer, frame, owner.screen()->availableGeometry());
+    help.resize(place.marginsRemoved(frame).size());
     help.move(place.topLeft()); // a window's position is that of its frame
 }
 
 } // namespace
+
+QRect HelpWindowPlace(QSize help, const QRect& game, const QMargins& frame, const QRect& area) {
+    QRect place = QRect(QPoint(), help).marginsAdded(frame);
+    place.setWidth(std::min(place.width(), area.width()));
+    place.setHeight(std::min(place.height(), area.height()));
+    const int roomRight = area.right() - game.right();
+    const int roomLeft = game.left() - area.left();
+    const int least = std::min(MinimumBesideWidth + frame.left() + frame.right(), place.width());
+    if (roomRight >= least) {
+        place.setWidth(std::min(place.width(), roomRight));
+        place.moveLeft(game.right() + 1);
+    } else if (roomLeft >= least) {
+        place.setWidth(std::min(place.width(), roomLeft));
+        place.moveRight(game.left() - 1);
+    } else {
+        place.moveRight(area.right()); // over the game's right part, the board in sight
+    }
+    place.moveTop(std::max(std::min(game.top(), area.bottom() - place.height() + 1), area.top()));
+    return place;
+}
 
 QString HowToPlayText() {
     QFile file(QStringLiteral(":/help/how-to-play.md"));

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application icon "MAINICON", and the set-up that the executable gives the application.
+// The application icon "MAINICON".
 #pragma once
 
 #include <QIcon>
@@ -9,8 +9,3 @@
 // read only when a size is first asked for, and any size asked for is drawn from the
 // next larger picture.  It offers the windowing system the sizes up to 64 pixels.
 QIcon MainIcon();
-
-// Names the application and installs the catalogues of the environment's language;
-// once the first frame of a window has been painted, gives it MainIcon() as its window
-// icon.  Call once after the QApplication exists.
-void InitApplication();

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from debian/ (packaging/build-deb.sh, as `make package` does)
 # into a temporary directory and checks it: lintian --pedantic finds no error and no
-# warning; hardening-check passes on the program; it holds the program in /usr/games,
+# warning; hardening-check passes on the program, which has no run path; the desktop
+# entry and the AppStream metadata it installs pass desktop-file-validate and appstreamcli
+# validate --pedantic; it holds the program in /usr/games,
 # the desktop entry, the AppStream metadata, the icons, the manual page, the changelog
 # and the copyright file, and nothing outside the directories they belong in; its
 # Depends line has the Qt 6 libraries, the private Qt ABI and the window's face; the
@@ -161,6 +163,17 @@ if [[ -f $copyright ]]; then
         }' "$copyright" >"$work/dep5.log" ||
         fail "copyright file: $(tr '\n' ';' <"$work/dep5.log")"
 fi
+
+# The desktop entry and the metadata as the package installs them, validated by the
+# distribution's own tools.
+tests=$(dirname "${BASH_SOURCE[0]}")
+"$tests/check-desktop-entry.sh" "$root/share/applications/com.example.Diagora.desktop" ||
+    fail "desktop-file-validate rejects the installed desktop entry"
+"$tests/check-metainfo.sh" "$metainfo" || fail "appstreamcli rejects the installed metadata"
+
+# No run path: a program in /usr/games loads its libraries from the system's folders only.
+paths=$(readelf -d "$program" | grep -E '\((RUNPATH|RPATH)\)' || true)
+[[ -z $paths ]] || fail "/usr/games/diagora has a run path: $paths"
 
 # The installed tree as a software centre sees it: metadata, desktop entry and icon.
 appstreamcli validate-tree --no-net --strict --explain "$work/root" ||

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application set-up: the window icon after the first frame, and the styles' icons.
+#include "platform/application.h"
+#include "presentation/catalogues.h"
 #include "tests/ui/window_support.h"
 #include "ui/mainicon.h"
 
@@ -26,7 +28,8 @@ class ApplicationTest : public QObject {
 private slots:
     void initTestCase() {
         DropOffscreenSizeHintWarnings();
-        InitApplication();
+        InitApplication(MainIcon());
+        diagora::words::LoadTranslations();
     }
 
     // The icon is not there while the window is built and shown, only once its first

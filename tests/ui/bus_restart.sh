@@ -13,8 +13,12 @@
 # First the launcher and its bus are ended and started anew before any screen reader
 # came; switched on, the game must appear on the new bus.  Switched off and on again
 # (status_cycles times), it must still be there; then the bus is started anew again
-# (restarts times in all), the status switched on, and the game must be found there.  Each look at the bus is a fresh process (a client keeps its
-# first bus).  Every wait is bounded; every process of the run is ended by its pid.
+# (restarts times in all), the status switched on, and the game must be found there.
+# Each look at the bus is a fresh process (a client keeps its first bus).  A client that
+# listens for events and keys, as a screen reader does, runs on each bus the game is on:
+# the keys typed into the game reach it there, the keys typed while no bus runs reach the
+# game alone, and the game prints nothing in the whole run.  Every wait is bounded;
+# every process of the run is ended by its pid.
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/run_processes.sh"
@@ -29,7 +33,7 @@ if [[ ${1:-} != --in-session ]]; then
     [[ ${1:-} == --always-on ]] && { always_on=1; shift; }
     [[ $# -eq 1 ]] || { echo "usage: $0 [--always-on] PROGRAM" >&2; exit 2; }
     program=$(realpath "$1")
-    for tool in xvfb-run dbus-run-session gdbus /usr/libexec/at-spi-bus-launcher; do
+    for tool in xvfb-run dbus-run-session gdbus xdotool openbox /usr/libexec/at-spi-bus-launcher; do
         command -v "$tool" >/dev/null ||
             { echo "missing $tool (tools/install-deps.sh)" >&2; exit 2; }
     done
@@ -90,6 +94,32 @@ sys.exit(0 if any(a is not None and a.get_process_id() == int(sys.argv[1]) and f
 '''
 
 
+# A client on the accessibility bus that listens for events and for every key, as a
+# screen reader does: synchronously, so that each key waits for its answer (which takes
+# a moment), pressed and released.  It prints "listening" once it is, then the name of
+# each key pressed.
+LISTEN = r'''
+import time
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+def heard(event):
+    time.sleep(0.02)
+    if event.type == Atspi.EventType.KEY_PRESSED_EVENT:
+        print(event.event_string, flush=True)
+    return False
+keys = Atspi.DeviceListener.new(heard)
+Atspi.register_keystroke_listener(
+    keys, None, 0,
+    (1 << Atspi.EventType.KEY_PRESSED_EVENT) | (1 << Atspi.EventType.KEY_RELEASED_EVENT),
+    Atspi.KeyListenerSyncType.SYNCHRONOUS)
+events = Atspi.EventListener.new(lambda event: None)
+events.register("object:state-changed")
+print("listening", flush=True)
+Atspi.event_main()
+'''
+
+
 def fail(message):
     print("FAIL: " + message)
     with open(os.path.join(work, "program.log"), errors="replace") as log:
@@ -142,6 +172,33 @@ def found():
         return False
 
 
+def listen(name):
+    path = os.path.join(work, name)
+    listener = subprocess.Popen(["/usr/bin/python3", "-c", LISTEN], stdout=open(path, "w"),
+                                stderr=subprocess.DEVNULL)
+    listeners.append(listener)
+    until("the listener %s did not start" % name, lambda: "listening" in read(path))
+    return path
+
+
+def read(path):
+    with open(path, errors="replace") as f:
+        return f.read()
+
+
+def type_keys(keys, heard_by=None):
+    """Types each key into the game, whose window the window manager has focused; with
+    heard_by, the listener of that file must hear each."""
+    for key in keys:
+        alive()
+        before = len(read(heard_by).split("\n")) if heard_by else 0
+        subprocess.run(["xdotool", "key", key], timeout=wait_limit, check=True)
+        if heard_by:
+            name = key.split("+")[-1]  # "ctrl+k" is heard as "k"
+            until("the listener did not hear the key %s" % key,
+                  lambda: name in read(heard_by).split("\n")[before - 1:])
+
+
 def start_launcher():
     launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
@@ -161,14 +218,21 @@ def restart_bus(restart):
     for launcher in launchers:
         launcher.poll()
     alive()
+    if restart > 1:
+        time.sleep(0.5)  # the game, told that the bus went, has left it
+        type_keys(["Left", "Right"])
     # The session bus may have started one already, for whoever asked for it.
     if bus_owner() == "":
         launchers.append(start_launcher())
     set_status(True)
     until("the game was not found on the accessibility bus started anew (%d)" % restart, found)
+    type_keys(["Down", "Up"], heard_by=listen("keys-%d" % restart))
 
 
+window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
 launchers = [start_launcher()]
+listeners = []
 log = open(os.path.join(work, "program.log"), "w")
 env = dict(os.environ)
 if env.pop("DIAGORA_BUS_ALWAYS_ON"):
@@ -200,9 +264,25 @@ try:
         set_status(True)
         until("the game was lost after a status change on the new bus (%d)" % restart, found)
     alive()
-    print("found after %d restarts of the accessibility bus" % restarts)
+    print("found after %d restarts of the accessibility bus, and the keys heard there" % restarts)
+    # A key that closes a dialog (its release comes after the dialog has gone), then
+    # Puzzle > Exit: the game ends by itself, with nothing left (under the sanitizers).
+    # (Qt takes a shortcut before the key forwarder sees it: no listener hears Ctrl+K.)
+    type_keys(["ctrl+k"])
+    time.sleep(1.0)
+    type_keys(["Return"], heard_by=os.path.join(work, "keys-%d" % restarts))
+    time.sleep(1.0)
+    type_keys(["ctrl+q"])
+    try:
+        status = game.wait(timeout=wait_limit)
+    except subprocess.TimeoutExpired:
+        fail("the game did not end on Puzzle > Exit")
+    said = read(os.path.join(work, "program.log"))
+    if status != 0 or said:
+        fail("the game ended with status %d and printed:\n%s" % (status, said))
+    print("ended by Puzzle > Exit, silent")
 finally:
     game.kill()
-    for launcher in launchers:
-        launcher.kill()
+    for process in launchers + listeners + [window_manager]:
+        process.kill()
 PY

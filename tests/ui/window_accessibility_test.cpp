@@ -515,14 +515,19 @@ private slots:
             QVERIFY2(Play(event), qPrintable("unknown event " + event));
         }
         // The last event made the notification appear, with its text as its child's
-        // name.
-        QVERIFY(!EventsOf(QAccessible::ObjectShow, announcement).isEmpty());
+        // name, told renamed before it appeared (a reader that keeps names reads it anew).
+        const QList<Told> shown = EventsOf(QAccessible::ObjectShow, announcement);
+        QVERIFY(!shown.isEmpty());
         QAccessibleInterface* notice = A(announcement);
         QCOMPARE(notice->role(), QAccessible::Notification);
         QCOMPARE(notice->parent()->role(), QAccessible::StatusBar);
         QCOMPARE(notice->childCount(), 1);
         const QString text = notice->child(0)->text(QAccessible::Name);
         QVERIFY2(QRegularExpression(spoken).match(text).hasMatch(), qPrintable(text));
+        const QList<Told> renamed = EventsOf(QAccessible::NameChanged, notice->child(0)->object());
+        QVERIFY(!renamed.isEmpty());
+        QCOMPARE(renamed.back().name, text);
+        QVERIFY(renamed.back().order < shown.back().order);
     }
 
     // A cell is described by the circles at its corners, read after its name; a cell
@@ -552,8 +557,10 @@ private slots:
         QCOMPARE(described, expected);
     }
 
-    // A number written or cleared is told once, with the cell's whole new name.
+    // A number written or cleared is told once, with the cell's whole new name (and
+    // the announcement's text renamed as it says it).
     void digitIsTold() {
+        const QObject* announced = Client(*w)->findChild<QWidget*>("Announcement")->children()[0];
         ClickCell(*w, 1, 2);
         const QList<std::pair<Qt::Key, QString>> steps{
             {Qt::Key_5, "Row 2, column 3, 5, selected"},
@@ -562,7 +569,8 @@ private slots:
         for (const auto& [key, name] : steps) {
             Log().clear();
             PressKey(*w, key);
-            const QList<Told> renamed = EventsOf(QAccessible::NameChanged);
+            QList<Told> renamed = EventsOf(QAccessible::NameChanged);
+            renamed.removeIf([announced](const Told& told) { return told.object == announced; });
             QCOMPARE(renamed.size(), 1);
             QCOMPARE(renamed.front().object, GridLabels(*w)[1][2]);
             QCOMPARE(renamed.front().name, name);

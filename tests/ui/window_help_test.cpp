@@ -130,6 +130,36 @@ private slots:
             QRegularExpression(R"(the left column's number is divided by\s+the right column's)")));
     }
 
+    // Beside the game where the screen has room, on the right first, narrowed down to
+    // the room but no further than 480 pixels; else over the game's right part at the
+    // screen's right edge; level with the game's top, moved up as far as the screen
+    // needs.  The game's frame as Openbox draws it (1078 x 614 inside, 25 above).
+    void helpGoesBesideTheGame_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("game"); // the frame's top left corner
+        QTest::addColumn<QRect>("expected");
+        const int w = 1078 + 2;
+        // clang-format off
+        QTest::newRow("room on the right")     << QRect(0, 0, 2560, 1440) << QPoint(248, 56)  << QRect(248 + w, 56, 722, 786);
+        QTest::newRow("narrowed on the right") << QRect(0, 0, 1920, 1080) << QPoint(248, 56)  << QRect(248 + w, 56, 1920 - 248 - w, 786);
+        QTest::newRow("room on the left only") << QRect(0, 0, 1920, 1080) << QPoint(840, 56)  << QRect(840 - 722, 56, 722, 786);
+        QTest::newRow("no room: at the edge")  << QRect(0, 0, 1400, 900)  << QPoint(248, 56)  << QRect(1400 - 722, 56, 722, 786);
+        QTest::newRow("moved up to fit")       << QRect(0, 0, 1400, 900)  << QPoint(248, 200) << QRect(1400 - 722, 900 - 786, 722, 786);
+        QTest::newRow("a second screen")       << QRect(1920, 30, 1920, 1050) << QPoint(1920 + 248, 86) << QRect(1920 + 248 + w, 86, 1920 - 248 - w, 786);
+        // clang-format on
+    }
+    void helpGoesBesideTheGame() {
+        QFETCH(QRect, area);
+        QFETCH(QPoint, game);
+        QFETCH(QRect, expected);
+        const QMargins frame(1, 25, 1, 1);
+        const QRect gameFrame(game, QSize(1078, 614).grownBy(frame));
+        const QRect place = HelpWindowPlace(QSize(720, 760), gameFrame, frame, area);
+        QCOMPARE(place, expected);
+        QVERIFY(area.contains(place));
+        QVERIFY(place.width() - 2 >= 480);
+    }
+
     // A screen reader finds the text by its name and reads it through the text
     // interface, from the text cursor on.
     void aScreenReaderReadsIt() {

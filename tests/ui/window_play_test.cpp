@@ -577,7 +577,19 @@ private slots:
 
         QCOMPARE(catcher.urls, QList<QUrl>{address});
         QCOMPARE(catcher.urls.front().toString(), configured);
-        QCOMPARE(closer.Boxes().size(), 0); // nothing is shown either way
+        QCOMPARE(closer.Boxes().size(), 0); // nothing is shown where a browser took it
+        QCOMPARE(PlayOf(*w), Play::Playing);
+
+        // Where no web browser takes it (the offscreen platform opens no address), a
+        // box shows the address on a line of its own, to be selected and copied.
+        QVERIFY(!QDesktopServices::openUrl(address));
+        Item(*w, "mHelpWebsite")->trigger();
+        QCOMPARE(closer.Boxes().size(), 1);
+        const SeenBox& box = closer.Boxes().front();
+        QCOMPARE(box.title, QString("Diagora"));
+        QVERIFY(IsInformationBox(box));
+        QVERIFY2(box.text.split('\n').contains(configured), qPrintable(box.text));
+        QVERIFY(box.textFlags.testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
         QCOMPARE(PlayOf(*w), Play::Playing);
     }
 

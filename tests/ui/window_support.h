@@ -44,6 +44,7 @@ struct SeenBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
+    Qt::TextInteractionFlags textFlags; // how the mouse and the keyboard reach its text
     // The outlines on the box's window while it was open: their geometry.
     QList<QRect> outlines;
 };
@@ -75,6 +76,7 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.text = box->text();
             seen.icon = box->icon();
+            seen.textFlags = box->textInteractionFlags();
             for (QAbstractButton* button : box->buttons())
                 seen.buttons.append(box->standardButton(button));
             boxes_.append(seen);

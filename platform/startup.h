@@ -10,12 +10,19 @@ bool AccessibilityUsesSessionBus();
 // Where no session bus can be found without launching one (DBUS_SESSION_BUS_ADDRESS
 // unset, no bus socket in XDG_RUNTIME_DIR) and an X display is named, starts
 // dbus-launch now, as libdbus would start it later from inside Qt, by a fork beside
-// Qt's threads: posix_spawn, from a process that runs one thread.  Its answer is read
-// by OverlapStartUpWaits.  Reads the environment and the machine id; where
-// dbus-launch cannot be started, sets DBUS_SESSION_BUS_ADDRESS to an address that
-// names no bus, so that libdbus fails at once, as it would after its own fork.  Call
-// it once, first in main(), before the QApplication exists.
+// Qt's threads: posix_spawn, with nothing of it on the terminal.  Where a session bus
+// is known it starts nothing.  Its answer is read by OverlapStartUpWaits.  Reads the
+// environment and the machine id; where dbus-launch cannot be started, sets
+// DBUS_SESSION_BUS_ADDRESS to an address that names no bus, so that libdbus fails at
+// once, as it would after its own fork.  Call it once, first in main(), before the
+// QApplication exists.
 void LaunchSessionBus();
+
+// Waits until the dbus-launch of LaunchSessionBus, where it still runs, has ended, and
+// drops its answer: for a program that ends before its window, so that no process it
+// started is left running.  (A display that cannot be opened ends dbus-launch at once.)
+// Does nothing where none was started or its answer has been read.
+void AwaitSessionBusLaunch();
 
 // The first two waits of a Qt program with a window, made to overlap: where the
 // accessibility bridge asks the session bus whether a screen reader runs (xcb and

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Following the accessibility bus: the bridge on the bus that runs, on once a reader wants it.
-#include "ui/screenreader.h"
+#include "platform/screenreader.h"
 
-#include "ui/startup.h"
+#include "platform/startup.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,7 +12,10 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QKeyEvent>
 #include <QObject>
+#include <QPointer>
+#include <QQueue>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
@@ -30,6 +33,7 @@
 #if DIAGORA_FOLLOWS_BRIDGE
 #include <QtGui/private/dbusconnection_p.h>
 #include <QtGui/private/qspiaccessiblebridge_p.h>
+#include <QtGui/private/qspiapplicationadaptor_p.h>
 class AtSpiAdaptor; // the bridge's, declared by its header outside Qt's namespace
 #endif
 
@@ -51,6 +55,18 @@ public slots:
     }
 };
 
+// The bridge's connection object's enabledChanged(bool), after which the bridge may
+// have built its objects; a signal of a class that Qt does not export, reached by name.
+class TBridgeSignal : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+signals:
+    void Changed();
+public slots:
+    void Receive(bool) { emit Changed(); }
+};
+
 #if DIAGORA_FOLLOWS_BRIDGE
 
 const QString A11yService = QStringLiteral("org.a11y.Bus");
@@ -60,15 +76,24 @@ const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 // The name Qt's bridge gives its connection to the accessibility bus.
 const QString A11yConnectionName = QStringLiteral("a11y");
 // Where the bridge's objects live on that bus, and the classes of the objects that
-// its status update creates there (and creates again once they are gone).  Its
-// device-event adaptor stays, since Qt's list of the bridge's adaptors keeps a pointer
-// to it: the update adds one more of those small forwarders for each new bus.
+// its status update creates there (and creates again once they are gone): the
+// adaptor, which owns the key forwarder (QSpiApplicationAdaptor), and the cache.  The
+// device-event adaptor, made anew by each update too, is a D-Bus adaptor of the bridge
+// itself, which the bridge's adaptor connector lists by interface.
 const QString BridgePaths[] = {
     QStringLiteral("/org/a11y/atspi/accessible"),
     QStringLiteral("/org/a11y/atspi/cache"),
     QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"),
 };
-const char* const RebuiltClasses[] = {"AtSpiAdaptor", "QSpiDBusCache"};
+constexpr char AdaptorClass[] = "AtSpiAdaptor";
+const char* const RebuiltClasses[] = {AdaptorClass, "QSpiDBusCache"};
+constexpr char KeyForwarderClass[] = "QSpiApplicationAdaptor";
+constexpr char DeviceEventClass[] = "DeviceEventControllerAdaptor";
+constexpr char AdaptorConnectorClass[] = "QDBusAdaptorConnector";
+
+bool IsA(const QObject* object, const char* className) {
+    return std::strcmp(object->metaObject()->className(), className) == 0;
+}
 // Changes of the bus come in bursts (a new launcher, its name, its status): one
 // look at the bus after the last of them.
 constexpr int SettleMs = 50;
@@ -90,8 +115,60 @@ struct BridgeAdaptor {
 template <typename Tag, typename Tag::Type Member> struct ExposeMember {
     friend typename Tag::Type MemberOf(Tag) { return Member; }
 };
+// The keys that the forwarder holds back until the accessibility bus has answered
+// whether a screen reader took them.
+struct HeldKeys {
+    using Type = QQueue<QPair<QPointer<QObject>, QKeyEvent*>> QSpiApplicationAdaptor::*;
+    friend Type MemberOf(HeldKeys);
+};
 template struct ExposeMember<BridgeConnection, &QSpiAccessibleBridge::dbusConnection>;
 template struct ExposeMember<BridgeAdaptor, &QSpiAccessibleBridge::dbusAdaptor>;
+template struct ExposeMember<HeldKeys, &QSpiApplicationAdaptor::keyEvents>;
+
+// Sends the keys that the key forwarder holds back to their windows, as it does when
+// the bus fails to answer, and empties its queue.  (Qt exports no run-time type of the
+// forwarder's class, which the sanitizer's check of the cast would ask for.)
+__attribute__((no_sanitize("vptr"))) void ReleaseHeldKeys(QObject* Forwarder) {
+    auto& held = static_cast<QSpiApplicationAdaptor*>(Forwarder)->*MemberOf(HeldKeys{});
+    while (!held.isEmpty()) {
+        const auto [target, key] = held.dequeue();
+        if (target)
+            QCoreApplication::postEvent(target, key);
+        else
+            delete key;
+    }
+}
+
+// Qt 6.4's key forwarder hands each key it held back to the window it was sent to, or,
+// where that window has gone meanwhile (a key that closes a dialog, whose release
+// arrives after the dialog went), drops it without deleting it: 88 bytes a key.
+// Installed on each forwarder, the sink takes every key of a window that has gone just
+// before the forwarder reads an answer of the bus (a queued call), so that such a key
+// ends with the sink, which Qt deletes as it deletes every event it has delivered.
+class TKeySink : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Forwarder, QEvent* Event) override {
+        if (Event->type() == QEvent::MetaCall)
+            AdoptKeysOfGoneWindows(*Forwarder);
+        return false;
+    }
+    bool event(QEvent* Event) override {
+        return Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease ||
+               QObject::event(Event);
+    }
+
+private:
+    // (The same cast as ReleaseHeldKeys's.)
+    __attribute__((no_sanitize("vptr"))) void AdoptKeysOfGoneWindows(QObject& Forwarder) {
+        auto& held = static_cast<QSpiApplicationAdaptor&>(Forwarder).*MemberOf(HeldKeys{});
+        for (auto& [target, key] : held)
+            if (!target)
+                target = this;
+    }
+};
 
 // Looks at the session bus whenever the accessibility bus gets a new owner or its
 // status changes, on the GUI thread and only from replies (never while a call of its
@@ -108,6 +185,19 @@ public:
         for (auto* watcher : connection.findChildren<QDBusServiceWatcher*>())
             QObject::disconnect(watcher, nullptr, &connection, nullptr);
 
+        // Whenever the bridge has built its objects, by itself or for Serve, its key
+        // forwarder gets the sink.
+        auto* built = new TBridgeSignal(this);
+        QObject::connect(&connection, SIGNAL(enabledChanged(bool)), built, SLOT(Receive(bool)));
+        connect(built, &TBridgeSignal::Changed, this, &TBusFollower::GuardKeyForwarders);
+        GuardKeyForwarders();
+        // Keys held back when the game ends would outlive it in Qt's queue (the release
+        // of the key that ended it); they go with the other events that Qt discards.
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+            for (QObject* forwarder : KeyForwarders())
+                ReleaseHeldKeys(forwarder);
+        });
+
         settle.setSingleShot(true);
         settle.setInterval(SettleMs);
         connect(&settle, &QTimer::timeout, this, &TBusFollower::Ask);
@@ -115,7 +205,9 @@ public:
                                               QDBusServiceWatcher::WatchForOwnerChange, this);
         connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this,
                 [this](const QString&, const QString&, const QString& NewOwner) {
-                    if (!NewOwner.isEmpty())
+                    if (NewOwner.isEmpty())
+                        Drop(); // the bus has gone with its launcher
+                    else
                         settle.start();
                 });
         auto* properties = new TPropertiesSignal(this);
@@ -142,6 +234,9 @@ private:
         QDBusMessage getAll = QDBusMessage::createMethodCall(
             A11yService, A11yPath, PropertiesInterface, QStringLiteral("GetAll"));
         getAll << StatusInterface;
+        // Only a bus that runs is asked: the session bus would start the accessibility
+        // bus's launcher for the question, which no screen reader asked for.
+        getAll.setAutoStartService(false);
         auto* status = new QDBusPendingCallWatcher(session.asyncCall(getAll), this);
         connect(status, &QDBusPendingCallWatcher::finished, this,
                 [this](QDBusPendingCallWatcher* Call) {
@@ -161,6 +256,7 @@ private:
                         return Done();
                     QDBusMessage getAddress = QDBusMessage::createMethodCall(
                         A11yService, A11yPath, A11yService, QStringLiteral("GetAddress"));
+                    getAddress.setAutoStartService(false);
                     auto* address =
                         new QDBusPendingCallWatcher(session.asyncCall(getAddress), this);
                     connect(address, &QDBusPendingCallWatcher::finished, this,
@@ -183,8 +279,9 @@ private:
     // Puts the bridge, active, on the accessibility bus at Address.
     void Serve(const QString& Address) {
         const bool connected = bridge.dBusConnection().isConnected();
-        // The bus the bridge found by itself at the start is taken as the one that runs.
-        if (connected && served.isEmpty())
+        // The bus the bridge found by itself at the start, with its objects there, is
+        // taken as the one that runs.
+        if (connected && served.isEmpty() && bridge.*MemberOf(BridgeAdaptor{}))
             served = Address;
         if (!connected || served != Address) {
             Rebuild(Address);
@@ -194,6 +291,8 @@ private:
             return;
         }
         bridge.enabledChanged(true); // builds its objects where there are none
+        GuardKeyForwarders();
+        DropOldDeviceEvents();
         // A screen reader that arrived after the focus did learns where it is.
         if (QWidget* focus = QApplication::focusWidget()) {
             QAccessibleEvent event(focus, QAccessible::Focus);
@@ -201,20 +300,48 @@ private:
         }
     }
 
-    // Drops the bridge's objects on the bus it used and connects it to Address.
-    void Rebuild(const QString& Address) {
+    // The key forwarders of the bridge's adaptors (one, or none).
+    QList<QObject*> KeyForwarders() const {
+        QList<QObject*> forwarders;
+        for (QObject* child : bridge.children())
+            if (IsA(child, AdaptorClass))
+                for (QObject* forwarder : child->children())
+                    if (IsA(forwarder, KeyForwarderClass))
+                        forwarders.append(forwarder);
+        return forwarders;
+    }
+
+    void GuardKeyForwarders() {
+        for (QObject* forwarder : KeyForwarders())
+            forwarder->installEventFilter(&keySink);
+    }
+
+    // Takes the bridge's objects off the bus it used, which may be gone: nothing is
+    // sent there any more, and the key forwarder goes with the adaptor, so that keys no
+    // longer wait for that bus (and each fail there with a warning).  The keys it still
+    // held go to their windows, as after a failed answer.  The bridge stays active.
+    void Drop() {
         QDBusConnection old = bridge.dBusConnection();
         for (const QString& path : BridgePaths)
             old.unregisterObject(path, QDBusConnection::UnregisterTree);
         bridge.*MemberOf(BridgeAdaptor{}) = nullptr;
         const QObjectList children = bridge.children(); // a copy: deleting changes the list
         for (QObject* child : children) {
-            const char* name = child->metaObject()->className();
-            if (std::any_of(
-                    std::begin(RebuiltClasses), std::end(RebuiltClasses),
-                    [name](const char* Rebuilt) { return std::strcmp(name, Rebuilt) == 0; }))
-                delete child;
+            if (!std::any_of(std::begin(RebuiltClasses), std::end(RebuiltClasses),
+                             [child](const char* Rebuilt) { return IsA(child, Rebuilt); }))
+                continue;
+            for (QObject* forwarder : child->children())
+                if (IsA(forwarder, KeyForwarderClass))
+                    ReleaseHeldKeys(forwarder);
+            delete child;
         }
+        served.clear();
+    }
+
+    // Drops the bridge's objects and connects it to the accessibility bus at Address,
+    // where its status update (through the bridge's connection object) builds them anew.
+    void Rebuild(const QString& Address) {
+        Drop();
         // Until now the name held the old connection, which a new connection under the
         // same name would be again.
         QDBusConnection::disconnectFromBus(A11yConnectionName);
@@ -223,10 +350,28 @@ private:
         served = bridge.dBusConnection().isConnected() ? Address : QString();
     }
 
+    // Each status update that built the bridge's objects made a device-event adaptor;
+    // the newest serves.  Once the bridge's adaptor connector lists it in place of the
+    // older ones (its polish, which Qt would run later), they go.
+    void DropOldDeviceEvents() {
+        QList<QObject*> adaptors;
+        for (QObject* child : bridge.children())
+            if (IsA(child, DeviceEventClass))
+                adaptors.append(child);
+        if (adaptors.size() < 2)
+            return;
+        for (QObject* child : bridge.children())
+            if (IsA(child, AdaptorConnectorClass))
+                QMetaObject::invokeMethod(child, "polish", Qt::DirectConnection);
+        adaptors.removeLast();
+        qDeleteAll(adaptors);
+    }
+
     QDBusConnection session;
     QSpiAccessibleBridge& bridge;
     DBusConnection& connection;
     QTimer settle;
+    TKeySink keySink;
     QString served; // the address of the bus the bridge's objects are on
     bool asking = false;
     bool again = false;

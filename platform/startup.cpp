@@ -1,7 +1,22 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: dbus-launch by posix_spawn, and the font list read while the bridge connects.
-#include "ui/startup.h"
+// Start-up: dbus-launch by posix_spawn where libdbus would fork it, and the font list
+// read while the bridge connects.
+//
+// Where a desktop session provides its bus (DBUS_SESSION_BUS_ADDRESS, or the user's bus
+// socket XDG_RUNTIME_DIR/bus of a systemd session), nothing is started: libdbus connects
+// to that bus and launches none, and Qt 6.4 launches nothing either, since its
+// accessibility bridge only asks whether the accessibility bus's name has an owner and
+// never activates it (nor does FollowScreenReaders).  Only where no bus is known and an
+// X display is named does libdbus launch one ("autolaunch:"): it forks dbus-launch from
+// inside Qt, beside Qt's threads, with the child's output and errors in pipes of its own.
+// The game starts that same dbus-launch first, by posix_spawn, with its standard output
+// in a pipe and its standard input and error on /dev/null, so that nothing it writes
+// reaches the terminal (dbus-launch tells a display it cannot open on standard error).
+// Its first process ends with its answer; the bus it leaves behind, a dbus-daemon and
+// dbus-launch's watcher, belongs to the X display: every program of the display finds
+// it there, and the watcher ends it when the display closes.
+#include "platform/startup.h"
 
 #include <QAccessible>
 #include <QByteArray>
@@ -105,6 +120,7 @@ void LaunchSessionBus() {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     const int failed = posix_spawnp(&pid, name, &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -115,6 +131,11 @@ void LaunchSessionBus() {
         return;
     }
     launchedBus = {pid, ends[0]};
+}
+
+void AwaitSessionBusLaunch() {
+    if (launchedBus.pid >= 0)
+        (void)LaunchedBusAddress();
 }
 
 void OverlapStartUpWaits() {
