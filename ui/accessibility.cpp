@@ -490,7 +490,8 @@ private:
             auto* child = qobject_cast<QWidget*>(object);
             if (!child || child->isWindow() || child->isHidden())
                 continue;
-            if (qobject_cast<TShape*>(child))
+            // The squares and the edges' numbers: the cells' names say them.
+            if (qobject_cast<TShape*>(child) || qobject_cast<TBoardEdge*>(child))
                 continue;
             if (const BoardPlace place = anchor ? anchor->PlaceOf(child) : BoardPlace{};
                 place.kind != BoardPlace::None) {
@@ -705,7 +706,7 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
     // A newly selected cell gets the keyboard focus, and with it the reader's, told
     // after its own name and state and before the changes of the cell it was moved
     // from; so does the cell that an undo or redo changed, wherever the focus was.  A
-    // cell that has the focus already and is selected again is told again.
+    // cell that has the focus already and is selected is told by an announcement.
     const std::int32_t row = anchor->play.SelRow(), col = anchor->play.SelCol();
     QWidget* selected = row != -1 && col != -1 ? controls.Cells[row][col] : nullptr;
     // Whether the reader was on the cell that the change is about, before it.
@@ -715,7 +716,7 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
                           Change.Action == diagora::TAction::Reopen;
     const bool moved =
         selected && (replayed || row != Change.SelRowBefore || col != Change.SelColBefore);
-    bool focusMoved = false;
+    bool focusMoved = false, retold = false;
     if (moved) {
         for (const diagora::TCellChange& cell : Change.Cells)
             if (cell.Row == row && cell.Col == col)
@@ -731,8 +732,9 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
                     focusMoved = true;
                 }
             } else if (!replayed) {
-                Send(QAccessibleEvent(selected, QAccessible::Focus));
-                focusMoved = true;
+                // The cell the reader is on, selected: a reader takes no second focus
+                // event for the object it is on, so its name is announced.
+                retold = true;
             }
         }
     }
@@ -740,8 +742,10 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
         if (!moved || cell.Row != row || cell.Col != col)
             tellCell(cell);
 
-    if (const QString message = Announcement(*anchor, Change, onCell, focusMoved);
-        !message.isEmpty())
+    QString message = Announcement(*anchor, Change, onCell, focusMoved);
+    if (message.isEmpty() && retold)
+        message = anchor->CellName(row, col);
+    if (!message.isEmpty())
         anchor->Announce(message);
 }
 

@@ -47,8 +47,8 @@ enum class TReaderFocus { Follow, Later };
 // went with a new puzzle, the names of the cells that changed, their selected
 // state, and an announcement of what happened, each thing once.  With Follow, a
 // newly selected cell (and the cell an undo or redo changed) gets the keyboard
-// focus, which tells the reader; a cell selected again while it has the focus is
-// told again.  A change whose Action is None sends nothing.
+// focus, which tells the reader; a cell selected while it has the focus already has
+// its name announced.  A change whose Action is None sends nothing.
 void BoardChanged(QWidget& Window, const diagora::TChange& Change,
                   TReaderFocus Focus = TReaderFocus::Follow);
 

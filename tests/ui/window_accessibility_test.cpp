@@ -379,18 +379,22 @@ private slots:
             {"click",                  "c23",           "23"},
             {"reader's press",         "p23 p41",       "23 41"},
             {"arrows",                 "c23 R D L L U", "23 24 34 33 32 22"},
-            {"first arrow",            "D",             "00"},
+            // The focus is on the top left cell already: the first arrow selects it.
+            {"first arrow",            "D",             ""},
             {"arrow at the edge",      "c05 R",         "05"},
-            {"deselect and reselect",  "c23 c23 c23",   "23 23"},
+            {"deselect and reselect",  "c23 c23 c23",   "23"},
             {"digit, button, Delete",  "c23 5 b4 Del",  "23"},
             {"Clear all",              "c23 5 R 2 A",   "23 24"},
-            {"Done, then keys",        "c23 5 Done R 3", "23"},
-            {"Show",                   "c23 Done Show", "23 00"},
+            // The board keeps the focus through the verdict's box, and the reader is
+            // told the cell again when the window is active again.
+            {"Done, then keys",        "c23 5 Done R 3", "23 23"},
+            {"Show",                   "c23 Done Show", "23 23"},
             {"new puzzle",             "c23 5 N",       "23"},
             {"notes",                  "c23 ^3 ^5 ^3 6 Del", "23"},
             {"undo and redo",          "c23 5 c41 z y", "23 41 23"},
             {"a number leaves notes",  "c21 ^4 c23 ^4 c03 ^4 c33 4 z", "21 23 03 33"},
-            {"4 x 4 after 6 x 6",      "c55 N4 c33 R",  "55 33"},
+            // The focused cell gone with the larger board: the focus on the top left one.
+            {"4 x 4 after 6 x 6",      "c55 N4 c33 R",  "55 00 33"},
         };
         // clang-format on
         for (const Row& row : rows)
@@ -430,12 +434,12 @@ private slots:
                 const Told& told = focusEvents.front();
                 focusTarget = told.object;
                 focusAt = told.order;
-                // The reader gets the new cell with its full name and its states; on a
-                // closed board (the solution shown) the focus comes back to a cell
-                // that nothing selects.
-                const bool playing = Button(*w, "btDone")->isEnabled();
-                QVERIFY(told.name.endsWith(", selected") == playing);
-                QVERIFY(told.state.focused && told.state.selected == playing);
+                // The reader gets the new cell with its full name and its states: the
+                // red one is said to be selected, any other (on a new board, or after
+                // the solution is shown) not.
+                const bool red = redAfter.contains(CellTagOf(*w, told.object));
+                QVERIFY(told.name.endsWith(", selected") == red);
+                QVERIFY(told.state.focused && told.state.selected == red);
                 focused << CellTagOf(*w, told.object);
             }
             for (int r = 0; r < 6; ++r) {
@@ -474,7 +478,11 @@ private slots:
         QTest::addColumn<QString>("spoken"); // a regular expression
         // clang-format off
         QTest::newRow("digit")                   << "c23 5"         << "^5\\.$";
-        QTest::newRow("number button")           << "c23 b4"        << "^Row 3, column 4, 4\\.$";
+        // Selected where the reader is already: no second focus event, its name told.
+        QTest::newRow("first arrow")             << "D"             << "^Row 1, column 1, empty, selected$";
+        QTest::newRow("reselected")              << "c23 c23 c23"   << "^Row 3, column 4, empty, selected$";
+        // A click on a number button leaves the focus, and the reader, on the cell.
+        QTest::newRow("number button")           << "c23 b4"        << "^4\\.$";
         QTest::newRow("Delete")                  << "c23 5 Del"     << "^empty\\.$";
         QTest::newRow("Delete on an empty cell") << "c23 Del"       << "^empty\\.$";
         QTest::newRow("notes")                   << "c23 ^3 ^5"     << "^empty, notes 3, 5\\.$";
@@ -611,9 +619,8 @@ private slots:
                 count += A(label)->relations(QAccessible::AllRelations).isEmpty() ? 0 : 1;
             return count == labels.size() ? 1 : count == 0 ? 0 : -1;
         };
-        QCOMPARE(tied(), 0); // the puzzle came before the window was shown
-        Button(*w, "btDone")->setFocus(Qt::OtherFocusReason);
-        ClickCell(*w, 1, 1); // entering the board: the reader reads them now
+        // The puzzle came before the window was shown, which has the focus on the
+        // board: the reader entered it with the window, and reads them now.
         QCOMPARE(tied(), 0);
         PressKey(*w, Qt::Key_Right);
         QCOMPARE(tied(), 1);

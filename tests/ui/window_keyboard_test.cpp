@@ -59,7 +59,9 @@ private slots:
             {"Delete with nothing selected", 6, "c23 3 c23 Del",      "",   "......|......|...3..|......|......|......"},
             {"first arrow selects top left", 6, "D",                  "00", empty},
             {"left or up selects top left",  6, "L U",                "00", empty},
-            {"arrow after a deselect",       6, "c23 c23 R",          "00", empty},
+            // A click gives its cell the focus, and "Clear all" leaves it there: with
+            // nothing selected, the first arrow selects the cell with the focus ring.
+            {"arrow after a deselect",       6, "c23 c23 R",          "23", empty},
             {"arrows move the selection",    6, "c23 R D L L U",      "22", empty},
             {"right edge",                   6, "c05 R",              "05", empty},
             {"left edge",                    6, "c30 L",              "30", empty},
@@ -69,7 +71,7 @@ private slots:
             {"edge of a 5 x 5 board",        5, "c40 D L c04 R U",    "04", ".....|.....|.....|.....|....."},
             {"type along a row",             6, "c00 1 R 2 R 3",      "02", "123...|......|......|......|......|......"},
             {"selection kept after a write", 6, "c11 4 D 5 U 6",      "11", "......|.6....|.5....|......|......|......"},
-            {"arrow after Clear all",        6, "c23 3 A R",          "00", empty},
+            {"arrow after Clear all",        6, "c23 3 A R",          "23", empty},
             {"nothing after Done",           6, "c23 3 Done 5 Del R", "23", "......|......|...3..|......|......|......"},
         };
         // clang-format on
@@ -151,8 +153,8 @@ private slots:
         QCOMPARE(closer.Boxes().size(), events.contains("Done") ? 1 : 0);
     }
 
-    // The player of a new game: one click on the first cell, then only keys, the
-    // focus where the window put it when it appeared.
+    // The player of a new game: only keys, the focus where the window put it when it
+    // appeared, on the top left cell, which the first arrow selects.
     void wholePuzzleByKeyboard_data() { AddSizeLevelRows(); }
 
     void wholePuzzleByKeyboard() {
@@ -166,9 +168,9 @@ private slots:
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QCOMPARE(FocusName(), QString("btDone"));
+        QCOMPARE(FocusName(), QString("laGrid00"));
 
-        ClickCell(*w, 0, 0);
+        PressKey(*w, Qt::Key_Right);
         // Along the rows in a snake: right on even rows, left on odd ones.
         for (int r = 0; r < size; ++r) {
             for (int i = 0; i < size; ++i) {
@@ -236,9 +238,10 @@ private slots:
         QCOMPARE(GridLabels(*w)[2][3]->text(), QString());
     }
 
-    // No dead end for the keyboard: after a wrong solution the focus is on "Show",
-    // Return presses it as Space would, Ctrl+N makes a new puzzle; Alt and a menu's
-    // letter opens that menu and F10 the first one.
+    // No dead end for the keyboard: after a wrong solution the focus is back on the
+    // board, where one more Return reveals nothing; Tab reaches "Show", which Return
+    // presses as Space would; Ctrl+N makes a new puzzle; Alt and a menu's letter opens
+    // that menu and F10 the first one.
     void menusAndButtonsFromTheKeyboard() {
         ModalBoxCloser closer;
         Button(*w, "btDone")->setFocus(Qt::OtherFocusReason);
@@ -248,6 +251,13 @@ private slots:
         // (A desktop gives the window back its activation when the box closes.)
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(FocusName(), QString("laGrid00"));
+        PressKey(*w, Qt::Key_Return);
+        PressKey(*w, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(PlayOf(*w), Play::Failed);
+        QCOMPARE(GridLabels(*w)[0][0]->text(), QString());
+        for (int tabs = 0; tabs < 12 && FocusName() != "btShow"; ++tabs)
+            PressKey(*w, Qt::Key_Tab);
         QCOMPARE(FocusName(), QString("btShow"));
         PressKey(*w, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(GridLabels(*w)[0][0]->text(), QString::number(State(*w).Solution[0][0]));
@@ -282,51 +292,84 @@ private slots:
         }
     }
 
-    // A memo with the focus keeps its arrow keys for the text cursor and the
-    // selection of text; digits and Delete still play, since a memo cannot use them,
-    // and a click on a cell takes the arrows back.
-    void memoKeepsItsArrowKeys_data() {
+    // A click into a memo gives it the focus, for selecting its text with Shift and
+    // the arrows; the next key that plays (a digit, a note, an arrow, Backspace or
+    // Delete) gives the focus back to the board and plays there, the memo's text as
+    // it was.
+    void memoGivesTheKeysBack_data() {
         QTest::addColumn<QString>("memo");
-        QTest::newRow("rules") << QString("edRules");
-        QTest::newRow("help") << QString("edHelp");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("cell"); // the selected cell after the key
+        QTest::addColumn<QString>("board");
+        const char* empty = "......|......|......|......|......|......";
+        const struct {
+            const char* tag;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* cell;
+            const char* board;
+        } keys[] = {
+            {"Right", Qt::Key_Right, {}, "24", "......|......|...5..|......|......|......"},
+            {"Left", Qt::Key_Left, {}, "22", "......|......|...5..|......|......|......"},
+            {"Up", Qt::Key_Up, {}, "13", "......|......|...5..|......|......|......"},
+            {"Down", Qt::Key_Down, {}, "33", "......|......|...5..|......|......|......"},
+            {"digit", Qt::Key_4, {}, "23", "......|......|...4..|......|......|......"},
+            {"keypad digit", Qt::Key_6, Qt::KeypadModifier, "23",
+             "......|......|...6..|......|......|......"},
+            {"Backspace", Qt::Key_Backspace, {}, "23", empty},
+            {"Delete", Qt::Key_Delete, {}, "23", empty},
+        };
+        for (const char* memo : {"edRules", "edHelp"})
+            for (const auto& key : keys)
+                QTest::addRow("%s, %s", memo, key.tag)
+                    << QString(memo) << int(key.key) << int(key.modifiers) << QString(key.cell)
+                    << QString(key.board);
     }
 
-    void memoKeepsItsArrowKeys() {
+    void memoGivesTheKeysBack() {
         QFETCH(QString, memo);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, cell);
+        QFETCH(QString, board);
         auto* edit = w->findChild<QPlainTextEdit*>(memo);
         QVERIFY(edit);
         const QString text = edit->toPlainText();
         ClickCell(*w, 2, 3);
+        PressKey(*w, Qt::Key_5);
         QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
         QCOMPARE(FocusName(), memo);
         QTextCursor start = edit->textCursor();
         start.movePosition(QTextCursor::Start);
         edit->setTextCursor(start);
-
-        PressKey(*w, Qt::Key_Right);
-        PressKey(*w, Qt::Key_Right);
-        PressKey(*w, Qt::Key_Down);
-        PressKey(*w, Qt::Key_Up);
-        QCOMPARE(edit->textCursor().position(), 2);
         PressKey(*w, Qt::Key_Right, Qt::ShiftModifier);
         PressKey(*w, Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(edit->textCursor().selectedText(), text.mid(2, 2));
-        PressKey(*w, Qt::Key_Left);
-        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(3, 2)});
-        QCOMPARE(SelRow(*w), 2);
-        QCOMPARE(SelCol(*w), 3);
-
-        PressKey(*w, Qt::Key_5);
-        QCOMPARE(GridLabels(*w)[2][3]->text(), QString("5"));
-        PressKey(*w, Qt::Key_Delete);
-        QCOMPARE(GridLabels(*w)[2][3]->text(), QString());
-        QCOMPARE(edit->toPlainText(), text);
+        QCOMPARE(edit->textCursor().selectedText(), text.left(2));
         QCOMPARE(FocusName(), memo);
 
-        // A click on the board gives the arrow keys back to it.
-        ClickCell(*w, 4, 4);
-        PressKey(*w, Qt::Key_Up);
-        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(4, 3)});
+        PressKey(*w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(FocusName(), "laGrid" + cell);
+        QCOMPARE(SelRow(*w), cell[0].digitValue());
+        QCOMPARE(SelCol(*w), cell[1].digitValue());
+        QCOMPARE(Picture(*w), board);
+        QCOMPARE(edit->toPlainText(), text);
+    }
+
+    // A note key from a memo plays too, and with no cell selected the first arrow
+    // selects the cell that had the focus last.
+    void memoGivesTheNotesAndArrowsBack() {
+        auto* edit = Memo(*w, "edHelp");
+        ClickCell(*w, 1, 4);
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        PressKey(*w, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(GridLabels(*w)[1][4]->Notes(), diagora::NumberBit(2));
+        QCOMPARE(FocusName(), QString("laGrid14"));
+        ClickCell(*w, 1, 4); // deselected, the focus stays
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        PressKey(*w, Qt::Key_Down);
+        QCOMPARE(FocusName(), QString("laGrid14"));
+        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(4, 1)});
     }
 };
 

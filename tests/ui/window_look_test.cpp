@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextCursor>
@@ -266,8 +267,8 @@ private slots:
 
     // All six notes in a white cell and in the selected red one: each dark enough on
     // its surface, in its own place and whole there (as much ink as the digit drawn
-    // alone), and clear of the circles that may stand on the cell's corners (radius
-    // 20), at every scale.
+    // alone), clear of the circles that may stand on the cell's corners (radius 20),
+    // and at least 40 % of a number's height, at every scale.
     void notes() {
         QFETCH(QPalette, palette);
         QApplication::setPalette(palette);
@@ -286,8 +287,28 @@ private slots:
         const QImage image = Render();
         const qreal scale = image.devicePixelRatio();
         QFont noteFont = GridLabels(*w)[0][0]->font();
-        noteFont.setPixelSize(13);
+        noteFont.setPixelSize(TStaticText::NotePixels);
         noteFont.setBold(true);
+        // The height of a number's ink: the digits of the cell font drawn alone.
+        const auto inkHeight = [scale](const QFont& font, const QString& digits) {
+            QImage image((QSizeF(60, 40) * scale).toSize(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                painter.scale(scale, scale);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                painter.drawText(QRectF(0, 0, 60, 40), Qt::AlignCenter, digits);
+            }
+            int top = image.height(), bottom = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+            return (bottom - top + 1) / scale;
+        };
+        const qreal numberHeight = inkHeight(GridLabels(*w)[0][0]->font(), "123456");
+        QVERIFY(numberHeight > 10);
 
         for (const auto& cell : cells) {
             const QRectF square = GridShapes(*w)[cell.row][cell.col]->geometry();
@@ -303,11 +324,14 @@ private slots:
                         std::min(nearest, std::hypot(at.x() - corner.x(), at.y() - corner.y()));
                 return nearest;
             };
+            QSet<QPair<int, int>> places;
             for (int v = 1; v <= 6; ++v) {
-                // The place of note v: 1 2 3 above, 4 5 6 below.
-                const QPointF centre(label.left() + 17 + 13 * ((v - 1) % 3),
-                                     label.top() + 11 + 18 * ((v - 1) / 3));
-                const QRectF place(centre - QPointF(6.5, 9), QSizeF(13, 18));
+                // The place of note v: 1 2 3 above, 4 5 6 below, none shared.
+                const QPointF centre = QPointF(label.topLeft()) + TStaticText::NoteCentre(v);
+                places.insert({qRound(centre.x()), qRound(centre.y())});
+                QVERIFY(centre.x() - label.left() == 16 + 14 * ((v - 1) % 3));
+                QVERIFY(centre.y() < label.center().y() == (v <= 3));
+                const QRectF place(centre - QPointF(7, 7.5), QSizeF(14, 15));
                 const Ink note = InkIn(image, place);
                 const QString what = where + QStringLiteral(" note %1: ").arg(v) + note.Describe();
                 QVERIFY2(Hex(note.surface) == Hex(surface), qPrintable(what));
@@ -322,7 +346,7 @@ private slots:
                     painter.setFont(noteFont);
                     painter.setPen(Qt::black);
                     painter.scale(scale, scale);
-                    painter.drawText(QRectF(-3.5, -1, 20, 20), Qt::AlignCenter, QString::number(v));
+                    painter.drawText(QRectF(-3, -2.5, 20, 20), Qt::AlignCenter, QString::number(v));
                 }
                 QRect expected, seen; // the ink's bounds, in device pixels of the place
                 const QPoint origin = (place.topLeft() * scale).toPoint();
@@ -347,7 +371,12 @@ private slots:
                                                .arg(seen.height())
                                                .arg(expected.width())
                                                .arg(expected.height())));
+                QVERIFY2(seen.height() / scale >= 0.4 * numberHeight,
+                         qPrintable(what + QStringLiteral(", %1 high where a number is %2")
+                                               .arg(seen.height() / scale)
+                                               .arg(numberHeight)));
             }
+            QCOMPARE(places.size(), 6);
         }
     }
 
@@ -494,6 +523,8 @@ private slots:
     void boardLinesWhole() {
         w = SeededWindow(7);
         QVERIFY(w);
+        if (QWidget* focus = QApplication::focusWidget()) // no focus ring in the way
+            focus->clearFocus();
         const QImage image = Render();
         const qreal scale = image.devicePixelRatio();
         const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 80; };
