@@ -41,6 +41,7 @@
 #include <QUrl>
 #include <QVariantAnimation>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
 
 #include <algorithm>
 #include <bit>
@@ -433,30 +434,66 @@ void TfDiagora::PlaceOnScreen() {
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // Until the window manager tells its frame, room is kept for one of the usual
+    // size, so that the window it maps fits with its frame and is not put elsewhere.
+    const QMargins frame = FrameKnown() ? FrameMargins() : QMargins(4, 32, 4, 4);
+    PlacedFrame = FrameKnown() ? frame : QMargins();
     const QRect available = screen->availableGeometry();
-    const QSize room = available.size().shrunkBy(frame);
+    // At a scale of a fraction the window's place and size are rounded to device
+    // pixels apart, each a pixel either way: two logical pixels to spare keep all of it
+    // on the screen.
+    const qreal scale = screen->devicePixelRatio();
+    const int spare = scale == std::floor(scale) ? 0 : 2;
+    const QSize room = available.size().shrunkBy(frame) - QSize(spare, spare);
     const auto laidOut = [this] {
         return Client->minimumSize() + QSize(0, mMenu->sizeHint().height());
     };
-    // From the layout's own size down: the width asks for the client area's share of
-    // the room, the height the same with the menu bar, whose height changes with its
-    // font; a few rounds settle where the fonts' whole pixels leave it.
-    qreal zoom = 1;
+    const auto fits = [&room](QSize size) {
+        return size.width() <= room.width() && size.height() <= room.height();
+    };
+    // The largest zoom up to 1 at which the window fits: the client area's share of the
+    // room, the menu bar's height taken to change with the zoom as its font does; a
+    // round or two more where the fonts' whole pixels leave it too large.
+    const qreal menu = mMenu->sizeHint().height() / Zoom;
+    qreal zoom = std::min({1.0, room.width() / qreal(Form.ClientSize.width()),
+                           room.height() / (Form.ClientSize.height() + menu)});
+    const auto rounded = [](qreal z) { return std::clamp(std::floor(z * 1000) / 1000, 0.25, 1.0); };
+    zoom = rounded(zoom);
+    const qreal before = Zoom;
     for (int round = 0; round < 4; ++round) {
-        if (zoom != Zoom) {
+        if (zoom != Zoom)
             LayOut(zoom);
-            resize(laidOut());
-        }
         const QSize size = laidOut();
-        if (size.width() <= room.width() && size.height() <= room.height())
+        if (fits(size) || zoom == 0.25)
             break;
-        const qreal menu = mMenu->sizeHint().height() / zoom;
-        const qreal fit = std::min(room.width() / qreal(Form.ClientSize.width()),
-                                   room.height() / (Form.ClientSize.height() + menu));
-        zoom = std::clamp(std::floor(std::min(fit, zoom * 0.995) * 1000) / 1000, 0.25, 1.0);
+        zoom =
+            rounded(std::min(zoom * 0.995, zoom * std::min(room.width() / qreal(size.width()),
+                                                           room.height() / qreal(size.height()))));
     }
-    move(FitOnScreen(QRect(Form.Place, size().grownBy(frame)), available));
+    // Its size, where the zoom changed it, and its place in one request: the window's
+    // least size first let down, so that nothing holds the new size back.
+    const QSize size = Zoom != before || !isVisible() ? laidOut() : this->size();
+    const QPoint place =
+        FitOnScreen(QRect(Form.Place, size.grownBy(frame) + QSize(spare, spare)), available);
+    // (At a scale of a fraction the least size is a pixel less, so that its rounding to
+    // device pixels never asks the window manager for more than the window has.)
+    const QSize least = laidOut() - QSize(spare / 2, spare / 2);
+    setMinimumSize(minimumSize().boundedTo(least));
+    setGeometry(QRect(place + QPoint(frame.left(), frame.top()), size));
+    setMinimumSize(least);
+}
+
+// The frame's width on each side in logical pixels, each rounded up from the window
+// manager's device pixels: Qt's own rounds them, and a border of one device pixel at a
+// scale of 1.5 comes out 0 or 1 by where the window stands.
+QMargins TfDiagora::FrameMargins() const {
+    const QPlatformWindow* platform = windowHandle() ? windowHandle()->handle() : nullptr;
+    if (!platform)
+        return {};
+    const QMargins device = platform->frameMargins();
+    const qreal scale = windowHandle()->devicePixelRatio();
+    const auto up = [scale](int pixels) { return static_cast<int>(std::ceil(pixels / scale)); };
+    return {up(device.left()), up(device.top()), up(device.right()), up(device.bottom())};
 }
 
 bool TfDiagora::FrameKnown() const {
@@ -465,18 +502,31 @@ bool TfDiagora::FrameKnown() const {
 
 void TfDiagora::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (placement_ == TPlacement::Layout) {
-        PlaceOnScreen();
-        placement_ = FrameKnown() ? TPlacement::Done : TPlacement::AwaitingFrame;
-    }
-}
-
-void TfDiagora::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    if (placement_ == TPlacement::AwaitingFrame && FrameKnown()) {
-        placement_ = TPlacement::Done;
-        PlaceOnScreen();
-    }
+    if (placement_ != TPlacement::Layout)
+        return;
+    placement_ = TPlacement::Settling;
+    PlaceOnScreen();
+    // A window manager tells the frame once it has framed the window, without an event
+    // of Qt's where the window does not move then, and Qt may read it while it is only
+    // half framed: the window is placed again whenever the frame is known anew, until
+    // it has stayed the same for a moment, or a few seconds have passed (a display
+    // without a window manager never tells one).
+    auto* settle = new QTimer(this);
+    settle->setInterval(25);
+    connect(settle, &QTimer::timeout, this, [this, settle, ticks = 0, steady = 0]() mutable {
+        const bool known = FrameKnown();
+        if (known && FrameMargins() != PlacedFrame) {
+            PlaceOnScreen();
+            steady = 0;
+        } else if (known) {
+            ++steady;
+        }
+        if (steady == 8 || ++ticks == 200) {
+            placement_ = TPlacement::Done;
+            settle->deleteLater();
+        }
+    });
+    settle->start();
 }
 
 void TfDiagora::BuildMenu() {

@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,6 @@ class QMenuBar;
 class QMessageBox;
 class QPlainTextEdit;
 class QPushButton;
-class QMoveEvent;
 class QShowEvent;
 class QVariantAnimation;
 
@@ -40,7 +40,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -172,14 +171,17 @@ private:
     void LayOut(qreal Zoom);
     void PlaceOnScreen();
     bool FrameKnown() const;
+    QMargins FrameMargins() const;
     void BuildMenu();
     void SetSizeOption(std::int32_t Size);
     void SetLevelOption(std::int32_t Level);
 
     // How far the window is placed on its screen: at the layout's place, then fitted
-    // without its frame, then with it; a move after that is the user's.
-    enum class TPlacement { Layout, AwaitingFrame, Done };
+    // with a frame of the usual size, then again with its own while that settles; a
+    // move after that is the user's.
+    enum class TPlacement { Layout, Settling, Done };
     TPlacement placement_ = TPlacement::Layout;
+    QMargins PlacedFrame; // the frame the window was last placed with, once known
 };
 
 // The one window of the program; set as soon as its construction begins.
