@@ -113,6 +113,7 @@ private:
     // on cell (r, c), "pRC" the reader's press action on it, "1".."6" a digit key, "^K"
     // Ctrl with digit K (a note), "bK" number button K, "Del"; arrows "L", "R", "U",
     // "D"; "z" and "y" undo and redo; "A" Clear all, "Done", "Show", "N" Puzzle > New,
+    // "n" the N key and "Notes" its button (the note mode),
     // "N4" a new 4 x 4 puzzle; "M" Options > "Mark mistakes"; "X" numbers that break
     // the first circle, written into its four cells with its top left one last; "S" the
     // solution, cell by cell; "Rk", "Ck", "Ok" the keys that read the row, the column
@@ -151,6 +152,10 @@ private:
                 return false;
         } else if (event == "N") {
             Item(*w, "mPuzzleNew")->trigger();
+        } else if (event == "n") {
+            PressKey(*w, Qt::Key_N);
+        } else if (event == "Notes") {
+            Click(Button(*w, "btNotes"));
         } else if (event == "N4") {
             NewPuzzleOfSize(*w, 4);
         } else if (event == "M") {
@@ -486,6 +491,9 @@ private slots:
         QTest::newRow("Delete")                  << "c23 5 Del"     << "^empty\\.$";
         QTest::newRow("Delete on an empty cell") << "c23 Del"       << "^empty\\.$";
         QTest::newRow("notes")                   << "c23 ^3 ^5"     << "^empty, notes 3, 5\\.$";
+        QTest::newRow("note mode by its key")    << "n"             << "^Notes on: the numbers write notes\\.$";
+        QTest::newRow("note mode off by button") << "c23 n Notes"    << "^Notes off\\.$";
+        QTest::newRow("note mode on by button")  << "Notes"         << "^Notes on: the numbers write notes\\.$";
         QTest::newRow("mistake")                 << "M c00 3 c01 3" << "^3, mistake\\.$";
         QTest::newRow("broken circle")           << "M X"           << "\\. Circle [^.]+ at lower right broken\\.$";
         QTest::newRow("Clear all")               << "c23 5 A"       << "^All cells cleared\\.$";

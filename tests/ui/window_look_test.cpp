@@ -4,6 +4,11 @@
 // texts whole in the face in use, and the board's lines at the display's scale.
 #include "tests/ui/window_support.h"
 
+#include "ui/motion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QHash>
 #include <QImage>
@@ -12,6 +17,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 
@@ -378,6 +384,221 @@ private slots:
             }
             QCOMPARE(places.size(), 6);
         }
+    }
+
+    void focusRing_data() { contrast_data(); }
+
+    // The cell that has the keyboard focus shows a ring inside its square, 3 : 1 at
+    // least against the cell on white and on the red of the selection, where a cell
+    // without the focus shows its own colour; solid while the keys write numbers,
+    // dashed while they write notes.
+    void focusRing() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        w = SeededWindow(20240611);
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        // A point in the middle of the ring's top side, and the ring's colour runs
+        // along it.
+        const auto ringPoint = [this](int r, int c) {
+            const QRect square = GridShapes(*w)[r][c]->geometry();
+            return QPointF(square.center().x() + 0.5, square.top() + 3.5);
+        };
+        const auto pixel = [](const QImage& image, QPointF at) {
+            return QColor(image.pixel((at * image.devicePixelRatio()).toPoint()));
+        };
+        const auto runs = [&](const QImage& image, int r, int c) {
+            const QRect square = GridShapes(*w)[r][c]->geometry();
+            const QColor ring = pixel(image, ringPoint(r, c));
+            int count = 0;
+            bool on = false;
+            for (qreal x = square.left() + 8; x < square.right() - 8; x += 0.5) {
+                const bool now = pixel(image, QPointF(x, ringPoint(r, c).y())) == ring;
+                count += now && !on ? 1 : 0;
+                on = now;
+            }
+            return count;
+        };
+        // The window opened with the focus on the top left cell, none selected.
+        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[0][0]);
+        QImage image = Render();
+        QVERIFY2(Contrast(pixel(image, ringPoint(0, 0)), Qt::white) >= 3,
+                 qPrintable(Hex(pixel(image, ringPoint(0, 0)))));
+        QCOMPARE(Hex(pixel(image, ringPoint(1, 1))), Hex(Qt::white));
+        QCOMPARE(runs(image, 0, 0), 1);
+
+        ClickCell(*w, 2, 3); // selected and focused: red with the ring
+        image = Render();
+        QCOMPARE(Hex(pixel(image, ringPoint(0, 0))), Hex(Qt::white));
+        const QColor onRed = pixel(image, ringPoint(2, 3));
+        QVERIFY2(Contrast(onRed, ToQColor(clRed)) >= 3, qPrintable(Hex(onRed)));
+        const QRect square = GridShapes(*w)[2][3]->geometry();
+        QCOMPARE(Hex(pixel(image, QPointF(square.center()) + QPointF(0.5, 12))), Hex(ToQColor(clRed)));
+
+        PressKey(*w, Qt::Key_N); // notes: the ring in dashes
+        image = Render();
+        QVERIFY2(runs(image, 2, 3) >= 3, qPrintable(QString::number(runs(image, 2, 3))));
+        PressKey(*w, Qt::Key_N);
+        QCOMPARE(runs(Render(), 2, 3), 1);
+    }
+
+    void notesButton_data() { contrast_data(); }
+
+    // "Notes" down stands out from "Notes" up by 3 : 1 at least in every palette, its
+    // caption 4.5 : 1 on its face.
+    void notesButton() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        w = SeededWindow(11);
+        QVERIFY(w);
+        QPushButton* notes = Button(*w, "btNotes");
+        const QRectF face = QRectF(notes->rect()).adjusted(4, 4, -4, -4);
+        const Ink up = InkIn(notes->grab().toImage(), face);
+        Click(notes);
+        QVERIFY(notes->isChecked());
+        const Ink down = InkIn(notes->grab().toImage(), face);
+        QVERIFY2(Contrast(up.surface, down.surface) >= 3,
+                 qPrintable(up.Describe() + " / " + down.Describe()));
+        QVERIFY2(down.contrast >= 4.5, qPrintable(down.Describe()));
+    }
+
+    void edgeNumbers_data() { contrast_data(); }
+
+    // The numbers along the board's edges: 1 to N, each on its column above the
+    // board and beside its row, dark on white in every palette.
+    void edgeNumbers() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        w = SeededWindow(11);
+        QVERIFY(w);
+        for (const int size : {6, 4}) {
+            if (size != 6)
+                NewPuzzleOfSize(*w, size);
+            const QImage image = Render();
+            const QWidget* columns = Named<QWidget>(*w, "laColumns");
+            const QWidget* rows = Named<QWidget>(*w, "laRows");
+            for (int k = 0; k < size; ++k) {
+                const QRect column = GridShapes(*w)[0][k]->geometry();
+                const QRect row = GridShapes(*w)[k][size - 1]->geometry();
+                const struct {
+                    const char* what;
+                    QRectF place;
+                } numbers[] = {
+                    {"column", QRectF(column.left() + 4, columns->y() + 1, column.width() - 8,
+                                      columns->height() - 2)},
+                    {"row", QRectF(rows->x() + 1, row.top() + 4, rows->width() - 2, row.height() - 8)},
+                };
+                for (const auto& number : numbers) {
+                    const Ink ink = InkIn(image, number.place);
+                    const QString what = QStringLiteral("%1 %2 of %3: ")
+                                             .arg(number.what)
+                                             .arg(k + 1)
+                                             .arg(size) +
+                                         ink.Describe();
+                    QVERIFY2(Hex(ink.surface) == Hex(Qt::white), qPrintable(what));
+                    QVERIFY2(ink.contrast >= 4.5, qPrintable(what));
+                }
+            }
+            // Nothing drawn beyond the board's size.
+            QCOMPARE(columns->width(), GridShapes(*w)[0][size - 1]->geometry().right() + 1 -
+                                           GridShapes(*w)[0][0]->x());
+            QCOMPARE(rows->height(), GridShapes(*w)[size - 1][0]->geometry().bottom() + 1 -
+                                         GridShapes(*w)[0][0]->y());
+        }
+    }
+
+    // What the desktop says of motion that is only for show: GTK's and KDE's settings
+    // files under XDG_CONFIG_HOME (no session bus, so no portal to ask).
+    void desktopMotion_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("reduced");
+        const QString gtk = "gtk-3.0/settings.ini", kde = "kdeglobals";
+        QTest::newRow("nothing set") << QString() << QString() << false;
+        QTest::newRow("GTK animations off")
+            << gtk << "[Settings]\ngtk-enable-animations=false\n" << true;
+        QTest::newRow("GTK animations 0") << gtk << "[Settings]\ngtk-enable-animations=0\n" << true;
+        QTest::newRow("GTK animations on")
+            << gtk << "[Settings]\ngtk-theme-name=Adwaita\ngtk-enable-animations=true\n" << false;
+        QTest::newRow("KDE without animations")
+            << kde << "[General]\nColorScheme=Breeze\n\n[KDE]\nAnimationDurationFactor=0\n" << true;
+        QTest::newRow("KDE with faster animations")
+            << kde << "[KDE]\nAnimationDurationFactor=0.5\n" << false;
+    }
+    void desktopMotion() {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        QFETCH(bool, reduced);
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        if (!file.isEmpty()) {
+            QVERIFY(QDir(config.path()).mkpath(QFileInfo(file).path()));
+            QFile settings(config.filePath(file));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write(text.toUtf8());
+        }
+        const QByteArray home = qgetenv("XDG_CONFIG_HOME"), bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        const bool seen = DesktopReducesMotion();
+        qputenv("XDG_CONFIG_HOME", home);
+        if (!bus.isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+        QCOMPARE(seen, reduced);
+    }
+
+    void solvedLook_data() {
+        QTest::addColumn<bool>("reduced");
+        QTest::newRow("motion") << false;
+        QTest::newRow("reduced motion") << true;
+    }
+
+    // A win: while its verdict is read, the cells of the board drawn pale green, black
+    // digits on it, for a moment; white again afterwards.  None of it where the desktop
+    // asks for less motion.
+    void solvedLook() {
+        QFETCH(bool, reduced);
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        if (reduced) {
+            QVERIFY(QDir(config.path()).mkpath("gtk-3.0"));
+            QFile settings(config.filePath("gtk-3.0/settings.ini"));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[Settings]\ngtk-enable-animations=false\n");
+        }
+        const QByteArray home = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        w = SeededWindow(7);
+        QVERIFY(w);
+        EnterSolution(*w);
+        qreal tint = -1;
+        QImage image;
+        QTimer::singleShot(600, [&] { // in the middle of the look, with the box open
+            tint = GridShapes(*w)[0][0]->Tint();
+            image = Render();
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        Click(Button(*w, "btDone"));
+        qputenv("XDG_CONFIG_HOME", home);
+        QCOMPARE(PlayOf(*w), Play::Closed);
+        const QRect square = GridShapes(*w)[0][0]->geometry();
+        const QColor corner(
+            image.pixel((QPointF(square.topLeft() + QPoint(6, 6)) * image.devicePixelRatio()).toPoint()));
+        if (reduced) {
+            QCOMPARE(tint, 0.0);
+            QCOMPARE(Hex(corner), Hex(Qt::white));
+            return;
+        }
+        QCOMPARE(tint, 1.0);
+        QCOMPARE(Hex(corner), Hex(ToQColor(clSolved)));
+        const Ink digit = InkIn(image, GridLabels(*w)[0][0]->geometry().adjusted(12, 4, -12, -4));
+        QVERIFY2(digit.contrast >= 4.5, qPrintable(digit.Describe()));
+        QTRY_COMPARE_WITH_TIMEOUT(GridShapes(*w)[0][0]->Tint(), 0.0, 3000);
+        for (int r = 0; r < State(*w).Size; ++r)
+            for (int c = 0; c < State(*w).Size; ++c)
+                QCOMPARE(GridShapes(*w)[r][c]->BrushColor(), clWhite);
     }
 
     void marks_data() { contrast_data(); }
