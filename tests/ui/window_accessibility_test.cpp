@@ -307,6 +307,9 @@ private slots:
             auto* widget = qobject_cast<QWidget*>(child->object());
             QVERIFY(widget && !widget->isHidden());
             QVERIFY(!qobject_cast<TShape*>(widget));
+            // The numbers along the edges are the cells' rows and columns, which their
+            // names say: no control of their own.
+            QVERIFY(!qobject_cast<TBoardEdge*>(widget));
         }
         QVERIFY(!Children(client).contains(A(Named<TStaticText>(*w, "stOperator"))));
         QVERIFY(!MenuBar(*w)->accessibleName().isEmpty());

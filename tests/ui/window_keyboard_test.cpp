@@ -198,6 +198,80 @@ private slots:
         QCOMPARE(w->focusWidget(), GridLabels(*w)[size - 1][last]);
     }
 
+    // The keys come back to the board after everything that ends elsewhere: a new
+    // puzzle, "Clear all", a hint, every message box, whichever button had the focus;
+    // and a click on a button leaves the focus on the board.  The cell that gets it is
+    // the selected one, else the one that had it last, else the top left one.
+    void focusComesBackToTheBoard_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("cell"); // with the focus afterwards
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("Puzzle > New") << "New"
+                                      << "23" << 0;
+        QTest::newRow("Puzzle > New onto a smaller board") << "New 4"
+                                                           << "00" << 0;
+        QTest::newRow("Clear all") << "Clear all"
+                                   << "23" << 0;
+        QTest::newRow("Puzzle > Check") << "Check"
+                                        << "23" << 1;
+        QTest::newRow("Help > About") << "About"
+                                      << "23" << 1;
+        QTest::newRow("Help > Source and copyright") << "Copyright"
+                                                     << "23" << 1;
+        QTest::newRow("a wrong Done") << "Done"
+                                      << "23" << 1;
+        QTest::newRow("a click on a number button") << "button"
+                                                    << "23" << 0;
+    }
+
+    void focusComesBackToTheBoard() {
+        QFETCH(QString, action);
+        QFETCH(QString, cell);
+        QFETCH(int, boxes);
+        // The focus on the last cell clicked, (2, 3), or (4, 5) beyond a 4 x 4 board.
+        const int r = action == "New 4" ? 4 : 2, c = action == "New 4" ? 5 : 3;
+        ClickCell(*w, 5 - r, 5 - c);
+        ClickCell(*w, r, c);
+        if (action != "button" && action != "Check")
+            ClickCell(*w, r, c); // and nothing selected
+        Button(*w, "btDone")->setFocus(Qt::TabFocusReason);
+        ModalBoxCloser closer;
+        if (action == "New")
+            PressKey(*w, Qt::Key_N, Qt::ControlModifier);
+        else if (action == "New 4")
+            NewPuzzleOfSize(*w, 4);
+        else if (action == "Clear all")
+            Button(*w, "btClearAll")->click();
+        else if (action == "Check")
+            PressKey(*w, Qt::Key_K, Qt::ControlModifier);
+        else if (action == "About")
+            Item(*w, "mHelpAbout")->trigger();
+        else if (action == "Copyright")
+            Item(*w, "mHelpCopyright")->trigger();
+        else if (action == "Done")
+            PressKey(*w, Qt::Key_Space);
+        else
+            Click(NumberButton(*w, 5));
+        QCOMPARE(closer.Boxes().size(), boxes);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (action == "button") { // the click left the focus on "Done", where Tab put it
+            QCOMPARE(FocusName(), QString("btDone"));
+            QCOMPARE(GridLabels(*w)[2][3]->text(), QString("5"));
+            return;
+        }
+        QCOMPARE(FocusName(), "laGrid" + cell);
+    }
+
+    // A click on a button never takes the focus from the cell that has it.
+    void clicksLeaveTheFocusOnTheBoard() {
+        ClickCell(*w, 3, 1);
+        for (const char* name : {"bt2", "btClear", "btNotes", "btNotes", "btClearAll"}) {
+            Click(Button(*w, name));
+            QCOMPARE(FocusName(), QString("laGrid31"));
+        }
+    }
+
     // Tab, Shift+Tab and Space on a focused button do what they always did; from the
     // board, whichever button had the focus before, Tab reaches "Done" first and
     // Shift+Tab "Notes", the last of the order.

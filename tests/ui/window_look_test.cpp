@@ -434,7 +434,8 @@ private slots:
         const QColor onRed = pixel(image, ringPoint(2, 3));
         QVERIFY2(Contrast(onRed, ToQColor(clRed)) >= 3, qPrintable(Hex(onRed)));
         const QRect square = GridShapes(*w)[2][3]->geometry();
-        QCOMPARE(Hex(pixel(image, QPointF(square.center()) + QPointF(0.5, 12))), Hex(ToQColor(clRed)));
+        QCOMPARE(Hex(pixel(image, QPointF(square.center()) + QPointF(0.5, 12))),
+                 Hex(ToQColor(clRed)));
 
         PressKey(*w, Qt::Key_N); // notes: the ring in dashes
         image = Render();
@@ -487,15 +488,14 @@ private slots:
                 } numbers[] = {
                     {"column", QRectF(column.left() + 4, columns->y() + 1, column.width() - 8,
                                       columns->height() - 2)},
-                    {"row", QRectF(rows->x() + 1, row.top() + 4, rows->width() - 2, row.height() - 8)},
+                    {"row",
+                     QRectF(rows->x() + 1, row.top() + 4, rows->width() - 2, row.height() - 8)},
                 };
                 for (const auto& number : numbers) {
                     const Ink ink = InkIn(image, number.place);
-                    const QString what = QStringLiteral("%1 %2 of %3: ")
-                                             .arg(number.what)
-                                             .arg(k + 1)
-                                             .arg(size) +
-                                         ink.Describe();
+                    const QString what =
+                        QStringLiteral("%1 %2 of %3: ").arg(number.what).arg(k + 1).arg(size) +
+                        ink.Describe();
                     QVERIFY2(Hex(ink.surface) == Hex(Qt::white), qPrintable(what));
                     QVERIFY2(ink.contrast >= 4.5, qPrintable(what));
                 }
@@ -516,15 +516,17 @@ private slots:
         QTest::addColumn<bool>("reduced");
         const QString gtk = "gtk-3.0/settings.ini", kde = "kdeglobals";
         QTest::newRow("nothing set") << QString() << QString() << false;
-        QTest::newRow("GTK animations off")
-            << gtk << "[Settings]\ngtk-enable-animations=false\n" << true;
+        QTest::newRow("GTK animations off") << gtk << "[Settings]\ngtk-enable-animations=false\n"
+                                            << true;
         QTest::newRow("GTK animations 0") << gtk << "[Settings]\ngtk-enable-animations=0\n" << true;
         QTest::newRow("GTK animations on")
-            << gtk << "[Settings]\ngtk-theme-name=Adwaita\ngtk-enable-animations=true\n" << false;
+            << gtk << "[Settings]\ngtk-theme-name=Adwaita\ngtk-enable-animations=true\n"
+            << false;
         QTest::newRow("KDE without animations")
-            << kde << "[General]\nColorScheme=Breeze\n\n[KDE]\nAnimationDurationFactor=0\n" << true;
-        QTest::newRow("KDE with faster animations")
-            << kde << "[KDE]\nAnimationDurationFactor=0.5\n" << false;
+            << kde << "[General]\nColorScheme=Breeze\n\n[KDE]\nAnimationDurationFactor=0\n"
+            << true;
+        QTest::newRow("KDE with faster animations") << kde << "[KDE]\nAnimationDurationFactor=0.5\n"
+                                                    << false;
     }
     void desktopMotion() {
         QFETCH(QString, file);
@@ -538,7 +540,8 @@ private slots:
             QVERIFY(settings.open(QIODevice::WriteOnly));
             settings.write(text.toUtf8());
         }
-        const QByteArray home = qgetenv("XDG_CONFIG_HOME"), bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const QByteArray home = qgetenv("XDG_CONFIG_HOME"),
+                         bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         const bool seen = DesktopReducesMotion();
@@ -584,8 +587,8 @@ private slots:
         qputenv("XDG_CONFIG_HOME", home);
         QCOMPARE(PlayOf(*w), Play::Closed);
         const QRect square = GridShapes(*w)[0][0]->geometry();
-        const QColor corner(
-            image.pixel((QPointF(square.topLeft() + QPoint(6, 6)) * image.devicePixelRatio()).toPoint()));
+        const QColor corner(image.pixel(
+            (QPointF(square.topLeft() + QPoint(6, 6)) * image.devicePixelRatio()).toPoint()));
         if (reduced) {
             QCOMPARE(tint, 0.0);
             QCOMPARE(Hex(corner), Hex(Qt::white));
