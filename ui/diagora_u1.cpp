@@ -306,6 +306,8 @@ TfDiagora::TfDiagora(QWidget* parent)
 }
 
 TfDiagora::~TfDiagora() {
+    // The focus leaves the window while the widget beneath closes it: no ring to show.
+    disconnect(qApp, &QApplication::focusChanged, this, &TfDiagora::ShowFocusRing);
     if (fDiagora == this)
         fDiagora = nullptr;
 }

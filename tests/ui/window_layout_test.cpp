@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -701,10 +702,12 @@ private slots:
         QVERIFY(RedCells(*w).isEmpty());
 
         // A tap there is a click too.
-        QPointingDevice* touchscreen = QTest::createTouchDevice();
+        const std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
         QWidget* target = Client(*w)->childAt(at);
-        QTest::touchEvent(target, touchscreen).press(0, target->mapFrom(Client(*w), at), target);
-        QTest::touchEvent(target, touchscreen).release(0, target->mapFrom(Client(*w), at), target);
+        QTest::touchEvent(target, touchscreen.get())
+            .press(0, target->mapFrom(Client(*w), at), target);
+        QTest::touchEvent(target, touchscreen.get())
+            .release(0, target->mapFrom(Client(*w), at), target);
         QTRY_COMPARE(SelRow(*w), r);
         QCOMPARE(SelCol(*w), c);
     }
