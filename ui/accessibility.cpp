@@ -569,13 +569,15 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
             return {};
         const QString content = anchor.Content(row, col);
         QStringList message{onCell ? say::Holds(content) : say::CellHolds(row, col, content)};
-        // The notes that the number took out of its row and column.
+        // The notes that the number took out of its row and column, in the cells that
+        // show them: those under a number are out of sight and hearing.
         const std::int32_t number = session.Cell(row, col).Number;
-        std::int32_t lost = 0;
+        diagora::TCellSet lost = 0;
         for (const diagora::TCellChange& cell : change.Cells)
-            if ((cell.Row != row || cell.Col != col) && cell.Before.Notes != cell.After.Notes)
-                ++lost;
-        if (change.Action == TAction::Write && number != 0 && lost > 0)
+            if ((cell.Row != row || cell.Col != col) && cell.Before.Notes != cell.After.Notes &&
+                cell.After.Number == 0)
+                lost |= diagora::CellBit(cell.Row, cell.Col);
+        if (change.Action == TAction::Write && number != 0 && lost != 0)
             message.append(say::NotesRemoved(number, lost));
         // A write can break only the circles at the corners of its cell.
         for (std::uint32_t broke = session.BrokenCircles() & ~change.BrokenBefore; broke != 0;
@@ -623,7 +625,8 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
             for (int c = 0; c < PointsSize; ++c)
                 if (diagora::HasPoint(anchor.Circles(), r, c))
                     names.append(anchor.CircleName(r, c));
-        return say::NewPuzzle(session.State().Size, circles, session.State().Level >= 3, names);
+        return say::NewPuzzle(session.State().Size, session.State().Level, circles,
+                              session.State().Level >= 3, names);
     }
     case TAction::None:
     case TAction::Select:
@@ -759,15 +762,24 @@ QString Reading(const QWidget& Window, TReading What) {
     if (!anchor)
         return {};
     const diagora::TSession& session = anchor->session;
-    const std::int32_t row = anchor->play.SelRow(), col = anchor->play.SelCol();
-    if (row == -1 || col == -1)
+    // The selected cell, else the one with the focus: after "Show" none is selected.
+    std::int32_t row = anchor->play.SelRow(), col = anchor->play.SelCol();
+    if (row == -1 || col == -1) {
+        const BoardPlace focused = anchor->PlaceOf(anchor->FocusedCell());
+        row = focused.row;
+        col = focused.col;
+    }
+    if (row == -1 || col == -1 || row >= session.State().Size || col >= session.State().Size)
         return {};
     if (What == TReading::Circles)
         return say::CornerCirclesReading(row, col, anchor->CornerCircles(row, col));
     const bool across = What == TReading::Row;
     QStringList contents;
-    for (std::int32_t k = 0; k < session.State().Size; ++k)
-        contents.append(across ? anchor->Content(row, k) : anchor->Content(k, col));
+    for (std::int32_t k = 0; k < session.State().Size; ++k) {
+        const diagora::TCell& cell = across ? session.Cell(row, k) : session.Cell(k, col);
+        contents.append(words::LineCellContent(
+            cell.Number, cell.Notes, across ? session.Mistake(row, k) : session.Mistake(k, col)));
+    }
     return say::LineReading(across, across ? row : col, contents);
 }
 

@@ -57,10 +57,11 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change,
 // board, sends nothing.  Writes nothing else.
 void Tell(QWidget& Window, const QString& Message);
 
-// What the row, column or circle keys read of the selected cell of Window's board:
-// "Row 2: 5, empty, 3, empty." (every cell's content), "Column 3: …", or "Row 2,
-// column 3: circle sum 8 at upper right." ("… no circle at its corners.").  The
-// empty text when no cell is selected or Window has no board.  Reads only.
+// What the row, column or circle keys read of the selected cell of Window's board, or
+// where none is selected of the cell with the keyboard focus: "Row 2: 5; empty; notes
+// 1 and 3; empty." (every cell's content), "Column 3: …", or "Row 2, column 3: circle
+// sum 8 at upper right." ("… no circle at its corners.").  The empty text when there
+// is no such cell or Window has no board.  Reads only.
 enum class TReading { Row, Column, Circles };
 QString Reading(const QWidget& Window, TReading What);
 

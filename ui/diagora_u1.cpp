@@ -8,7 +8,6 @@
 #include "ui/helpwindow.h"
 #include "ui/layout.h"
 #include "ui/motion.h"
-#include "ui/windowwords.h"
 
 #include "presentation/words.h"
 
@@ -88,13 +87,16 @@ QFont WindowFont(qreal zoom) {
 // the board regardless.
 constexpr int FocusPatienceMs = 300;
 
-// A modal information box with an OK button, the default, and beside it, where Also
-// names one, a button of that caption, named Name; true when that one closed the box.
-// How else it is closed does not matter.
+// A modal information box with an OK button, the default, below its text the
+// informative text where there is one, and beside "OK", where Also names one, a button
+// of that caption, named Name; true when that one closed the box.  How else it is
+// closed does not matter.
 bool MessageDlg(QWidget* parent, const QString& title, const QString& text,
-                const QString& also = {}, const char* name = nullptr) {
+                const QString& informative = {}, const QString& also = {},
+                const char* name = nullptr) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(informative);
     QPushButton* other = nullptr;
     if (!also.isEmpty()) {
         other = box.addButton(also, QMessageBox::AcceptRole);
@@ -336,6 +338,8 @@ void TfDiagora::ReadLayout() {
     btNotes = Named<QPushButton>(Client, "btNotes");
     btClearAll = Named<QPushButton>(Client, "btClearAll");
     stOperator = Named<TStaticText>(Client, "stOperator");
+    stPuzzle = Named<TStaticText>(Client, "stPuzzle");
+    stPuzzle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // A click on a cell goes to the board's event filter, wherever in the cell it falls.
     for (int r = 0; r < 6; ++r)
@@ -895,12 +899,16 @@ void TfDiagora::TellClosed() {
     }
 }
 
-// A note that the session refused during play: in a cell with a number, or above the
-// board's size.
-void TfDiagora::TellRefusedNote(std::int32_t Number) {
-    if (Session.Phase() != diagora::TPhase::Playing || Play.SelRow() == -1)
+// A number or note (Note) that the session refused during play: with no cell
+// selected, or a note in a cell with a number or above the board's size.
+void TfDiagora::TellRefused(std::int32_t Number, bool Note) {
+    if (Session.Phase() != diagora::TPhase::Playing)
         return;
-    if (Session.Cell(Play.SelRow(), Play.SelCol()).Number != 0)
+    if (Play.SelRow() == -1)
+        Tell(*this, words::say::NoCellSelected());
+    else if (!Note)
+        return;
+    else if (Session.Cell(Play.SelRow(), Play.SelCol()).Number != 0)
         Tell(*this, words::say::NoNoteOnNumber());
     else if (Number > State.Size)
         Tell(*this, words::say::NoteTooLarge(State.Size));
@@ -946,6 +954,20 @@ void TfDiagora::mPuzzleEnterCodeClick() {
     QTimer::singleShot(FocusPatienceMs, waiting, [once] { once(true); });
 }
 
+// The status line: the size and level of the puzzle on the board, and those of the
+// next one where the options name others.
+void TfDiagora::ShowStatus() {
+    stPuzzle->setText(
+        words::PuzzleStatus(State.Size, State.Level, State.SizeOption, State.LevelOption));
+}
+
+// A size or level chosen: the status line, and to a screen reader, that it comes with
+// the next puzzle.
+void TfDiagora::OptionsChosen() {
+    ShowStatus();
+    Tell(*this, words::say::NextPuzzle(State.SizeOption, State.LevelOption));
+}
+
 void TfDiagora::mPuzzleExitClick() {
     close();
 }
@@ -971,27 +993,35 @@ void TfDiagora::SetLevelOption(std::int32_t Level) {
 
 void TfDiagora::mOptionsSize4Click() {
     SetSizeOption(4);
+    OptionsChosen();
 }
 void TfDiagora::mOptionsSize5Click() {
     SetSizeOption(5);
+    OptionsChosen();
 }
 void TfDiagora::mOptionsSize6Click() {
     SetSizeOption(6);
+    OptionsChosen();
 }
 void TfDiagora::mOptionsLevel1Click() {
     SetLevelOption(1);
+    OptionsChosen();
 }
 void TfDiagora::mOptionsLevel2Click() {
     SetLevelOption(2);
+    OptionsChosen();
 }
 void TfDiagora::mOptionsLevel3Click() {
     SetLevelOption(3);
+    OptionsChosen();
 }
 void TfDiagora::mOptionsLevel4Click() {
     SetLevelOption(4);
+    OptionsChosen();
 }
 void TfDiagora::mOptionsLevel5Click() {
     SetLevelOption(5);
+    OptionsChosen();
 }
 
 void TfDiagora::mOptionsMarkMistakesClick() {
@@ -1027,8 +1057,8 @@ void TfDiagora::laGridClick(std::int32_t Row, std::int32_t Col) {
 
 void TfDiagora::btNumberClick(std::int32_t Digit) {
     const diagora::TChange change = Play.Enter(Digit); // a note while "Notes" is down
-    if (change.Action == diagora::TAction::None && Session.NoteMode())
-        TellRefusedNote(Digit);
+    if (change.Action == diagora::TAction::None)
+        TellRefused(Digit, Session.NoteMode());
     Present(change);
 }
 
@@ -1057,10 +1087,15 @@ void TfDiagora::btDoneClick() {
             ShowCell(cell.Row, cell.Col);
         ShowSolvedLook();
     }
-    // The verdict alone; a right one offers the next puzzle beside "OK".
-    const bool next = MessageDlg(this, words::Text(TText::Caption),
-                                 words::Text(solved ? TText::Solved : TText::NotSolved),
-                                 solved ? TWindowWords::NextPuzzle() : QString(), "btNextPuzzle");
+    // The verdict alone as the box's text; a right one offers the next puzzle beside
+    // "OK", below a wrong one stands what was found and how to go back.
+    const QString found =
+        solved ? QString()
+               : words::FailedDoneText(State, diagora::CheckProgress(State, Session.Numbers()),
+                                       mPuzzleUndo->shortcut().toString(QKeySequence::NativeText));
+    const bool next = MessageDlg(
+        this, words::Text(TText::Caption), words::Text(solved ? TText::Solved : TText::NotSolved),
+        found, solved ? words::Text(TText::NextPuzzle) : QString(), "btNextPuzzle");
     Present(change);
     if (next) {
         mPuzzleNew->trigger();
@@ -1092,6 +1127,8 @@ void TfDiagora::btClearAllClick() {
 void TfDiagora::Present(const diagora::TChange& Change, bool FocusNow) {
     if (Change.Action == diagora::TAction::None)
         return;
+    if (Change.Action == diagora::TAction::NewPuzzle)
+        ShowStatus();
     if (Change.Action == diagora::TAction::NewPuzzle && SolvedLook) {
         SolvedLook->stop();
         for (int r = 0; r < 6; ++r)
@@ -1225,7 +1262,7 @@ bool TfDiagora::BoardKey(const QKeyEvent& key) {
         }
         const diagora::TChange change = Play.ToggleNote(key.key() - Qt::Key_0);
         if (change.Action == diagora::TAction::None)
-            TellRefusedNote(key.key() - Qt::Key_0);
+            TellRefused(key.key() - Qt::Key_0, true);
         Present(change);
         return true;
     }

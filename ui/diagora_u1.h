@@ -55,6 +55,7 @@ private:
     QPushButton* btNotes = nullptr; // checkable: the number buttons write notes while it is down
     QPushButton* btClearAll = nullptr;
     TStaticText* stOperator = nullptr;
+    TStaticText* stPuzzle = nullptr; // the status line: the puzzle on the board
     // The numbers along the board's edges: 1..N above the columns, beside the rows.
     TBoardEdge* laColumns = nullptr;
     TBoardEdge* laRows = nullptr;
@@ -158,7 +159,9 @@ private:
     bool BoardMouse(QObject* watched, QEvent* event);
     void Present(const diagora::TChange& Change, bool FocusNow = true);
     void TellClosed();
-    void TellRefusedNote(std::int32_t Number);
+    void TellRefused(std::int32_t Number, bool Note);
+    void ShowStatus();
+    void OptionsChosen();
     void FocusBoard(std::int32_t Row, std::int32_t Col);
     void FocusBoard();
     void ShowFocusRing();

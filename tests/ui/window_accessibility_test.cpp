@@ -114,7 +114,8 @@ private:
     // Ctrl with digit K (a note), "bK" number button K, "Del"; arrows "L", "R", "U",
     // "D"; "z" and "y" undo and redo; "A" Clear all, "Done", "Show", "N" Puzzle > New,
     // "n" the N key and "Notes" its button (the note mode),
-    // "N4" a new 4 x 4 puzzle; "M" Options > "Mark mistakes"; "X" numbers that break
+    // "N4" a new 4 x 4 puzzle; "oK" and "lK" Options > size K x K and level K;
+    // "M" Options > "Mark mistakes"; "X" numbers that break
     // the first circle, written into its four cells with its top left one last; "S" the
     // solution, cell by cell; "Rk", "Ck", "Ok" the keys that read the row, the column
     // and the circles of the selected cell.  False for an event of no such name.
@@ -158,6 +159,9 @@ private:
             Click(Button(*w, "btNotes"));
         } else if (event == "N4") {
             NewPuzzleOfSize(*w, 4);
+        } else if (event.size() == 2 && (event[0] == 'o' || event[0] == 'l')) {
+            const QString item = event[0] == 'o' ? "mOptionsSize%1" : "mOptionsLevel%1";
+            Item(*w, item.arg(digit(1)))->trigger();
         } else if (event == "M") {
             Item(*w, "mOptionsMarkMistakes")->trigger();
         } else if (event == "S") {
@@ -507,7 +511,10 @@ private slots:
         QTest::newRow("undo elsewhere")          << "c23 5 c41 z"   << "^Undone\\.$";
         QTest::newRow("Clear all undone")        << "c23 5 R 2 A z" << "^Undone: 2 cells came back\\.$";
         QTest::newRow("Clear all redone")        << "c23 5 A z y"   << "^Redone: all cells cleared\\.$";
-        QTest::newRow("notes a number takes")    << "c21 ^4 c03 ^4 c23 4" << "^4\\. Note 4 left 2 other cells\\.$";
+        // The cells a number took a note out of, named; none whose notes a number hides.
+        QTest::newRow("notes a number takes")    << "c21 ^4 c03 ^4 c23 4" << "^4\\. Note 4 left row 1, column 4 and row 3, column 2\\.$";
+        QTest::newRow("notes under a number")    << "c21 ^4 5 c03 ^4 c23 4" << "^4\\. Note 4 left row 1, column 4\\.$";
+        QTest::newRow("no note seen taken")      << "c21 ^4 5 c23 4" << "^4\\.$";
         QTest::newRow("no note on a number")     << "c23 5 ^3"      << "^No notes in a filled cell\\.$";
         QTest::newRow("no note above the size")  << "N4 c00 ^6"     << "^Notes go up to 4\\.$";
         QTest::newRow("wrong Done taken back")   << "c23 5 Done z"  << "^The puzzle is open again\\.$";
@@ -516,11 +523,22 @@ private slots:
         QTest::newRow("key after Show")          << "c23 Done Show 5" << "^The solution is shown\\. Control\\+N starts a new puzzle\\.$";
         QTest::newRow("right Done")              << "S Done"        << "^The puzzle is solved\\. Control\\+N starts a new one\\.$";
         QTest::newRow("key after a right Done")  << "S Done Del"    << "^The puzzle is solved\\. Control\\+N";
-        QTest::newRow("row")                     << "c20 5 R 3 Rk"  << "^Row 3: 5, 3, empty, empty, empty, empty\\.$";
-        QTest::newRow("column")                  << "c03 ^2 ^6 D 4 Ck" << "^Column 4: empty, notes 2, 6, 4, empty, empty, empty, empty\\.$";
+        // A line read cell by cell, each cell one item, its notes within it.
+        QTest::newRow("row")                     << "c20 5 R 3 Rk"  << "^Row 3: 5; 3; empty; empty; empty; empty\\.$";
+        QTest::newRow("column")                  << "c03 ^2 ^6 D 4 Ck" << "^Column 4: notes 2 and 6; 4; empty; empty; empty; empty\\.$";
+        // After "Show" no cell is selected: the keys read the line of the focused cell.
+        QTest::newRow("row after Show")          << "c23 Done Show Rk" << "^Row 3: [1-6]; [1-6]; [1-6]; [1-6]; [1-6]; [1-6]\\.$";
+        QTest::newRow("circles after Show")      << "c00 Done Show Ok" << "^Row 1, column 1: ";
+        // Keys that do nothing say why.
+        QTest::newRow("digit, no cell selected") << "5"             << "^No cell is selected: an arrow key or a click selects one\\.$";
+        QTest::newRow("note, no cell selected")  << "^5"            << "^No cell is selected: an arrow key or a click selects one\\.$";
+        QTest::newRow("button, no cell selected") << "b5"           << "^No cell is selected: an arrow key or a click selects one\\.$";
+        // A size or level chosen says when it comes.
+        QTest::newRow("size chosen")             << "o5"            << "^The next puzzle is 5 by 5, level 1: Control\\+N starts it\\.$";
+        QTest::newRow("level chosen")            << "o5 l3"         << "^The next puzzle is 5 by 5, level 3: Control\\+N starts it\\.$";
         QTest::newRow("circles")                 << "c00 Ok"        << "^Row 1, column 1: (no circle at its corners|circle [^.]+ at lower right)\\.$";
         QTest::newRow("new puzzle")              << "N"
-            << "^New puzzle, 6 by 6, \\d+ circles?\\.( [^.]+, between rows \\d and \\d, columns \\d and \\d\\.)+$";
+            << "^New puzzle, 6 by 6, level 1, \\d+ circles?\\.( [^.]+, between rows \\d and \\d, columns \\d and \\d\\.)+$";
         // clang-format on
     }
     void spoken() {

@@ -4,6 +4,7 @@
 // order, and the board that each new puzzle puts on view.
 #include "tests/ui/window_support.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -388,6 +389,33 @@ private slots:
         QCOMPARE(client->childAt(QPoint(8 + 5, 224 + 3)), GridShapes(*w)[0][0]);
     }
 
+    // The status line in the free part below the buttons: the size and level of the
+    // puzzle on the board, and those of the next one while the Options menu names
+    // others; in the window's colours, and read by a screen reader as its text.
+    void statusLine() {
+        auto* status = Named<TStaticText>(*w, "stPuzzle");
+        QVERIFY(status);
+        QCOMPARE(status->geometry(), QRect(400, 553, 560, 31));
+        QVERIFY(status->isVisible());
+        for (QWidget* other : Client(*w)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != status && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(status->geometry()),
+                         qPrintable(other->objectName()));
+        QCOMPARE(status->text(), QString("6 x 6, level 1"));
+        Item(*w, "mOptionsSize5")->trigger();
+        QCOMPARE(status->text(), QString("6 x 6, level 1; the next puzzle: 5 x 5, level 1"));
+        Item(*w, "mOptionsLevel3")->trigger();
+        QCOMPARE(status->text(), QString("6 x 6, level 1; the next puzzle: 5 x 5, level 3"));
+        Item(*w, "mPuzzleNew")->trigger();
+        QCOMPARE(status->text(), QString("5 x 5, level 3"));
+        // 4 x 4 has no level 5: its level 4 is what comes.
+        Item(*w, "mOptionsLevel5")->trigger();
+        Item(*w, "mOptionsSize4")->trigger();
+        QCOMPARE(status->text(), QString("5 x 5, level 3; the next puzzle: 4 x 4, level 4"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name),
+                 status->text());
+    }
+
     void menuTree() {
         // Object names in menu order; a submenu's items follow it in brackets.
         const auto dump = [](const auto& self, const QList<QAction*>& actions) -> QString {
@@ -436,9 +464,10 @@ private slots:
         row("mOptionsLevel", "Game level");
         row("mOptionsLevel1", "Level 1", true, true);
         row("mOptionsLevel2", "Level 2", true, false);
-        row("mOptionsLevel3", "Level 3", true, false);
-        row("mOptionsLevel4", "Level 4", true, false);
-        row("mOptionsLevel5", "Level 5", true, false);
+        // The levels beyond the first two say what their puzzles promise.
+        row("mOptionsLevel3", "Level 3: one solution by simple steps", true, false);
+        row("mOptionsLevel4", "Level 4: one solution by harder steps", true, false);
+        row("mOptionsLevel5", "Level 5: one solution by the hardest steps", true, false);
         row("mHelp", "&Help");
         row("mHelpHowToPlay", "How to play", false, false, "F1");
         row("MenuItem2", "");

@@ -336,7 +336,7 @@ private slots:
                 const QPointF centre = QPointF(label.topLeft()) + TStaticText::NoteCentre(v);
                 places.insert({qRound(centre.x()), qRound(centre.y())});
                 QVERIFY(centre.x() - label.left() == 16 + 14 * ((v - 1) % 3));
-                QVERIFY(centre.y() < label.center().y() == (v <= 3));
+                QVERIFY((centre.y() < label.center().y()) == (v <= 3));
                 const QRectF place(centre - QPointF(7, 7.5), QSizeF(14, 15));
                 const Ink note = InkIn(image, place);
                 const QString what = where + QStringLiteral(" note %1: ").arg(v) + note.Describe();

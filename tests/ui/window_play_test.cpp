@@ -246,23 +246,37 @@ private slots:
         QVERIFY(IsInformationBox(closer.Boxes().front()));
     }
 
+    // A wrong "Done" says what it found below its verdict (%1 stands for the number the
+    // damage wrote twice into its row), without a word of the solution.
     void wrongBoardThenShow_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("damage");
-        QTest::newRow("empty board") << 6 << "empty";
-        QTest::newRow("empty 4 x 4 board") << 4 << "empty";
-        QTest::newRow("solution with one cell cleared") << 6 << "clear";
-        QTest::newRow("solution with a repeated number") << 5 << "repeat";
-        QTest::newRow("solution with a 5 on a 4 x 4 board") << 4 << "five";
+        QTest::addColumn<QString>("found");
+        const QString fits = "All that is written fits the rules.";
+        QTest::newRow("empty board") << 6 << "empty"
+                                     << "36 cells are empty. " + fits;
+        QTest::newRow("empty 4 x 4 board") << 4 << "empty"
+                                           << "16 cells are empty. " + fits;
+        QTest::newRow("solution with one cell cleared") << 6 << "clear"
+                                                        << "1 cell is empty. " + fits;
+        QTest::newRow("solution with a repeated number")
+            << 5 << "repeat"
+            << "No cell is empty. Row 2 holds %1 more than once.";
+        QTest::newRow("solution with a 5 on a 4 x 4 board")
+            << 4 << "five"
+            << "No cell is empty. Row 2, column 3: 5 is larger than 4.";
     }
 
     void wrongBoardThenShow() {
         QFETCH(int, size);
         QFETCH(QString, damage);
+        QFETCH(QString, found);
         if (size != 6) {
             Item(*w, QStringLiteral("mOptionsSize%1").arg(size))->trigger();
             Item(*w, "mPuzzleNew")->trigger();
         }
+        if (found.contains("%1"))
+            found = found.arg(State(*w).Solution[1][1]);
         if (damage != "empty") {
             EnterSolution(*w);
             ClickCell(*w, 1, 2);
@@ -278,8 +292,10 @@ private slots:
 
         const SeenBox box = PressDone(*w);
         QCOMPARE(box.title, QString("Diagora"));
-        QCOMPARE(box.text, FailedText);
+        QCOMPARE(box.text, FailedText); // the verdict alone
         QVERIFY(IsInformationBox(box));
+        // Below it what was found, first the empty cells, and the way back.
+        QCOMPARE(box.informative, found + " Puzzle > Undo (Ctrl+Z) opens the board again.");
         QCOMPARE(PlayOf(*w), Play::Failed);
         QCOMPARE(Picture(*w), entered);
 

@@ -42,6 +42,7 @@ inline void DropOffscreenSizeHintWarnings() {
 struct SeenBox {
     QString title;
     QString text;
+    QString informative; // the text below the main one, where there is one
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons; // NoButton for a button of the game's own
     QStringList captions;                       // of the buttons, in the same order
@@ -78,6 +79,7 @@ private:
                     seen.outlines.append(frame->geometry());
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.text = box->text();
+            seen.informative = box->informativeText();
             seen.icon = box->icon();
             seen.textFlags = box->textInteractionFlags();
             for (QAbstractButton* button : box->buttons()) {
@@ -116,7 +118,8 @@ inline bool IsInformationBox(const SeenBox& box) {
 inline bool IsVerdictOfAWin(const SeenBox& box) {
     return box.icon == QMessageBox::Information && box.buttons.size() == 2 &&
            box.buttons.contains(QMessageBox::Ok) &&
-           box.captions.contains(QStringLiteral("Next puzzle")) && box.okIsDefault;
+           box.captions.contains(QStringLiteral("Next puzzle")) && box.okIsDefault &&
+           box.informative.isEmpty();
 }
 
 inline const QString SolvedText =
