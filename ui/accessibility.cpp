@@ -111,6 +111,12 @@ public:
     // reader has had the time to ask for it, at the next change or focus move.
     bool recited = false;
     bool entered = false;
+    // While the focus comes back to the board from a message box: the board has no
+    // name, so that a reader, which says the containers of an object it comes to from
+    // another window, says the cell alone.  Back at the next move of the focus between
+    // controls of the window, when the reader has long asked for it.
+    bool quietReturn = false;
+    void SetQuietReturn(bool quiet);
     // The puzzle whose cells and circles the reader was last told of: they came and
     // went with it.
     std::int32_t toldSize = 0;
@@ -269,6 +275,8 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name:
+            if (anchor_->quietReturn)
+                return {};
             return BoardAccessibleName(anchor_->session.State().Size,
                                        std::popcount(anchor_->Circles()));
         case QAccessible::Description:
@@ -347,6 +355,13 @@ BoardAnchor::BoardAnchor(QWidget& window, const diagora::TPlay& play, TBoardCont
     QAccessible::registerAccessibleInterface(new BoardInterface(this));
     // The reader entering the board from elsewhere hears the recital while it is due.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        // (The menu bar takes the focus while its menus are open: coming back from it
+        // is coming back from a menu.)
+        const auto control = [this](const QWidget* widget) {
+            return widget && widget->window() == Window() && !qobject_cast<const QMenuBar*>(widget);
+        };
+        if (control(before) && control(now))
+            SetQuietReturn(false);
         const bool inBefore = PlaceOf(before).kind == BoardPlace::Cell;
         const bool inNow = PlaceOf(now).kind == BoardPlace::Cell;
         if (inBefore != inNow)
@@ -358,6 +373,16 @@ BoardAnchor::BoardAnchor(QWidget& window, const diagora::TPlay& play, TBoardCont
 
 QAccessibleInterface* BoardInterfaceOf(BoardAnchor* anchor) {
     return anchor ? QAccessible::queryAccessibleInterface(anchor) : nullptr;
+}
+
+void BoardAnchor::SetQuietReturn(bool quiet) {
+    if (quietReturn == quiet)
+        return;
+    quietReturn = quiet;
+    // A reader keeps names it was told: it is told this one has changed, of an object
+    // that is not its focus, which it does not say.
+    if (QAccessibleInterface* board = BoardInterfaceOf(this))
+        Send(QAccessibleEvent(board, QAccessible::NameChanged));
 }
 
 // A static text of the window.  A cell speaks its place, its number or notes and
@@ -750,6 +775,11 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
         message = anchor->CellName(row, col);
     if (!message.isEmpty())
         anchor->Announce(message);
+}
+
+void QuietReturn(QWidget& Window) {
+    if (BoardAnchor* anchor = AnchorOf(&Window))
+        anchor->SetQuietReturn(true);
 }
 
 void Tell(QWidget& Window, const QString& Message) {

@@ -41,6 +41,7 @@
 #include <QVariantAnimation>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <bit>
@@ -106,6 +107,8 @@ bool MessageDlg(QWidget* parent, const QString& title, const QString& text,
     }
     // Once the box has laid its text out, as it does when it is shown.
     QTimer::singleShot(0, &box, [&box, parent] { FitMessageOnScreen(box, parent); });
+    if (parent)
+        QuietReturn(*parent);
     box.exec();
     return other && box.clickedButton() == other;
 }
@@ -630,12 +633,27 @@ void TfDiagora::BuildMenu() {
     MenuItem1->setObjectName("MenuItem1");
     mHelpAbout = item(mHelp, "mHelpAbout", words::Text(TText::About), &TfDiagora::mHelpAboutClick);
 
-    // F10 opens the menu bar at its first menu, wherever the focus is.
+    // A menu closed, the focus comes back to the board as from a box.
+    for (QMenu* menu : {mPuzzle, mOptions, mHelp})
+        connect(menu, &QMenu::aboutToShow, this, [this] { QuietReturn(*this); });
+
+    // F10 opens the menu bar at its first menu, wherever the focus is, as Alt with that
+    // menu's letter does: the menu bar then keeps the keys, so that Left and Right go
+    // from menu to menu (a menu merely popped up hands them back to the board).
     auto* openMenuBar = new QAction(this);
     openMenuBar->setObjectName("mMenuKey");
     openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
-    connect(openMenuBar, &QAction::triggered, this,
-            [this] { mMenu->setActiveAction(mPuzzle->menuAction()); });
+    connect(openMenuBar, &QAction::triggered, this, [this] {
+        const QKeySequence letter = QKeySequence::mnemonic(mPuzzle->title());
+        if (letter.isEmpty() || !windowHandle()) {
+            mMenu->setActiveAction(mPuzzle->menuAction());
+            return;
+        }
+        const QKeyCombination key = letter[0];
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                windowHandle(), type, key.key(), key.keyboardModifiers());
+    });
     addAction(openMenuBar);
 }
 

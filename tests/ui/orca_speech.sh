@@ -25,7 +25,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/run_processes.sh"
 # first cell gets the selection), after 5 (written into it), after Tab ("Done"
 # first), after Right again (the next cell, and no circles this time), after Space on
 # "Done" with a wrong board, after Return (the box closed, the focus back on the
-# cell), after Right on the closed board and after Control+Z.
+# cell, and the board around it not read again), after Right on the closed board and
+# after Control+Z.
 expect_start='^Row 1, column 1, empty'
 expect_move='^Row 1, column 1, empty, selected'
 expect_recital='between rows [0-9] and [0-9], columns [0-9] and [0-9]\.'
@@ -228,6 +229,8 @@ press Right "$expect_next" "the next cell"
 ! said "$since" "$expect_recital" || fail "the circles were read again on entering the board"
 press Tab "$expect_done_first" "\"Done\", first from the board again"
 press space "$expect_verdict" "the verdict of \"Done\""
+since=$(utterances | wc -l)
 press Return "$expect_back" "the focus back on the cell"
+! said "$since" '^Diagora board' || fail "the board was read again after the box"
 press Right "$expect_closed" "what the closed board allows"
 press ctrl+z "$expect_reopened" "the board open again"

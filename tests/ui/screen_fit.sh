@@ -5,22 +5,33 @@
 # that keeps a panel's 28 pixels at the top of the screen free, at each of the scales a
 # desktop offers (QT_SCALE_FACTOR 1, 1.25, 1.5 and 2): FIT_TEST (window_fit_test) checks
 # that all of it lies on the screen's area for windows, in proportion and uncut.
-# Usage: screen_fit.sh WIDTHxHEIGHT FIT_TEST   (runs its own Xvfb)
+# Usage: screen_fit.sh WIDTHxHEIGHT FIT_TEST   (runs its own Xvfb, on a display number
+# the X server picks itself, so that runs side by side never meet)
 set -euo pipefail
 
-if [[ ${1:-} != --on-display ]]; then
-    [[ $# -eq 2 ]] || { echo "usage: $0 WIDTHxHEIGHT FIT_TEST" >&2; exit 2; }
-    exec xvfb-run -a -s "-screen 0 ${1}x24 -nolisten tcp" "$0" --on-display "$(realpath "$2")"
-fi
-
-fit_test=$2
+[[ $# -eq 2 ]] || { echo "usage: $0 WIDTHxHEIGHT FIT_TEST" >&2; exit 2; }
+screen=$1
+fit_test=$(realpath "$2")
 work=$(mktemp -d)
+xvfb=
 wm=
 finish() {
-    [[ -z $wm ]] || { kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; } || true
+    local pid
+    for pid in $wm $xvfb; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap finish EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
 
 cat >"$work/rc.xml" <<'XML'
 <?xml version="1.0"?>

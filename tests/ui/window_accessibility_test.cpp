@@ -666,6 +666,36 @@ private slots:
         QCOMPARE(tied(), 1);
     }
 
+    // Coming back to the board from a box or a menu, the reader is told the cell alone:
+    // the board has no name until the focus moves on between the window's controls,
+    // each change told by a name event.
+    void quietReturn() {
+        Board(*w); // the board's interface, before anything is told
+        ClickCell(*w, 2, 3);
+        const QString name = Board(*w)->text(QAccessible::Name);
+        QVERIFY(!name.isEmpty());
+        Log().clear();
+        {
+            ModalBoxCloser closer;
+            Item(*w, "mHelpAbout")->trigger();
+            QCOMPARE(closer.Boxes().size(), 1);
+        }
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[2][3]);
+        QCOMPARE(Board(*w)->text(QAccessible::Name), QString());
+        QCOMPARE(EventsOf(QAccessible::NameChanged, Board(*w)->object()).size(), 1);
+        PressKey(*w, Qt::Key_Tab); // on to "Done", and back with an arrow
+        PressKey(*w, Qt::Key_Right);
+        QCOMPARE(Board(*w)->text(QAccessible::Name), name);
+        QCOMPARE(EventsOf(QAccessible::NameChanged, Board(*w)->object()).size(), 2);
+
+        Menu(*w, "mOptions")->popup(QPoint());
+        QTRY_COMPARE(QApplication::activePopupWidget(), Menu(*w, "mOptions"));
+        Menu(*w, "mOptions")->close();
+        QCOMPARE(Board(*w)->text(QAccessible::Name), QString());
+    }
+
     // After the hint's box the hinted cell has the keyboard focus, and the reader is
     // told it once, when the window is active again; after a right "Done" the board has
     // the focus.

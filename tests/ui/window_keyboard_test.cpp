@@ -364,6 +364,21 @@ private slots:
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w.get()));
         }
+
+        // F10 opens the first menu as Alt and its letter do: with the keys on the menu
+        // bar, so that Right opens the next menu without the focus, and with it the
+        // screen reader, going back to the board in between.
+        ClickCell(*w, 2, 2);
+        PressKey(*w, Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), Menu(*w, "mPuzzle"));
+        QCOMPARE(QApplication::focusWidget(), MenuBar(*w));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        QTRY_COMPARE(QApplication::activePopupWidget(), Menu(*w, "mOptions"));
+        QCOMPARE(QApplication::focusWidget(), MenuBar(*w));
+        QCOMPARE(SelCol(*w), 2);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
     // A click into a memo gives it the focus, for selecting its text with Shift and
