@@ -951,9 +951,15 @@ void TfDiagora::mPuzzleCopyCodeClick() {
 // the dialog leaves the board as it was.
 void TfDiagora::mPuzzleEnterCodeClick() {
     TCodeDialog dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
+    QuietReturn(*this);
+    if (dialog.exec() != QDialog::Accepted) {
+        FocusBoard();
         return;
-    const auto enter = [this, puzzle = dialog.Puzzle()] { Present(Play.EnterPuzzle(puzzle)); };
+    }
+    const auto enter = [this, puzzle = dialog.Puzzle()] {
+        Present(Play.EnterPuzzle(puzzle));
+        FocusBoard();
+    };
     if (isActiveWindow()) {
         enter();
         return;
