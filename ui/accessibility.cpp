@@ -113,8 +113,8 @@ public:
     bool entered = false;
     // While the focus comes back to the board from a message box: the board has no
     // name, so that a reader, which says the containers of an object it comes to from
-    // another window, says the cell alone.  Back at the next move of the focus between
-    // controls of the window, when the reader has long asked for it.
+    // another window, says the cell alone.  Back when the focus next moves on from a
+    // cell to another control of the window, when the reader has long asked for it.
     bool quietReturn = false;
     void SetQuietReturn(bool quiet);
     // The puzzle whose cells and circles the reader was last told of: they came and
@@ -355,15 +355,14 @@ BoardAnchor::BoardAnchor(QWidget& window, const diagora::TPlay& play, TBoardCont
     QAccessible::registerAccessibleInterface(new BoardInterface(this));
     // The reader entering the board from elsewhere hears the recital while it is due.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
-        // (The menu bar takes the focus while its menus are open: coming back from it
-        // is coming back from a menu.)
-        const auto control = [this](const QWidget* widget) {
-            return widget && widget->window() == Window() && !qobject_cast<const QMenuBar*>(widget);
-        };
-        if (control(before) && control(now))
-            SetQuietReturn(false);
         const bool inBefore = PlaceOf(before).kind == BoardPlace::Cell;
         const bool inNow = PlaceOf(now).kind == BoardPlace::Cell;
+        // The reader back on the board moves on from its cell to another control of the
+        // window: the board is named again.  (On its way back the focus may stop at the
+        // control that had it before the box, and the menu bar has it while a menu is
+        // open: neither counts.)
+        if (inBefore && now && now->window() == Window() && !qobject_cast<QMenuBar*>(now))
+            SetQuietReturn(false);
         if (inBefore != inNow)
             SettleRecital();
         if (inNow && !inBefore && !recited)

@@ -54,8 +54,8 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change,
 
 // Before a message box or a menu of Window opens: when the focus comes back from it to
 // the board, a screen reader says the cell alone, not the board around it again.  The
-// board's name is empty until the focus next moves from one control of Window to
-// another (the menu bar is none).  A Window without a board is left alone.
+// board's name is empty until the focus next moves on from a cell to another control of
+// Window (the menu bar is none).  A Window without a board is left alone.
 void QuietReturn(QWidget& Window);
 
 // Announces Message to screen readers at once, wherever their focus is, as the

@@ -112,7 +112,8 @@ private:
     int count_ = 0;
 };
 
-// A transparent, borderless, horizontally centred plain text that reports clicks.
+// A transparent, borderless, horizontally centred plain text; a click on it goes to
+// what lies beneath (the window takes those on the board's texts for the board).
 class TStaticText : public QLabel {
     Q_OBJECT
 public:
@@ -141,19 +142,12 @@ public:
     bool Mistake() const { return mistake_; }
     void SetMistake(bool mistake);
 
-signals:
-    // A press and release of the left button inside the text.
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void PaintNotes();
 
-    bool pressed_ = false;
     bool surfaceText_ = false;
     std::uint8_t notes_ = 0;
     bool mistake_ = false;

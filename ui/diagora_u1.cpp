@@ -383,8 +383,8 @@ void TfDiagora::ReadLayout() {
 }
 
 // Every control at its place and size of the layout drawn at Zoom, and every font at
-// its size there; the window's least size with them.  The board's pieces are placed
-// as FormCreate builds them, the edges for the board on view.
+// its size there; the client area's least size with them.  The board's pieces are
+// placed as FormCreate builds them, the edges for the board on view.
 void TfDiagora::LayOut(qreal zoom) {
     Zoom = zoom;
     setFont(WindowFont(zoom));
@@ -436,7 +436,7 @@ QPoint FitOnScreen(const QRect& Frame, const QRect& Available) {
 // that area, the whole layout drawn smaller, as much as makes the window fit, board
 // and controls alike.  Before the window is shown no frame is known, and a window
 // manager tells its frame only once it has framed the window: so it runs when the
-// window is shown, and once more when the frame shows up.
+// window is created and shown, and again while the frame it is told settles.
 void TfDiagora::PlaceOnScreen() {
     const QScreen* screen = QGuiApplication::screenAt(Form.Place);
     if (!screen)
@@ -924,11 +924,9 @@ void TfDiagora::TellRefused(std::int32_t Number, bool Note) {
         return;
     if (Play.SelRow() == -1)
         Tell(*this, words::say::NoCellSelected());
-    else if (!Note)
-        return;
-    else if (Session.Cell(Play.SelRow(), Play.SelCol()).Number != 0)
+    else if (Note && Session.Cell(Play.SelRow(), Play.SelCol()).Number != 0)
         Tell(*this, words::say::NoNoteOnNumber());
-    else if (Number > State.Size)
+    else if (Note && Number > State.Size)
         Tell(*this, words::say::NoteTooLarge(State.Size));
 }
 

@@ -100,6 +100,11 @@ QSet<QString> AllRedCells(const TfDiagora& w) {
     return red;
 }
 
+QString FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString("<none>");
+}
+
 } // namespace
 
 class WindowAccessibilityTest : public WindowTest {
@@ -674,6 +679,8 @@ private slots:
         ClickCell(*w, 2, 3);
         const QString name = Board(*w)->text(QAccessible::Name);
         QVERIFY(!name.isEmpty());
+        // The box opened from a button: on its way back the focus may stop there.
+        Button(*w, "btDone")->setFocus(Qt::TabFocusReason);
         Log().clear();
         {
             ModalBoxCloser closer;
@@ -685,15 +692,21 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[2][3]);
         QCOMPARE(Board(*w)->text(QAccessible::Name), QString());
         QCOMPARE(EventsOf(QAccessible::NameChanged, Board(*w)->object()).size(), 1);
-        PressKey(*w, Qt::Key_Tab); // on to "Done", and back with an arrow
-        PressKey(*w, Qt::Key_Right);
+        PressKey(*w, Qt::Key_Tab); // on from the cell to "Done": named again
         QCOMPARE(Board(*w)->text(QAccessible::Name), name);
         QCOMPARE(EventsOf(QAccessible::NameChanged, Board(*w)->object()).size(), 2);
 
+        // A menu from "Done", and the focus back to the board through the button it
+        // came from, as a desktop may bring it back before the window puts it there.
         Menu(*w, "mOptions")->popup(QPoint());
         QTRY_COMPARE(QApplication::activePopupWidget(), Menu(*w, "mOptions"));
         Menu(*w, "mOptions")->close();
+        QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(FocusName(), QString("btDone"));
+        GridLabels(*w)[2][3]->setFocus(Qt::OtherFocusReason);
         QCOMPARE(Board(*w)->text(QAccessible::Name), QString());
+        PressKey(*w, Qt::Key_Right); // on to the next cell
+        QCOMPARE(Board(*w)->text(QAccessible::Name), name);
     }
 
     // After the hint's box the hinted cell has the keyboard focus, and the reader is
