@@ -292,6 +292,7 @@ void TellNoBrowser(QWidget* parent, const QString& address) {
                     words::NoBrowserText(address), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QuietReturn(*parent);
     box.exec();
 }
 
@@ -1063,8 +1064,10 @@ void TfDiagora::mHelpCopyrightClick() {
 
 void TfDiagora::mHelpWebsiteClick() {
     const QString address = WebsiteAddress();
-    if (!QDesktopServices::openUrl(QUrl(address)))
+    if (!QDesktopServices::openUrl(QUrl(address))) {
         TellNoBrowser(this, address);
+        FocusBoard();
+    }
 }
 
 void TfDiagora::mHelpAboutClick() {
