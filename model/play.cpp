@@ -146,7 +146,9 @@ TChange TPlay::ClearAll() {
 TChange TPlay::Done(const TCellTexts& Texts) {
     const TView before = view_;
     TChange change = session_.Done(Texts, view_.SelRow, view_.SelCol);
-    if (change.Action != TAction::None) {
+    if (session_.Phase() == TPhase::Solved) {
+        Whiten(); // a win leaves no mark on the board
+    } else if (change.Action != TAction::None) {
         view_.SelRow = -1;
         view_.SelCol = -1;
     }

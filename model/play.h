@@ -22,8 +22,9 @@ namespace diagora {
 // library rather than in ui/: the model's tests and benchmarks then play exactly what
 // the window plays, selection rules included, and the window keeps only its controls.
 //
-// During play at most one square is red, the selected cell's; "Done" leaves no cell
-// selected and the red square red until "Show" or a new puzzle whitens the board.
+// During play at most one square is red, the selected cell's; a wrong "Done" leaves no
+// cell selected and the red square red until "Show" or a new puzzle whitens the board,
+// a right one leaves the board white.
 class TPlay {
 public:
     // The game, read only: every change goes through the operations below.
@@ -86,7 +87,8 @@ public:
     TChange ClearAll();
 
     // "Done" during play (TSession::Done, which a wrong verdict's undo brings back to
-    // the selected cell): no selection, and a red square stays red.
+    // the selected cell): no selection; after a wrong verdict a red square stays red,
+    // after a right one every square of the board is white.
     TChange Done(const TCellTexts& Texts);
 
     // "Show" after a failed "Done" (TSession::Show): every square of the board white.

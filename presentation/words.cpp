@@ -188,6 +188,14 @@ QString CellContent(std::int32_t Number, TNumberSet Notes, bool Mistake) {
     return Board::tr("empty, notes %1").arg(Run(Members(Notes)));
 }
 
+QString LineCellContent(std::int32_t Number, TNumberSet Notes, bool Mistake) {
+    if (Number != 0 || Notes == 0)
+        return CellContent(Number, Notes, Mistake);
+    //: A cell among the cells of a row or column read in turn: no number, the notes
+    //: written into it ("1 and 6").
+    return Board::tr("notes %1", "a cell of a line").arg(List(Members(Notes)));
+}
+
 QString CircleWords(const TOperator& Circle) {
     const QString value = Num(Circle.Value);
     //: A circle in words, for a screen reader: "+" with its number.
@@ -274,15 +282,22 @@ QString MainMenuName() {
 // What the screen reader is told when something happens.
 namespace say {
 
-QString NewPuzzle(std::int32_t Size, std::int32_t Circles, bool OneSolution,
+QString NewPuzzle(std::int32_t Size, std::int32_t Level, std::int32_t Circles, bool OneSolution,
                   const QStringList& CircleNames) {
-    //: A new puzzle: the board's size and how many circles it has.
+    //: A new puzzle: the board's size, its level and how many circles it has.
     QStringList sentences{
-        Speech::tr("New puzzle, %1 by %1, %n circle(s).", nullptr, Circles).arg(Num(Size))};
+        Speech::tr("New puzzle, %1 by %1, level %2, %n circle(s).", nullptr, Circles)
+            .arg(Num(Size), Num(Level))};
     if (OneSolution)
         //: After "New puzzle, ...", on the levels whose puzzles have one solution.
         sentences.append(Speech::tr("It has one solution."));
     return Sentences(sentences + CircleNames);
+}
+
+QString NextPuzzle(std::int32_t Size, std::int32_t Level) {
+    //: A size or level chosen in the Options menu, which only a new puzzle takes.
+    return Speech::tr("The next puzzle is %1 by %1, level %2: Control+N starts it.")
+        .arg(Num(Size), Num(Level));
 }
 
 QString BoardKeys(bool OneSolution) {
@@ -321,10 +336,12 @@ QString CellHolds(std::int32_t Row, std::int32_t Col, const QString& Content) {
     //: What a cell holds after a change, told where the reader is elsewhere.
     return Speech::tr("Row %1, column %2, %3.").arg(Num(Row + 1), Num(Col + 1), Content);
 }
-QString NotesRemoved(std::int32_t Note, std::int32_t Cells) {
+QString NotesRemoved(std::int32_t Note, TCellSet Cells) {
+    if (Cells == 0)
+        return {};
     //: A number was written: the same note was taken out of other cells of its row
-    //: and column.
-    return Speech::tr("Note %1 left %n other cell(s).", nullptr, Cells).arg(Num(Note));
+    //: and column ("row 4, columns 2 and 3").
+    return Speech::tr("Note %1 left %2.").arg(Num(Note), CellSet(Cells));
 }
 QString CircleBroken(const TOperator& Circle, TCorner Where) {
     //: A number was written that a circle at a corner of its cell cannot have.
@@ -380,11 +397,18 @@ QString NoteTooLarge(std::int32_t Size) {
     //: A note key above the board's size.
     return Speech::tr("Notes go up to %1.").arg(Num(Size));
 }
+QString NoCellSelected() {
+    //: A number or note key while no cell is selected.
+    return Speech::tr("No cell is selected: an arrow key or a click selects one.");
+}
 QString LineReading(bool Row, std::int32_t Index, const QStringList& Contents) {
-    //: The R key: every cell of the selected cell's row, in order ("5, empty, 3").
-    return Row ? Speech::tr("Row %1: %2.").arg(Num(Index + 1), Run(Contents))
+    //: Two cells of a row or column read in turn, each of which may hold commas of its
+    //: own ("5, mistake; notes 1 and 6").
+    const QString cells = Folded(Contents, Speech::tr("%1; %2", "cells of a line"));
+    //: The R key: every cell of the selected cell's row, in order ("5; empty; 3").
+    return Row ? Speech::tr("Row %1: %2.").arg(Num(Index + 1), cells)
                //: The C key: every cell of the selected cell's column.
-               : Speech::tr("Column %1: %2.").arg(Num(Index + 1), Run(Contents));
+               : Speech::tr("Column %1: %2.").arg(Num(Index + 1), cells);
 }
 QString CornerCirclesReading(std::int32_t Row, std::int32_t Col, const QStringList& Circles) {
     if (Circles.isEmpty())
@@ -437,6 +461,24 @@ QString CheckText(const TGameState& State, const TProgress& Progress) {
                                           row, Num(Progress.Row + 2), col, Num(Progress.Col + 2))});
     }
     return empty;
+}
+
+QString FailedDoneText(const TGameState& State, const TProgress& Progress, const QString& UndoKey) {
+    //: Below the verdict of a wrong "Done", after what was found: %1 is the key of
+    //: Puzzle > Undo, "Ctrl+Z".
+    return Sentences({CheckText(State, Progress),
+                      Check::tr("Puzzle > Undo (%1) opens the board again.").arg(UndoKey)});
+}
+
+QString PuzzleStatus(std::int32_t Size, std::int32_t Level, std::int32_t NextSize,
+                     std::int32_t NextLevel) {
+    if (Size == NextSize && Level == NextLevel)
+        //: The status line: the size and level of the puzzle on the board.
+        return Window::tr("%1 x %1, level %2", "status").arg(Num(Size), Num(Level));
+    //: The status line, when the Options menu names another size or level for the next
+    //: puzzle.
+    return Window::tr("%1 x %1, level %2; the next puzzle: %3 x %3, level %4", "status")
+        .arg(Num(Size), Num(Level), Num(NextSize), Num(NextLevel));
 }
 
 // ---------------------------------------------------------------------------------
@@ -972,6 +1014,9 @@ QString Text(TText Which) {
         //: it is.
         return Window::tr("The size, the level and the circles of a puzzle, as in "
                           "D1-6-5-A1S2-B3A7.");
+    case TText::NextPuzzle:
+        //: A button in the box that says the puzzle is solved: starts the next one.
+        return Window::tr("Next puzzle", "button");
     }
     return {};
 }
@@ -982,8 +1027,18 @@ QString SizeItem(std::int32_t Size) {
 }
 
 QString LevelItem(std::int32_t Level) {
-    //: Menu item of a level: "Level 1".
-    return Window::tr("Level %1", "menu item").arg(Num(Level));
+    switch (Level) {
+    case 3:
+        //: Menu item of a level beyond the first two, with what its puzzles promise.
+        return Window::tr("Level 3: one solution by simple steps", "menu item");
+    case 4:
+        return Window::tr("Level 4: one solution by harder steps", "menu item");
+    case 5:
+        return Window::tr("Level 5: one solution by the hardest steps", "menu item");
+    default:
+        //: Menu item of a level: "Level 1".
+        return Window::tr("Level %1", "menu item").arg(Num(Level));
+    }
 }
 
 QString AboutText(const QString& Version) {

@@ -40,6 +40,9 @@ QString Sentences(const QStringList& Each);
 // What a cell holds: "5", "5, mistake" for a number marked as one, "empty", or
 // "empty, notes 1, 3, 4" (the notes are left out for a number).
 QString CellContent(std::int32_t Number, TNumberSet Notes, bool Mistake);
+// A cell among the cells of a line read in turn: "5", "5, mistake", "empty", or "notes
+// 1 and 6" (the notes are left out for a number).
+QString LineCellContent(std::int32_t Number, TNumberSet Notes, bool Mistake);
 // A circle in words: "sum 8", "difference 1", "product 12", "quotient 2", "all even"
 // or "all odd"; the empty text for no circle or an Op this game never writes.
 QString CircleWords(const TOperator& Circle);
@@ -62,10 +65,12 @@ QString MainMenuName();
 // stop; Content is CellContent, Circles and Contents lists of CornerCircle and
 // CellContent texts, Circle and Corner as for CornerCircle.
 namespace say {
-// "New puzzle, 6 by 6, 4 circles.", with "It has one solution." where OneSolution,
-// then CircleNames (each a CircleName), one after the other.
-QString NewPuzzle(std::int32_t Size, std::int32_t Circles, bool OneSolution,
+// "New puzzle, 6 by 6, level 4, 4 circles.", with "It has one solution." where
+// OneSolution, then CircleNames (each a CircleName), one after the other.
+QString NewPuzzle(std::int32_t Size, std::int32_t Level, std::int32_t Circles, bool OneSolution,
                   const QStringList& CircleNames);
+// A size or level chosen: "The next puzzle is 5 by 5, level 2: Control+N starts it."
+QString NextPuzzle(std::int32_t Size, std::int32_t Level);
 // The board's keys, with "The puzzle has one solution." first where OneSolution.
 QString BoardKeys(bool OneSolution);
 QString NotesOn();
@@ -77,9 +82,9 @@ QString SolutionShown();
 // "Row 2, column 3, 5." elsewhere.
 QString Holds(const QString& Content);
 QString CellHolds(std::int32_t Row, std::int32_t Col, const QString& Content);
-// A number written that took note Note out of Cells other cells: "Note 5 left 3 other
-// cells."
-QString NotesRemoved(std::int32_t Note, std::int32_t Cells);
+// A number written that took note Note out of the other cells of set Cells, those that
+// show their notes: "Note 5 left row 4, columns 2 and 3."  The empty text for none.
+QString NotesRemoved(std::int32_t Note, TCellSet Cells);
 // A circle broken by a write: "Circle sum 7 at lower right broken."
 QString CircleBroken(const TOperator& Circle, TCorner Corner);
 // After a wrong "Done" was taken back.
@@ -98,10 +103,13 @@ QString RedoneHere();
 QString ClearAllUndone(std::int32_t Cells);
 QString AllCleared();
 QString ClearAllRedone();
-// Refused keys: a note in a cell that holds a number; a note above the board's size.
+// Refused keys: a note in a cell that holds a number; a note above the board's size;
+// a number or note with no cell selected.
 QString NoNoteOnNumber();
 QString NoteTooLarge(std::int32_t Size);
-// "Row 2: 5, empty, 3." (Row true) or "Column 3: ..." for line Index.
+QString NoCellSelected();
+// "Row 2: 5; empty; notes 1 and 6; 3." (Row true) or "Column 3: ..." for line Index,
+// Contents each a LineCellContent.
 QString LineReading(bool Row, std::int32_t Index, const QStringList& Contents);
 // "Row 2, column 3: circle sum 8 at upper right, circle all odd at lower left.", or
 // "Row 2, column 3: no circle at its corners." for no Circles.
@@ -115,6 +123,15 @@ QString CodeCopied(const QString& Code);
 // or that all fits ("3 cells are empty. Row 2 holds 5 more than once.").  Reads
 // Size and the circle of a CircleBroken; the empty text for a Size outside 4..6.
 QString CheckText(const TGameState& State, const TProgress& Progress);
+// Below the verdict of a wrong "Done": what was found, as CheckText says it, and that
+// Puzzle > Undo (its key UndoKey, "Ctrl+Z") opens the board again.
+QString FailedDoneText(const TGameState& State, const TProgress& Progress, const QString& UndoKey);
+
+// The puzzle on the board, as the window's status line shows it: "6 x 6, level 4"; and
+// where the options name another for the next puzzle, "6 x 6, level 4; the next
+// puzzle: 5 x 5, level 2".
+QString PuzzleStatus(std::int32_t Size, std::int32_t Level, std::int32_t NextSize,
+                     std::int32_t NextLevel);
 
 // The hint as the player reads it: for NextStep one sentence per claim, in order; a
 // circle is named by its words from State.  Reads Size and the circles the claims name.
@@ -176,9 +193,11 @@ enum class TText {
     CodePrompt,      // the line above its field,
     CodeName,        // the field as a screen reader names it,
     CodeDescription, // and describes it
+    NextPuzzle,      // the button beside "OK" in the box of a right "Done"
 };
 QString Text(TText Which);
-// The menu items of a board size, "4 x 4", and of a level, "Level 1".
+// The menu items of a board size, "4 x 4", and of a level, "Level 1"; those of levels
+// 3 to 5 say after the level's name what its puzzles promise.
 QString SizeItem(std::int32_t Size);
 QString LevelItem(std::int32_t Level);
 // Help > About: the game, with Version, in lines that end with CR LF.

@@ -14,7 +14,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2
     desktop-file-utils appstream dpkg-dev file python3
-    xvfb xauth x11-apps libx11-dev
+    xvfb xauth x11-apps x11-utils libx11-dev
     qt6-base-private-dev at-spi2-core dbus-daemon dbus-x11 python3-pyatspi
     orca speech-dispatcher-espeak-ng openbox xdotool procps libglib2.0-bin
     valgrind clang-14 libclang-rt-14-dev llvm-14

@@ -61,27 +61,19 @@
 <context>
     <name>Speech</name>
     <message numerus="yes">
-        <source>New puzzle, %1 by %1, %n circle(s).</source>
-        <extracomment>A new puzzle: the board&apos;s size and how many circles it has.</extracomment>
-        <translation>
-            <numerusform>New puzzle, %1 by %1, %n circle.</numerusform>
-            <numerusform>New puzzle, %1 by %1, %n circles.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Note %1 left %n other cell(s).</source>
-        <extracomment>A number was written: the same note was taken out of other cells of its row and column.</extracomment>
-        <translation>
-            <numerusform>Note %1 left %n other cell.</numerusform>
-            <numerusform>Note %1 left %n other cells.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Undone: %n cell(s) came back.</source>
         <extracomment>An undone &quot;Clear all&quot;: the cells that got their numbers and notes back.</extracomment>
         <translation>
             <numerusform>Undone: %n cell came back.</numerusform>
             <numerusform>Undone: %n cells came back.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New puzzle, %1 by %1, level %2, %n circle(s).</source>
+        <extracomment>A new puzzle: the board&apos;s size, its level and how many circles it has.</extracomment>
+        <translation>
+            <numerusform>New puzzle, %1 by %1, level %2, %n circle.</numerusform>
+            <numerusform>New puzzle, %1 by %1, level %2, %n circles.</numerusform>
         </translation>
     </message>
 </context>

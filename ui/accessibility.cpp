@@ -111,6 +111,12 @@ public:
     // reader has had the time to ask for it, at the next change or focus move.
     bool recited = false;
     bool entered = false;
+    // While the focus comes back to the board from a message box: the board has no
+    // name, so that a reader, which says the containers of an object it comes to from
+    // another window, says the cell alone.  Back when the focus next moves on from a
+    // cell to another control of the window, when the reader has long asked for it.
+    bool quietReturn = false;
+    void SetQuietReturn(bool quiet);
     // The puzzle whose cells and circles the reader was last told of: they came and
     // went with it.
     std::int32_t toldSize = 0;
@@ -269,6 +275,8 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name:
+            if (anchor_->quietReturn)
+                return {};
             return BoardAccessibleName(anchor_->session.State().Size,
                                        std::popcount(anchor_->Circles()));
         case QAccessible::Description:
@@ -349,6 +357,12 @@ BoardAnchor::BoardAnchor(QWidget& window, const diagora::TPlay& play, TBoardCont
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
         const bool inBefore = PlaceOf(before).kind == BoardPlace::Cell;
         const bool inNow = PlaceOf(now).kind == BoardPlace::Cell;
+        // The reader back on the board moves on from its cell to another control of the
+        // window: the board is named again.  (On its way back the focus may stop at the
+        // control that had it before the box, and the menu bar has it while a menu is
+        // open: neither counts.)
+        if (inBefore && now && now->window() == Window() && !qobject_cast<QMenuBar*>(now))
+            SetQuietReturn(false);
         if (inBefore != inNow)
             SettleRecital();
         if (inNow && !inBefore && !recited)
@@ -358,6 +372,16 @@ BoardAnchor::BoardAnchor(QWidget& window, const diagora::TPlay& play, TBoardCont
 
 QAccessibleInterface* BoardInterfaceOf(BoardAnchor* anchor) {
     return anchor ? QAccessible::queryAccessibleInterface(anchor) : nullptr;
+}
+
+void BoardAnchor::SetQuietReturn(bool quiet) {
+    if (quietReturn == quiet)
+        return;
+    quietReturn = quiet;
+    // A reader keeps names it was told: it is told this one has changed, of an object
+    // that is not its focus, which it does not say.
+    if (QAccessibleInterface* board = BoardInterfaceOf(this))
+        Send(QAccessibleEvent(board, QAccessible::NameChanged));
 }
 
 // A static text of the window.  A cell speaks its place, its number or notes and
@@ -490,7 +514,8 @@ private:
             auto* child = qobject_cast<QWidget*>(object);
             if (!child || child->isWindow() || child->isHidden())
                 continue;
-            if (qobject_cast<TShape*>(child))
+            // The squares and the edges' numbers: the cells' names say them.
+            if (qobject_cast<TShape*>(child) || qobject_cast<TBoardEdge*>(child))
                 continue;
             if (const BoardPlace place = anchor ? anchor->PlaceOf(child) : BoardPlace{};
                 place.kind != BoardPlace::None) {
@@ -568,13 +593,15 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
             return {};
         const QString content = anchor.Content(row, col);
         QStringList message{onCell ? say::Holds(content) : say::CellHolds(row, col, content)};
-        // The notes that the number took out of its row and column.
+        // The notes that the number took out of its row and column, in the cells that
+        // show them: those under a number are out of sight and hearing.
         const std::int32_t number = session.Cell(row, col).Number;
-        std::int32_t lost = 0;
+        diagora::TCellSet lost = 0;
         for (const diagora::TCellChange& cell : change.Cells)
-            if ((cell.Row != row || cell.Col != col) && cell.Before.Notes != cell.After.Notes)
-                ++lost;
-        if (change.Action == TAction::Write && number != 0 && lost > 0)
+            if ((cell.Row != row || cell.Col != col) && cell.Before.Notes != cell.After.Notes &&
+                cell.After.Number == 0)
+                lost |= diagora::CellBit(cell.Row, cell.Col);
+        if (change.Action == TAction::Write && number != 0 && lost != 0)
             message.append(say::NotesRemoved(number, lost));
         // A write can break only the circles at the corners of its cell.
         for (std::uint32_t broke = session.BrokenCircles() & ~change.BrokenBefore; broke != 0;
@@ -622,7 +649,8 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
             for (int c = 0; c < PointsSize; ++c)
                 if (diagora::HasPoint(anchor.Circles(), r, c))
                     names.append(anchor.CircleName(r, c));
-        return say::NewPuzzle(session.State().Size, circles, session.State().Level >= 3, names);
+        return say::NewPuzzle(session.State().Size, session.State().Level, circles,
+                              session.State().Level >= 3, names);
     }
     case TAction::None:
     case TAction::Select:
@@ -705,7 +733,7 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
     // A newly selected cell gets the keyboard focus, and with it the reader's, told
     // after its own name and state and before the changes of the cell it was moved
     // from; so does the cell that an undo or redo changed, wherever the focus was.  A
-    // cell that has the focus already and is selected again is told again.
+    // cell that has the focus already and is selected is told by an announcement.
     const std::int32_t row = anchor->play.SelRow(), col = anchor->play.SelCol();
     QWidget* selected = row != -1 && col != -1 ? controls.Cells[row][col] : nullptr;
     // Whether the reader was on the cell that the change is about, before it.
@@ -715,7 +743,7 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
                           Change.Action == diagora::TAction::Reopen;
     const bool moved =
         selected && (replayed || row != Change.SelRowBefore || col != Change.SelColBefore);
-    bool focusMoved = false;
+    bool focusMoved = false, retold = false;
     if (moved) {
         for (const diagora::TCellChange& cell : Change.Cells)
             if (cell.Row == row && cell.Col == col)
@@ -731,8 +759,9 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
                     focusMoved = true;
                 }
             } else if (!replayed) {
-                Send(QAccessibleEvent(selected, QAccessible::Focus));
-                focusMoved = true;
+                // The cell the reader is on, selected: a reader takes no second focus
+                // event for the object it is on, so its name is announced.
+                retold = true;
             }
         }
     }
@@ -740,9 +769,16 @@ void BoardChanged(QWidget& Window, const diagora::TChange& Change, TReaderFocus 
         if (!moved || cell.Row != row || cell.Col != col)
             tellCell(cell);
 
-    if (const QString message = Announcement(*anchor, Change, onCell, focusMoved);
-        !message.isEmpty())
+    QString message = Announcement(*anchor, Change, onCell, focusMoved);
+    if (message.isEmpty() && retold)
+        message = anchor->CellName(row, col);
+    if (!message.isEmpty())
         anchor->Announce(message);
+}
+
+void QuietReturn(QWidget& Window) {
+    if (BoardAnchor* anchor = AnchorOf(&Window))
+        anchor->SetQuietReturn(true);
 }
 
 void Tell(QWidget& Window, const QString& Message) {
@@ -755,15 +791,24 @@ QString Reading(const QWidget& Window, TReading What) {
     if (!anchor)
         return {};
     const diagora::TSession& session = anchor->session;
-    const std::int32_t row = anchor->play.SelRow(), col = anchor->play.SelCol();
-    if (row == -1 || col == -1)
+    // The selected cell, else the one with the focus: after "Show" none is selected.
+    std::int32_t row = anchor->play.SelRow(), col = anchor->play.SelCol();
+    if (row == -1 || col == -1) {
+        const BoardPlace focused = anchor->PlaceOf(anchor->FocusedCell());
+        row = focused.row;
+        col = focused.col;
+    }
+    if (row == -1 || col == -1 || row >= session.State().Size || col >= session.State().Size)
         return {};
     if (What == TReading::Circles)
         return say::CornerCirclesReading(row, col, anchor->CornerCircles(row, col));
     const bool across = What == TReading::Row;
     QStringList contents;
-    for (std::int32_t k = 0; k < session.State().Size; ++k)
-        contents.append(across ? anchor->Content(row, k) : anchor->Content(k, col));
+    for (std::int32_t k = 0; k < session.State().Size; ++k) {
+        const diagora::TCell& cell = across ? session.Cell(row, k) : session.Cell(k, col);
+        contents.append(words::LineCellContent(
+            cell.Number, cell.Notes, across ? session.Mistake(row, k) : session.Mistake(k, col)));
+    }
     return say::LineReading(across, across ? row : col, contents);
 }
 

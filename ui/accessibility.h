@@ -47,20 +47,27 @@ enum class TReaderFocus { Follow, Later };
 // went with a new puzzle, the names of the cells that changed, their selected
 // state, and an announcement of what happened, each thing once.  With Follow, a
 // newly selected cell (and the cell an undo or redo changed) gets the keyboard
-// focus, which tells the reader; a cell selected again while it has the focus is
-// told again.  A change whose Action is None sends nothing.
+// focus, which tells the reader; a cell selected while it has the focus already has
+// its name announced.  A change whose Action is None sends nothing.
 void BoardChanged(QWidget& Window, const diagora::TChange& Change,
                   TReaderFocus Focus = TReaderFocus::Follow);
+
+// Before a message box or a menu of Window opens: when the focus comes back from it to
+// the board, a screen reader says the cell alone, not the board around it again.  The
+// board's name is empty until the focus next moves on from a cell to another control of
+// Window (the menu bar is none).  A Window without a board is left alone.
+void QuietReturn(QWidget& Window);
 
 // Announces Message to screen readers at once, wherever their focus is, as the
 // announcements of BoardChanged are; an empty Message, or a Window without a
 // board, sends nothing.  Writes nothing else.
 void Tell(QWidget& Window, const QString& Message);
 
-// What the row, column or circle keys read of the selected cell of Window's board:
-// "Row 2: 5, empty, 3, empty." (every cell's content), "Column 3: …", or "Row 2,
-// column 3: circle sum 8 at upper right." ("… no circle at its corners.").  The
-// empty text when no cell is selected or Window has no board.  Reads only.
+// What the row, column or circle keys read of the selected cell of Window's board, or
+// where none is selected of the cell with the keyboard focus: "Row 2: 5; empty; notes
+// 1 and 3; empty." (every cell's content), "Column 3: …", or "Row 2, column 3: circle
+// sum 8 at upper right." ("… no circle at its corners.").  The empty text when there
+// is no such cell or Window has no board.  Reads only.
 enum class TReading { Row, Column, Circles };
 QString Reading(const QWidget& Window, TReading What);
 

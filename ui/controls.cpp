@@ -3,7 +3,6 @@
 // The shape and static text controls of the game window.
 #include "ui/controls.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -36,6 +35,51 @@ void TShape::SetRing(bool ring) {
     update();
 }
 
+void TShape::SetFocusRing(TFocusRing ring) {
+    if (focusRing_ == ring)
+        return;
+    focusRing_ = ring;
+    update();
+}
+
+void TShape::SetTint(qreal tint) {
+    tint = std::clamp(tint, qreal(0), qreal(1));
+    if (tint_ == tint)
+        return;
+    tint_ = tint;
+    update();
+}
+
+namespace {
+
+// Colour From drawn Share of the way to colour To.
+QColor Mixed(TColor from, TColor to, qreal share) {
+    const QColor a = ToQColor(from), b = ToQColor(to);
+    const auto mix = [share](int x, int y) { return qRound(x + (y - x) * share); };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
+// The dashes of a line from First to Last (device pixels, both inside it): as close
+// to Dash long with Gap between them as fits a whole number of dashes, the first
+// starting at First and the last ending at Last, so that the corners are drawn.
+QList<QPair<int, int>> Dashes(int first, int last, int dash, int gap) {
+    const int length = last - first + 1;
+    const int count = std::max(2, (length + gap) / (dash + gap));
+    QList<QPair<int, int>> dashes;
+    if (count * dash >= length) {
+        dashes.append({first, last});
+        return dashes;
+    }
+    const double step = double(length - dash) / (count - 1);
+    for (int k = 0; k < count; ++k) {
+        const int start = first + int(std::lround(k * step));
+        dashes.append({start, std::min(last, start + dash - 1)});
+    }
+    return dashes;
+}
+
+} // namespace
+
 void TShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Logical to device pixels: the scale factor of the display and the offset of
@@ -66,7 +110,73 @@ void TShape::paintEvent(QPaintEvent*) {
         painter.fillRect(toLogical.mapRect(QRectF(devicePixels)), ToQColor(color));
     };
     fill(pixels, clBlack);
-    fill(pixels.adjusted(outline, outline, -outline, -outline), brushColor_);
+    const QRect inside = pixels.adjusted(outline, outline, -outline, -outline);
+    painter.fillRect(toLogical.mapRect(QRectF(inside)), Mixed(brushColor_, clSolved, tint_));
+    if (focusRing_ == TFocusRing::None)
+        return;
+
+    // The ring in whole device pixels, as wide as three pixels of a cell square of the
+    // layout's 60 pixels, enlarged or reduced with the square, never thinner than two.
+    const qreal unit = device.width() / 60.0;
+    const int width = std::max(2, qRound(3 * unit));
+    const int gap = std::max(1, qRound(unit));
+    const QRect ring = inside.adjusted(gap, gap, -gap, -gap);
+    const QRect within = ring.adjusted(width, width, -width, -width);
+    const auto side = [&](const QRect& band) {
+        if (focusRing_ == TFocusRing::Numbers) {
+            fill(band, clFocusRing);
+            return;
+        }
+        const int dash = std::max(3, qRound(7 * unit)), space = std::max(2, qRound(4 * unit));
+        const bool across = band.width() > band.height();
+        for (const auto& [from, to] : across ? Dashes(band.left(), band.right(), dash, space)
+                                             : Dashes(band.top(), band.bottom(), dash, space))
+            fill(across ? QRect(QPoint(from, band.top()), QPoint(to, band.bottom()))
+                        : QRect(QPoint(band.left(), from), QPoint(band.right(), to)),
+                 clFocusRing);
+    };
+    side(QRect(ring.topLeft(), QPoint(ring.right(), within.top() - 1)));
+    side(QRect(QPoint(ring.left(), within.bottom() + 1), ring.bottomRight()));
+    side(QRect(ring.topLeft(), QPoint(within.left() - 1, ring.bottom())));
+    side(QRect(QPoint(within.right() + 1, ring.top()), ring.bottomRight()));
+    // A white line inside the ring, which sets it off from a red cell once more.
+    if (brushColor_ != clWhite) {
+        const int line = std::max(1, qRound(unit));
+        fill(QRect(within.topLeft(), QPoint(within.right(), within.top() + line - 1)), clWhite);
+        fill(QRect(QPoint(within.left(), within.bottom() - line + 1), within.bottomRight()),
+             clWhite);
+        fill(QRect(within.topLeft(), QPoint(within.left() + line - 1, within.bottom())), clWhite);
+        fill(QRect(QPoint(within.right() - line + 1, within.top()), within.bottomRight()), clWhite);
+    }
+}
+
+TBoardEdge::TBoardEdge(TLine line, QWidget* parent) : QWidget(parent), line_(line) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TBoardEdge::SetCount(int count) {
+    count = std::clamp(count, 0, 6);
+    if (count_ == count)
+        return;
+    count_ = count;
+    update();
+}
+
+void TBoardEdge::paintEvent(QPaintEvent*) {
+    if (count_ == 0)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(clWhite));
+    painter.setPen(ToQColor(clSurfaceText));
+    painter.setFont(font());
+    const bool columns = line_ == TLine::Columns;
+    const qreal slot = (columns ? width() : height()) / qreal(count_);
+    for (int k = 0; k < count_; ++k) {
+        const QRectF place =
+            columns ? QRectF(k * slot, 0, slot, height()) : QRectF(0, k * slot, width(), slot);
+        painter.drawText(place, Qt::AlignCenter, QString::number(k + 1));
+    }
 }
 
 TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
@@ -129,14 +239,21 @@ void TStaticText::paintEvent(QPaintEvent* event) {
                           QPalette::NoRole);
 }
 
+QPointF TStaticText::NoteCentre(int Number) {
+    // Each number in the same spot of every cell: 1 2 3 above, 4 5 6 below.  A circle
+    // of radius 20 may stand on each corner of the cell's 60 x 60 square, 10 pixels
+    // above and below the text, so the outermost glyphs keep 20 pixels from every
+    // corner; the two rows keep a few pixels apart.
+    constexpr qreal CentreX[3] = {16, 30, 44};
+    constexpr qreal CentreY[2] = {12.5, 27.5};
+    const int k = Number >= 1 && Number <= 6 ? Number - 1 : 0;
+    return {CentreX[k % 3], CentreY[k / 3]};
+}
+
 void TStaticText::PaintNotes() {
-    // Each number in the same spot of every cell: 1 2 3 above, 4 5 6 below, drawn
-    // around these centres in the 60 x 40 text of a cell.  A circle of radius 20 may
-    // stand on each corner of the cell's 60 x 60 square, 10 pixels above and below
-    // the text, so the outermost glyphs keep just over 20 pixels from every corner.
-    constexpr int CentreX[3] = {17, 30, 43};
-    constexpr int CentreY[2] = {11, 29};
     QPainter painter(this);
+    // Drawn in the layout's pixels of a cell text, scaled to the text's size.
+    painter.scale(width() / 60.0, height() / 40.0);
     painter.setPen(ToQColor(clSurfaceText));
     QFont small = font();
     small.setPixelSize(NotePixels);
@@ -145,24 +262,10 @@ void TStaticText::PaintNotes() {
     for (int v = 1; v <= 6; ++v) {
         if (!(notes_ >> (v - 1) & 1u))
             continue;
-        const QPoint centre(CentreX[(v - 1) % 3], CentreY[(v - 1) / 3]);
-        painter.drawText(QRect(centre - QPoint(10, 10), QSize(20, 20)), Qt::AlignCenter,
+        const QPointF centre = NoteCentre(v);
+        painter.drawText(QRectF(centre - QPointF(10, 10), QSizeF(20, 20)), Qt::AlignCenter,
                          QString::number(v));
     }
-}
-
-void TStaticText::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void TStaticText::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click)
-        emit clicked();
 }
 
 namespace {
@@ -186,20 +289,39 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {}
 
 void TButton::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
-    if (!hasFocus())
+    const bool down = isCheckable() && isChecked();
+    if (!hasFocus() && !down)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    // The outer ring in the highlight colour where that stands out from the face by
-    // 3 : 1 at least (a dark desktop's highlight often does not), else in the text
-    // colour; a thin dotted one in the text colour inside it.
+    // The strong colour: the highlight where that stands out from the face by 3 : 1
+    // at least (a dark desktop's highlight often does not), else the text colour.
     const QColor face = palette().color(QPalette::Button);
     const QColor highlight = palette().color(QPalette::Highlight);
-    const QColor text = palette().color(QPalette::ButtonText);
+    QColor text = palette().color(QPalette::ButtonText);
+    const QColor strong = Contrast(highlight, face) >= 3 ? highlight : text;
+    if (down) {
+        // Filled in the strong colour, the caption on it in black or white.
+        const QColor ink =
+            Contrast(strong, Qt::black) >= Contrast(strong, Qt::white) ? Qt::black : Qt::white;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(strong);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.setPen(ink);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, this->text());
+        text = ink;
+    }
+    if (!hasFocus())
+        return;
+    // The outer ring in the strong colour (on a button that is down, in its caption's
+    // colour), a thin dotted one in the text colour inside it.
+    painter.setBrush(Qt::NoBrush);
     const QRectF outer = QRectF(rect()).adjusted(3, 3, -3, -3);
-    painter.setPen(QPen(Contrast(highlight, face) >= 3 ? highlight : text, 2));
+    painter.setPen(QPen(down ? text : strong, 2));
     painter.drawRoundedRect(outer, 2, 2);
-    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.setPen(QPen(text, 1, Qt::DotLine));
     painter.drawRoundedRect(outer.adjusted(2, 2, -2, -2), 1, 1);
 }

@@ -29,9 +29,22 @@ inline constexpr TColor clSelectionText = clWhite;
 // the red of the selected cell too.
 inline constexpr TColor clMistake = 0x0000B0; // RGB 176, 0, 0
 
+// The ring of the cell that has the keyboard focus: a dark blue, 13 : 1 on white and
+// 3.3 : 1 on the red of the selected cell, with a white line inside it that sets it
+// off from the red once more.
+inline constexpr TColor clFocusRing = 0x782800; // RGB 0, 40, 120
+
+// The cells of a solved board, for a moment: a pale green that black digits keep
+// 17 : 1 on.
+inline constexpr TColor clSolved = 0xD2F5D2; // RGB 210, 245, 210
+
 QColor ToQColor(TColor color);
 
 enum class TShapeType { stRectangle, stCircle };
+
+// The ring that marks the cell square whose cell has the keyboard focus: none, solid
+// while the keys write numbers, dashed while they write notes.
+enum class TFocusRing { None, Numbers, Notes };
 
 // A rectangle or circle filling its bounds, with a brush colour that can be read
 // back and a black solid outline one pixel wide.  It has no handler: a click on it
@@ -54,6 +67,16 @@ public:
     bool Ring() const { return ring_; }
     void SetRing(bool ring);
 
+    // A rectangle's focus ring, in clFocusRing inside its outline, three pixels wide
+    // (enlarged with the square), a pixel's gap from the outline.  A circle ignores it.
+    TFocusRing FocusRing() const { return focusRing_; }
+    void SetFocusRing(TFocusRing ring);
+
+    // How far a rectangle's fill is drawn towards clSolved, 0 (its brush colour) to 1;
+    // the brush colour read back stays what it is.  Values outside 0..1 are clamped.
+    qreal Tint() const { return tint_; }
+    void SetTint(qreal tint);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -61,9 +84,36 @@ private:
     TShapeType shape_ = TShapeType::stRectangle;
     TColor brushColor_ = clWhite;
     bool ring_ = false;
+    TFocusRing focusRing_ = TFocusRing::None;
+    qreal tint_ = 0;
 };
 
-// A transparent, borderless, horizontally centred plain text that reports clicks.
+// The numbers 1 to Count along one edge of the board, each centred on its column (a
+// band above the board) or its row (a band beside it), small, in black on the white
+// of the cells, as the cells' own texts are on every desktop.  It takes no input and
+// is no control of its own to a screen reader: the cells' names say their rows and
+// columns.
+class TBoardEdge : public QWidget {
+    Q_OBJECT
+public:
+    enum class TLine { Columns, Rows };
+    TBoardEdge(TLine line, QWidget* parent = nullptr);
+
+    TLine Line() const { return line_; }
+    int Count() const { return count_; }
+    // Count in 0..6; others are clamped.  The numbers share the widget's length evenly.
+    void SetCount(int count);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TLine line_;
+    int count_ = 0;
+};
+
+// A transparent, borderless, horizontally centred plain text; a click on it goes to
+// what lies beneath (the window takes those on the board's texts for the board).
 class TStaticText : public QLabel {
     Q_OBJECT
 public:
@@ -81,25 +131,23 @@ public:
     std::uint8_t Notes() const { return notes_; }
     void SetNotes(std::uint8_t notes);
 
+    // Where note Number (1..6) is drawn: the centre of its digit in a cell text of the
+    // layout's 60 x 40 pixels, and the notes' font size there (bold).  Both scale with
+    // the text's size.  Numbers outside 1..6 give the centre of 1.
+    static QPointF NoteCentre(int Number);
+    static constexpr int NotePixels = 16;
+
     // A caption marked as a mistake: drawn in clMistake and underlined, on a white
     // patch just around it, over whatever lies beneath.
     bool Mistake() const { return mistake_; }
     void SetMistake(bool mistake);
 
-signals:
-    // A press and release of the left button inside the text.
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    static constexpr int NotePixels = 13; // the notes' font, bold
     void PaintNotes();
 
-    bool pressed_ = false;
     bool surfaceText_ = false;
     std::uint8_t notes_ = 0;
     bool mistake_ = false;
@@ -110,6 +158,9 @@ private:
 // the desktop's highlight colour (its text colour where the highlight is too close to
 // the button's face), and a dotted line in the text colour inside that.  The colours
 // come from the button's palette, so the mark stands out on light and dark desktops.
+// A checkable button that is down is filled in that same colour, its caption bold in
+// black or white, whichever stands out more: down and up differ at a glance on every
+// desktop.
 class TButton : public QPushButton {
     Q_OBJECT
 public:

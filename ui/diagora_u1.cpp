@@ -7,6 +7,7 @@
 #include "ui/codedialog.h"
 #include "ui/helpwindow.h"
 #include "ui/layout.h"
+#include "ui/motion.h"
 
 #include "presentation/words.h"
 
@@ -24,6 +25,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -33,7 +38,10 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+#include <QVariantAnimation>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <bit>
@@ -62,12 +70,13 @@ QFont PixelFont(const QFont& base, int pixels, bool bold) {
     return font;
 }
 
-// The layout's face when it is installed, else the system's.  One family, not the
-// face with the system's behind it: for a font with a list of families Qt asks
-// fontconfig for the face's fallbacks as soon as it loads it, a sort of every
-// installed font, where one family has them sought only for a character it lacks.
-QFont WindowFont() {
-    QFont font = PixelFont(QApplication::font(), Form.FontPixels, false);
+// The layout's face when it is installed, else the system's, at the window font's
+// size drawn at Zoom.  One family, not the face with the system's behind it: for a
+// font with a list of families Qt asks fontconfig for the face's fallbacks as soon as
+// it loads it, a sort of every installed font, where one family has them sought only
+// for a character it lacks.
+QFont WindowFont(qreal zoom) {
+    QFont font = PixelFont(QApplication::font(), ZoomedPixels(Form.FontPixels, zoom), false);
     const QString face = QString::fromUtf8(Form.Face);
     // (hasFamily() would first run the face's name through fontconfig's substitutions.)
     if (QFontDatabase::families().contains(face))
@@ -79,13 +88,29 @@ QFont WindowFont() {
 // the board regardless.
 constexpr int FocusPatienceMs = 300;
 
-// A modal information box with one OK button; how it is closed does not matter.
-void MessageDlg(QWidget* parent, const QString& title, const QString& text) {
+// A modal information box with an OK button, the default, below its text the
+// informative text where there is one, and beside "OK", where Also names one, a button
+// of that caption, named Name; true when that one closed the box.  How else it is
+// closed does not matter.
+bool MessageDlg(QWidget* parent, const QString& title, const QString& text,
+                const QString& informative = {}, const QString& also = {},
+                const char* name = nullptr) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(informative);
+    QPushButton* other = nullptr;
+    if (!also.isEmpty()) {
+        other = box.addButton(also, QMessageBox::AcceptRole);
+        other->setObjectName(name);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
     // Once the box has laid its text out, as it does when it is shown.
     QTimer::singleShot(0, &box, [&box, parent] { FitMessageOnScreen(box, parent); });
+    if (parent)
+        QuietReturn(*parent);
     box.exec();
+    return other && box.clickedButton() == other;
 }
 
 QPlainTextEdit* MakeMemo(QWidget* parent) {
@@ -105,10 +130,12 @@ QPlainTextEdit* MakeMemo(QWidget* parent) {
     return memo;
 }
 
+// A click leaves the keyboard focus where it was, on the board as a rule: the cell
+// that the keys act on keeps its ring while the mouse presses the buttons.
 QPushButton* MakeButton(QWidget* parent, bool tabStop, bool checkable) {
     auto* button = new TButton(parent);
     button->setAutoDefault(false);
-    button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    button->setFocusPolicy(tabStop ? Qt::TabFocus : Qt::ClickFocus); // in the tab chain still
     button->setCheckable(checkable);
     return button;
 }
@@ -153,8 +180,9 @@ QWidget* MakeControl(QWidget* parent, const TControlLayout& row, const QString& 
     return control;
 }
 
-// Every control of the table, in its order, with Parent as their parent.
-void ReadControls(QWidget* parent) {
+// Each control of the table in its order, by its row, with the name, place and
+// caption of its place in a block.
+template <typename Visit> void EachControl(Visit visit) {
     for (const TControlLayout& row : FormControls()) {
         const QString name = QString::fromUtf8(row.Name);
         const QString caption =
@@ -163,15 +191,51 @@ void ReadControls(QWidget* parent) {
             for (int c = 0; c < row.Cols; ++c) {
                 const QRect geometry = row.Geometry.translated(row.Step.x() * c, row.Step.y() * r);
                 if (row.Rows > 1)
-                    MakeControl(parent, row, name.arg(r).arg(c), geometry, caption);
+                    visit(row, name.arg(r).arg(c), geometry, caption);
                 else if (row.Cols > 1)
-                    MakeControl(parent, row, name.arg(c + 1), geometry,
-                                caption.contains('%') ? caption.arg(c + 1) : caption);
+                    visit(row, name.arg(c + 1), geometry,
+                          caption.contains('%') ? caption.arg(c + 1) : caption);
                 else
-                    MakeControl(parent, row, name, geometry, caption);
+                    visit(row, name, geometry, caption);
             }
         }
     }
+}
+
+// Every control of the table, in its order, with Parent as their parent.
+void ReadControls(QWidget* parent) {
+    EachControl(
+        [parent](const TControlLayout& row, const QString& name, QRect geometry,
+                 const QString& caption) { MakeControl(parent, row, name, geometry, caption); });
+}
+
+// The mouse pointer over the board while the keys write notes: a pencil, its point
+// at the lower left corner.
+QCursor NoteCursor() {
+    constexpr int Side = 32;
+    QPixmap picture(Side, Side);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(2, Side - 2);
+        painter.rotate(-45);
+        QPainterPath body; // along the x axis from its point
+        body.moveTo(0, 0);
+        body.lineTo(9, -4.5);
+        body.lineTo(34, -4.5);
+        body.lineTo(34, 4.5);
+        body.lineTo(9, 4.5);
+        body.closeSubpath();
+        painter.setPen(QPen(Qt::black, 1.5));
+        painter.setBrush(ToQColor(clYellow));
+        painter.drawPath(body);
+        painter.setBrush(Qt::black);
+        painter.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(4, -2), QPointF(4, 2)}));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(28, -4.5, 6, 9));
+    }
+    return QCursor(picture, 1, Side - 2);
 }
 
 template <typename Control> Control* Named(const QWidget* parent, const QString& name) {
@@ -228,6 +292,7 @@ void TellNoBrowser(QWidget* parent, const QString& address) {
                     words::NoBrowserText(address), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QuietReturn(*parent);
     box.exec();
 }
 
@@ -247,6 +312,8 @@ TfDiagora::TfDiagora(QWidget* parent)
 }
 
 TfDiagora::~TfDiagora() {
+    // The focus leaves the window while the widget beneath closes it: no ring to show.
+    disconnect(qApp, &QApplication::focusChanged, this, &TfDiagora::ShowFocusRing);
     if (fDiagora == this)
         fDiagora = nullptr;
 }
@@ -254,7 +321,7 @@ TfDiagora::~TfDiagora() {
 void TfDiagora::ReadLayout() {
     setObjectName("fDiagora");
     setWindowTitle(words::Text(TText::Caption));
-    setFont(WindowFont());
+    setFont(WindowFont(1));
 
     BuildMenu();
 
@@ -275,20 +342,14 @@ void TfDiagora::ReadLayout() {
     btNotes = Named<QPushButton>(Client, "btNotes");
     btClearAll = Named<QPushButton>(Client, "btClearAll");
     stOperator = Named<TStaticText>(Client, "stOperator");
+    stPuzzle = Named<TStaticText>(Client, "stPuzzle");
+    stPuzzle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    for (int r = 0; r < 6; ++r) {
-        for (int c = 0; c < 6; ++c) {
-            auto* label = Named<TStaticText>(Client, QStringLiteral("laGrid%1%2").arg(r).arg(c));
-            label->UseSurfaceText();
-            connect(label, &TStaticText::clicked, this, [this, r, c] {
-                // A memo keeps the arrow keys while it has the focus; a click on
-                // the board gives them back to the board.
-                if (QWidget* focus = focusWidget(); focus == edRules || focus == edHelp)
-                    focus->clearFocus();
-                laGridClick(r, c);
-            });
-        }
-    }
+    // A click on a cell goes to the board's event filter, wherever in the cell it falls.
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            Named<TStaticText>(Client, QStringLiteral("laGrid%1%2").arg(r).arg(c))
+                ->UseSurfaceText();
     connect(btShow, &QPushButton::clicked, this, &TfDiagora::btShowClick);
     connect(btDone, &QPushButton::clicked, this, &TfDiagora::btDoneClick);
     for (int k = 1; k <= 6; ++k)
@@ -299,9 +360,12 @@ void TfDiagora::ReadLayout() {
     connect(btNotes, &QPushButton::toggled, this, &TfDiagora::btNotesClick);
     connect(btClearAll, &QPushButton::clicked, this, &TfDiagora::btClearAllClick);
 
-    // A focused button would take the arrow keys for moving the focus.
+    // A focused button would take the arrow keys for moving the focus, and a memo
+    // those that play for its text cursor.
     for (QPushButton* button : Client->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         button->installEventFilter(this);
+    edRules->installEventFilter(this);
+    edHelp->installEventFilter(this);
 
     QWidget::setTabOrder(btDone, btNumbers[0]);
     for (int k = 1; k < 6; ++k)
@@ -312,10 +376,52 @@ void TfDiagora::ReadLayout() {
     QWidget::setTabOrder(btShow, btNotes); // after the layout's own controls
 
     // The client area keeps its size whatever the menu bar's height, and the window
-    // never gets smaller than that: it can only be made larger.
+    // never gets smaller than that: it can only be made larger.  On a screen too small
+    // for it, the whole layout is drawn smaller (PlaceOnScreen).
     Client->setMinimumSize(Form.ClientSize);
     resize(Form.ClientSize + QSize(0, mMenu->sizeHint().height()));
     PlaceOnScreen();
+}
+
+// Every control at its place and size of the layout drawn at Zoom, and every font at
+// its size there; the client area's least size with them.  The board's pieces are
+// placed as FormCreate builds them, the edges for the board on view.
+void TfDiagora::LayOut(qreal zoom) {
+    Zoom = zoom;
+    setFont(WindowFont(zoom));
+    EachControl([this, zoom](const TControlLayout& row, const QString& name, QRect geometry,
+                             const QString&) {
+        QWidget* control = Named<QWidget>(Client, name);
+        control->setGeometry(Zoomed(geometry, zoom));
+        if (row.FontPixels != 0)
+            control->setFont(PixelFont(font(), ZoomedPixels(row.FontPixels, zoom), row.Bold));
+    });
+    if (CircleShapes[0][0]) {
+        QFont circleFont = font();
+        circleFont.setPixelSize(stOperator->font().pixelSize());
+        for (int r = 0; r < 5; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                const QPoint cellCorner = Board.CellRect(r, c).topLeft();
+                CircleShapes[r][c]->setGeometry(
+                    Zoomed(QRect(cellCorner + Board.CircleOffset,
+                                 QSize(Board.CircleSize, Board.CircleSize)),
+                           zoom));
+                CircleLabels[r][c]->setGeometry(
+                    Zoomed(QRect(cellCorner + Board.CircleTextOffset, Board.CircleTextSize), zoom));
+                CircleLabels[r][c]->setFont(circleFont);
+            }
+        }
+    }
+    if (laColumns) {
+        QFont edgeFont = font();
+        edgeFont.setPixelSize(ZoomedPixels(Board.EdgeFontPixels, zoom));
+        const int n = std::max(DrawnSize, 1);
+        laColumns->setGeometry(Zoomed(Board.ColumnNumbersRect(n), zoom));
+        laRows->setGeometry(Zoomed(Board.RowNumbersRect(n), zoom));
+        laColumns->setFont(edgeFont);
+        laRows->setFont(edgeFont);
+    }
+    Client->setMinimumSize(Zoomed(QRect(QPoint(), Form.ClientSize), zoom).size());
 }
 
 QPoint FitOnScreen(const QRect& Frame, const QRect& Available) {
@@ -327,17 +433,77 @@ QPoint FitOnScreen(const QRect& Frame, const QRect& Available) {
 }
 
 // The layout's place, moved as little as the available area of its screen asks for
-// the whole window, its frame as far as it is known.  Before the window is shown no
-// frame is known, and a window manager tells its frame only once it has framed the
-// window: so it runs when the window is shown, and once more when the frame shows up.
+// the whole window, its frame as far as it is known; where the window is larger than
+// that area, the whole layout drawn smaller, as much as makes the window fit, board
+// and controls alike.  Before the window is shown no frame is known, and a window
+// manager tells its frame only once it has framed the window: so it runs when the
+// window is created and shown, and again while the frame it is told settles.
 void TfDiagora::PlaceOnScreen() {
     const QScreen* screen = QGuiApplication::screenAt(Form.Place);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    move(FitOnScreen(QRect(Form.Place, size().grownBy(frame)), screen->availableGeometry()));
+    // Until the window manager tells its frame, room is kept for one of the usual
+    // size, so that the window it maps fits with its frame and is not put elsewhere.
+    const QMargins frame = FrameKnown() ? FrameMargins() : QMargins(4, 32, 4, 4);
+    PlacedFrame = FrameKnown() ? frame : QMargins();
+    const QRect available = screen->availableGeometry();
+    // At a scale of a fraction the window's place and size are rounded to device
+    // pixels apart, each a pixel either way: two logical pixels to spare keep all of it
+    // on the screen.
+    const qreal scale = screen->devicePixelRatio();
+    const int spare = scale == std::floor(scale) ? 0 : 2;
+    const QSize room = available.size().shrunkBy(frame) - QSize(spare, spare);
+    const auto laidOut = [this] {
+        return Client->minimumSize() + QSize(0, mMenu->sizeHint().height());
+    };
+    const auto fits = [&room](QSize size) {
+        return size.width() <= room.width() && size.height() <= room.height();
+    };
+    // The largest zoom up to 1 at which the window fits: the client area's share of the
+    // room, the menu bar's height taken to change with the zoom as its font does; a
+    // round or two more where the fonts' whole pixels leave it too large.
+    const qreal menu = mMenu->sizeHint().height() / Zoom;
+    qreal zoom = std::min({1.0, room.width() / qreal(Form.ClientSize.width()),
+                           room.height() / (Form.ClientSize.height() + menu)});
+    const auto rounded = [](qreal z) { return std::clamp(std::floor(z * 1000) / 1000, 0.25, 1.0); };
+    zoom = rounded(zoom);
+    const qreal before = Zoom;
+    for (int round = 0; round < 4; ++round) {
+        if (zoom != Zoom)
+            LayOut(zoom);
+        const QSize size = laidOut();
+        if (fits(size) || zoom == 0.25)
+            break;
+        zoom =
+            rounded(std::min(zoom * 0.995, zoom * std::min(room.width() / qreal(size.width()),
+                                                           room.height() / qreal(size.height()))));
+    }
+    // Its size, where the zoom changed it, and its place in one request: the window's
+    // least size first let down, so that nothing holds the new size back.
+    const QSize size = Zoom != before || !isVisible() ? laidOut() : this->size();
+    const QPoint place =
+        FitOnScreen(QRect(Form.Place, size.grownBy(frame) + QSize(spare, spare)), available);
+    // (At a scale of a fraction the least size is a pixel less, so that its rounding to
+    // device pixels never asks the window manager for more than the window has.)
+    const QSize least = laidOut() - QSize(spare / 2, spare / 2);
+    setMinimumSize(minimumSize().boundedTo(least));
+    setGeometry(QRect(place + QPoint(frame.left(), frame.top()), size));
+    setMinimumSize(least);
+}
+
+// The frame's width on each side in logical pixels, each rounded up from the window
+// manager's device pixels: Qt's own rounds them, and a border of one device pixel at a
+// scale of 1.5 comes out 0 or 1 by where the window stands.
+QMargins TfDiagora::FrameMargins() const {
+    const QPlatformWindow* platform = windowHandle() ? windowHandle()->handle() : nullptr;
+    if (!platform)
+        return {};
+    const QMargins device = platform->frameMargins();
+    const qreal scale = windowHandle()->devicePixelRatio();
+    const auto up = [scale](int pixels) { return static_cast<int>(std::ceil(pixels / scale)); };
+    return {up(device.left()), up(device.top()), up(device.right()), up(device.bottom())};
 }
 
 bool TfDiagora::FrameKnown() const {
@@ -346,18 +512,31 @@ bool TfDiagora::FrameKnown() const {
 
 void TfDiagora::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (placement_ == TPlacement::Layout) {
-        PlaceOnScreen();
-        placement_ = FrameKnown() ? TPlacement::Done : TPlacement::AwaitingFrame;
-    }
-}
-
-void TfDiagora::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    if (placement_ == TPlacement::AwaitingFrame && FrameKnown()) {
-        placement_ = TPlacement::Done;
-        PlaceOnScreen();
-    }
+    if (placement_ != TPlacement::Layout)
+        return;
+    placement_ = TPlacement::Settling;
+    PlaceOnScreen();
+    // A window manager tells the frame once it has framed the window, without an event
+    // of Qt's where the window does not move then, and Qt may read it while it is only
+    // half framed: the window is placed again whenever the frame is known anew, until
+    // it has stayed the same for a moment, or a few seconds have passed (a display
+    // without a window manager never tells one).
+    auto* settle = new QTimer(this);
+    settle->setInterval(25);
+    connect(settle, &QTimer::timeout, this, [this, settle, ticks = 0, steady = 0]() mutable {
+        const bool known = FrameKnown();
+        if (known && FrameMargins() != PlacedFrame) {
+            PlaceOnScreen();
+            steady = 0;
+        } else if (known) {
+            ++steady;
+        }
+        if (steady == 8 || ++ticks == 200) {
+            placement_ = TPlacement::Done;
+            settle->deleteLater();
+        }
+    });
+    settle->start();
 }
 
 void TfDiagora::BuildMenu() {
@@ -455,12 +634,27 @@ void TfDiagora::BuildMenu() {
     MenuItem1->setObjectName("MenuItem1");
     mHelpAbout = item(mHelp, "mHelpAbout", words::Text(TText::About), &TfDiagora::mHelpAboutClick);
 
-    // F10 opens the menu bar at its first menu, wherever the focus is.
+    // A menu closed, the focus comes back to the board as from a box.
+    for (QMenu* menu : {mPuzzle, mOptions, mHelp})
+        connect(menu, &QMenu::aboutToShow, this, [this] { QuietReturn(*this); });
+
+    // F10 opens the menu bar at its first menu, wherever the focus is, as Alt with that
+    // menu's letter does: the menu bar then keeps the keys, so that Left and Right go
+    // from menu to menu (a menu merely popped up hands them back to the board).
     auto* openMenuBar = new QAction(this);
     openMenuBar->setObjectName("mMenuKey");
     openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
-    connect(openMenuBar, &QAction::triggered, this,
-            [this] { mMenu->setActiveAction(mPuzzle->menuAction()); });
+    connect(openMenuBar, &QAction::triggered, this, [this] {
+        const QKeySequence letter = QKeySequence::mnemonic(mPuzzle->title());
+        if (letter.isEmpty() || !windowHandle()) {
+            mMenu->setActiveAction(mPuzzle->menuAction());
+            return;
+        }
+        const QKeyCombination key = letter[0];
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                windowHandle(), type, key.key(), key.keyboardModifiers());
+    });
     addAction(openMenuBar);
 }
 
@@ -507,6 +701,35 @@ void TfDiagora::FormCreate() {
         }
     }
 
+    // The numbers along the edges, above the shapes like every text.
+    QFont edgeFont = font();
+    edgeFont.setPixelSize(Board.EdgeFontPixels);
+    laColumns = new TBoardEdge(TBoardEdge::TLine::Columns, Client);
+    laColumns->setObjectName("laColumns");
+    laRows = new TBoardEdge(TBoardEdge::TLine::Rows, Client);
+    laRows->setObjectName("laRows");
+    for (TBoardEdge* edge : {laColumns, laRows})
+        edge->setFont(edgeFont);
+    if (Zoom != 1)
+        LayOut(Zoom); // the screen asked for a smaller layout before the board was built
+
+    // A click anywhere in a cell, on its square, its text or a circle over it, is a
+    // click on that cell.
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            GridShapes[r][c]->installEventFilter(this);
+            GridLabels[r][c]->installEventFilter(this);
+        }
+    }
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            CircleShapes[r][c]->installEventFilter(this);
+            CircleLabels[r][c]->installEventFilter(this);
+        }
+    }
+    // The ring follows the keyboard focus, wherever it comes from.
+    connect(qApp, &QApplication::focusChanged, this, &TfDiagora::ShowFocusRing);
+
     TBoardControls board;
     board.Client = Client;
     for (int r = 0; r < 6; ++r) {
@@ -528,8 +751,11 @@ void TfDiagora::FormCreate() {
     mPuzzleNew->trigger();
 }
 
+// The keys then act on the board: the focus stays on the cell that had it where that
+// cell is on the new board, else it goes to the top left one.
 void TfDiagora::mPuzzleNewClick() {
     Present(Play.NewPuzzle()); // "Done" and "Clear all" enabled, "Show" disabled
+    FocusBoard();
 }
 
 void TfDiagora::mPuzzleUndoClick() {
@@ -570,24 +796,109 @@ void TfDiagora::mPuzzleHintClick() {
     for (const diagora::TSpot& cell : hint.Cells)
         outline(GridShapes[cell.Row][cell.Col], 0, CircleShapes[0][0]);
     for (const diagora::TSpot& point : hint.Circles)
-        outline(CircleShapes[point.Row][point.Col], Board.CircleSize / 2, nullptr);
+        outline(CircleShapes[point.Row][point.Col], CircleShapes[0][0]->width() / 2, nullptr);
     MessageDlg(this, words::Text(TText::Caption), words::HintText(State, hint));
     if (hint.Row != -1)
         FocusBoard(hint.Row, hint.Col);
+    else
+        FocusBoard();
 }
 
 // Judges what is written so far by the rules alone; the board stays open.
 void TfDiagora::mPuzzleCheckClick() {
     if (Session.Phase() != diagora::TPhase::Playing)
         return;
-    MessageDlg(this, words::Text(TText::Caption),
-               words::CheckText(State, diagora::CheckProgress(State, Session.Numbers())));
+    Inform(words::Text(TText::Caption),
+           words::CheckText(State, diagora::CheckProgress(State, Session.Numbers())));
+}
+
+// A message box, and after it the keys on the board again.
+void TfDiagora::Inform(const QString& Title, const QString& Text) {
+    MessageDlg(this, Title, Text);
+    FocusBoard();
 }
 
 // The keyboard focus on cell (Row, Col), which tells a screen reader the cell: at once
 // while the window is active, else when it is active again.
 void TfDiagora::FocusBoard(std::int32_t Row, std::int32_t Col) {
     GridLabels[Row][Col]->setFocus(Qt::OtherFocusReason);
+}
+
+// The keyboard focus on the board: on the selected cell, else on the cell that had it
+// last where that is on the board, else on the top left one.
+void TfDiagora::FocusBoard() {
+    std::int32_t row = Play.SelRow(), col = Play.SelCol();
+    if (row == -1 || col == -1) {
+        row = FocusRow;
+        col = FocusCol;
+    }
+    if (row < 0 || row >= State.Size || col < 0 || col >= State.Size)
+        row = col = 0;
+    FocusBoard(row, col);
+}
+
+// The ring on the square of the cell whose text has the keyboard focus, dashed while
+// the keys write notes; no ring elsewhere.
+void TfDiagora::ShowFocusRing() {
+    const QWidget* focus = QApplication::focusWidget();
+    const TFocusRing ring = Session.NoteMode() ? TFocusRing::Notes : TFocusRing::Numbers;
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            const bool focused = GridLabels[r][c] == focus;
+            GridShapes[r][c]->SetFocusRing(focused ? ring : TFocusRing::None);
+            if (focused) {
+                FocusRow = r;
+                FocusCol = c;
+            }
+        }
+    }
+}
+
+// Note mode on the board: the focus ring's dashes and a pencil for the mouse pointer.
+void TfDiagora::ShowNoteMode() {
+    ShowFocusRing();
+    static const QCursor pencil = NoteCursor();
+    const bool notes = Session.NoteMode();
+    const auto point = [&](QWidget* piece) {
+        if (notes)
+            piece->setCursor(pencil);
+        else
+            piece->unsetCursor();
+    };
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            point(GridShapes[r][c]);
+            point(GridLabels[r][c]);
+        }
+    }
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            point(CircleShapes[r][c]);
+            point(CircleLabels[r][c]);
+        }
+    }
+}
+
+// A solved board, for a moment: its cells drawn pale green and back, unless the
+// desktop asks for no motion that is only for show.
+void TfDiagora::ShowSolvedLook() {
+    if (DesktopReducesMotion())
+        return;
+    if (!SolvedLook) {
+        SolvedLook = new QVariantAnimation(this);
+        SolvedLook->setDuration(1600);
+        SolvedLook->setStartValue(0.0);
+        SolvedLook->setKeyValueAt(0.25, 1.0);
+        SolvedLook->setKeyValueAt(0.6, 1.0);
+        SolvedLook->setEndValue(0.0);
+        connect(SolvedLook, &QVariantAnimation::valueChanged, this, [this](const QVariant& tint) {
+            for (int r = 0; r < State.Size; ++r)
+                for (int c = 0; c < State.Size; ++c)
+                    GridShapes[r][c]->SetTint(tint.toReal());
+        });
+    }
+    SolvedLook->stop();
+    SolvedLook->start();
 }
 
 // A key or click on a closed board: what can be done now.
@@ -607,14 +918,16 @@ void TfDiagora::TellClosed() {
     }
 }
 
-// A note that the session refused during play: in a cell with a number, or above the
-// board's size.
-void TfDiagora::TellRefusedNote(std::int32_t Number) {
-    if (Session.Phase() != diagora::TPhase::Playing || Play.SelRow() == -1)
+// A number or note (Note) that the session refused during play: with no cell
+// selected, or a note in a cell with a number or above the board's size.
+void TfDiagora::TellRefused(std::int32_t Number, bool Note) {
+    if (Session.Phase() != diagora::TPhase::Playing)
         return;
-    if (Session.Cell(Play.SelRow(), Play.SelCol()).Number != 0)
+    if (Play.SelRow() == -1)
+        Tell(*this, words::say::NoCellSelected());
+    else if (Note && Session.Cell(Play.SelRow(), Play.SelCol()).Number != 0)
         Tell(*this, words::say::NoNoteOnNumber());
-    else if (Number > State.Size)
+    else if (Note && Number > State.Size)
         Tell(*this, words::say::NoteTooLarge(State.Size));
 }
 
@@ -637,9 +950,15 @@ void TfDiagora::mPuzzleCopyCodeClick() {
 // the dialog leaves the board as it was.
 void TfDiagora::mPuzzleEnterCodeClick() {
     TCodeDialog dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
+    QuietReturn(*this);
+    if (dialog.exec() != QDialog::Accepted) {
+        FocusBoard();
         return;
-    const auto enter = [this, puzzle = dialog.Puzzle()] { Present(Play.EnterPuzzle(puzzle)); };
+    }
+    const auto enter = [this, puzzle = dialog.Puzzle()] {
+        Present(Play.EnterPuzzle(puzzle));
+        FocusBoard();
+    };
     if (isActiveWindow()) {
         enter();
         return;
@@ -656,6 +975,20 @@ void TfDiagora::mPuzzleEnterCodeClick() {
     };
     connect(qApp, &QGuiApplication::focusWindowChanged, waiting, [once] { once(false); });
     QTimer::singleShot(FocusPatienceMs, waiting, [once] { once(true); });
+}
+
+// The status line: the size and level of the puzzle on the board, and those of the
+// next one where the options name others.
+void TfDiagora::ShowStatus() {
+    stPuzzle->setText(
+        words::PuzzleStatus(State.Size, State.Level, State.SizeOption, State.LevelOption));
+}
+
+// A size or level chosen: the status line, and to a screen reader, that it comes with
+// the next puzzle.
+void TfDiagora::OptionsChosen() {
+    ShowStatus();
+    Tell(*this, words::say::NextPuzzle(State.SizeOption, State.LevelOption));
 }
 
 void TfDiagora::mPuzzleExitClick() {
@@ -683,27 +1016,35 @@ void TfDiagora::SetLevelOption(std::int32_t Level) {
 
 void TfDiagora::mOptionsSize4Click() {
     SetSizeOption(4);
+    OptionsChosen();
 }
 void TfDiagora::mOptionsSize5Click() {
     SetSizeOption(5);
+    OptionsChosen();
 }
 void TfDiagora::mOptionsSize6Click() {
     SetSizeOption(6);
+    OptionsChosen();
 }
 void TfDiagora::mOptionsLevel1Click() {
     SetLevelOption(1);
+    OptionsChosen();
 }
 void TfDiagora::mOptionsLevel2Click() {
     SetLevelOption(2);
+    OptionsChosen();
 }
 void TfDiagora::mOptionsLevel3Click() {
     SetLevelOption(3);
+    OptionsChosen();
 }
 void TfDiagora::mOptionsLevel4Click() {
     SetLevelOption(4);
+    OptionsChosen();
 }
 void TfDiagora::mOptionsLevel5Click() {
     SetLevelOption(5);
+    OptionsChosen();
 }
 
 void TfDiagora::mOptionsMarkMistakesClick() {
@@ -711,22 +1052,26 @@ void TfDiagora::mOptionsMarkMistakesClick() {
 }
 
 void TfDiagora::mHelpHowToPlayClick() {
-    ShowHowToPlay(this);
+    THelpWindow* help = ShowHowToPlay(this);
+    // Put away, it gives the keys back to the board.
+    connect(help, &QDialog::finished, this, qOverload<>(&TfDiagora::FocusBoard),
+            Qt::UniqueConnection);
 }
 
 void TfDiagora::mHelpCopyrightClick() {
-    MessageDlg(this, words::Text(TText::Caption), words::Text(TText::CopyrightText));
+    Inform(words::Text(TText::Caption), words::Text(TText::CopyrightText));
 }
 
 void TfDiagora::mHelpWebsiteClick() {
     const QString address = WebsiteAddress();
-    if (!QDesktopServices::openUrl(QUrl(address)))
+    if (!QDesktopServices::openUrl(QUrl(address))) {
         TellNoBrowser(this, address);
+        FocusBoard();
+    }
 }
 
 void TfDiagora::mHelpAboutClick() {
-    MessageDlg(this, words::Text(TText::AboutTitle),
-               words::AboutText(QStringLiteral(DIAGORA_VERSION)));
+    Inform(words::Text(TText::AboutTitle), words::AboutText(QStringLiteral(DIAGORA_VERSION)));
 }
 
 void TfDiagora::laGridClick(std::int32_t Row, std::int32_t Col) {
@@ -737,8 +1082,8 @@ void TfDiagora::laGridClick(std::int32_t Row, std::int32_t Col) {
 
 void TfDiagora::btNumberClick(std::int32_t Digit) {
     const diagora::TChange change = Play.Enter(Digit); // a note while "Notes" is down
-    if (change.Action == diagora::TAction::None && Session.NoteMode())
-        TellRefusedNote(Digit);
+    if (change.Action == diagora::TAction::None)
+        TellRefused(Digit, Session.NoteMode());
     Present(change);
 }
 
@@ -761,14 +1106,32 @@ void TfDiagora::btDoneClick() {
     if (change.Action == diagora::TAction::None)
         return;
     const bool solved = Session.Phase() == diagora::TPhase::Solved;
-    MessageDlg(this, words::Text(TText::Caption),
-               words::Text(solved ? TText::Solved : TText::NotSolved));
+    if (solved) {
+        // A win: the red mark gone and the board glowing while the verdict is read.
+        for (const diagora::TCellChange& cell : change.Cells)
+            ShowCell(cell.Row, cell.Col);
+        ShowSolvedLook();
+    }
+    // The verdict alone as the box's text; a right one offers the next puzzle beside
+    // "OK", below a wrong one stands what was found and how to go back.
+    const QString found =
+        solved ? QString()
+               : words::FailedDoneText(State, diagora::CheckProgress(State, Session.Numbers()),
+                                       mPuzzleUndo->shortcut().toString(QKeySequence::NativeText));
+    const bool next = MessageDlg(
+        this, words::Text(TText::Caption), words::Text(solved ? TText::Solved : TText::NotSolved),
+        found, solved ? words::Text(TText::NextPuzzle) : QString(), "btNextPuzzle");
     Present(change);
-    // After a wrong solution "Show" has the focus; after a right one the board, at the
-    // cell that was selected (still red) or the first.
-    if (solved)
-        FocusBoard(change.SelRowBefore == -1 ? 0 : change.SelRowBefore,
-                   change.SelColBefore == -1 ? 0 : change.SelColBefore);
+    if (next) {
+        mPuzzleNew->trigger();
+        return;
+    }
+    // The keys back on the board, at the cell that was selected or had the focus: no
+    // button under the focus that one more Return would press.
+    if (change.SelRowBefore != -1)
+        FocusBoard(change.SelRowBefore, change.SelColBefore);
+    else
+        FocusBoard();
     TellClosed();
 }
 
@@ -778,6 +1141,7 @@ void TfDiagora::btShowClick() {
 
 void TfDiagora::btClearAllClick() {
     Present(Play.ClearAll());
+    FocusBoard();
 }
 
 // Brings the controls in line with what Change did to the play, the one way
@@ -788,6 +1152,14 @@ void TfDiagora::btClearAllClick() {
 void TfDiagora::Present(const diagora::TChange& Change, bool FocusNow) {
     if (Change.Action == diagora::TAction::None)
         return;
+    if (Change.Action == diagora::TAction::NewPuzzle)
+        ShowStatus();
+    if (Change.Action == diagora::TAction::NewPuzzle && SolvedLook) {
+        SolvedLook->stop();
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                GridShapes[r][c]->SetTint(0);
+    }
     ShowPuzzle();
     for (const diagora::TCellChange& cell : Change.Cells)
         ShowCell(cell.Row, cell.Col);
@@ -802,29 +1174,28 @@ void TfDiagora::Present(const diagora::TChange& Change, bool FocusNow) {
     // the cell a reopened board had selected rather than on from a disabled "Show",
     // and, the solution shown, to the board rather than on from "Show" to "Notes".
     if (Change.Action == diagora::TAction::Show && btShow->hasFocus())
-        FocusBoard(0, 0);
+        FocusBoard();
     BoardChanged(*this, Change, FocusNow ? TReaderFocus::Follow : TReaderFocus::Later);
 
     const diagora::TPhase phase = Session.Phase();
     if (Change.Action == diagora::TAction::NewPuzzle || phase != Change.PhaseBefore) {
         const bool playing = phase == diagora::TPhase::Playing;
         const bool failed = phase == diagora::TPhase::Failed;
-        // "Show" is a tab stop while it can be pressed, and after a wrong solution
-        // it takes the focus: it is the one step the game offers next.
-        btShow->setFocusPolicy(failed ? Qt::StrongFocus : Qt::ClickFocus);
+        // "Show" is a tab stop while it can be pressed; the focus stays on the board.
+        btShow->setFocusPolicy(failed ? Qt::TabFocus : Qt::ClickFocus);
         if (failed)
             btShow->setEnabled(true);
         btDone->setEnabled(playing);
         btClearAll->setEnabled(playing);
-        // A board opened again without a selected cell: "Done", where the player was.
+        // A board opened again without a selected cell: the keys on the board.
         if (playing && btShow->hasFocus())
-            btDone->setFocus(Qt::OtherFocusReason);
-        if (failed)
-            btShow->setFocus(Qt::OtherFocusReason);
-        else
+            FocusBoard();
+        if (!failed)
             btShow->setEnabled(false);
     }
     btNotes->setChecked(Session.NoteMode());
+    if (Change.Action == diagora::TAction::NoteMode)
+        ShowNoteMode();
     mOptionsMarkMistakes->setChecked(Session.MarkMistakes());
     mPuzzleUndo->setEnabled(Session.CanUndo());
     mPuzzleRedo->setEnabled(Session.CanRedo());
@@ -848,6 +1219,10 @@ void TfDiagora::ShowPuzzle() {
         return;
     DrawnSize = n;
     DrawnOperators = State.Operators;
+    laColumns->setGeometry(Zoomed(Board.ColumnNumbersRect(n), Zoom));
+    laRows->setGeometry(Zoomed(Board.RowNumbersRect(n), Zoom));
+    laColumns->SetCount(n);
+    laRows->SetCount(n);
 
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c) {
@@ -892,14 +1267,15 @@ void TfDiagora::ShowCell(std::int32_t Row, std::int32_t Col) {
 }
 
 // The keyboard plays as the mouse does: digits as the number buttons, Delete and
-// Backspace as "Clear", arrows as a click on the neighbouring cell, N as "Notes";
-// Ctrl with a digit toggles that note; R, C and O read the selected cell's row,
-// column and circles to a screen reader.  The keys reach the board when a button has
-// the focus (through the event filter), when a cell has it or when nothing else
-// wanted them; a memo with the focus keeps its arrow keys.  Like a click, a key
-// changes nothing once "Done" is disabled: the keys that would are answered with what
-// the closed board allows, and the arrows still belong to the board rather than
-// moving the focus.
+// Backspace as "Clear", arrows as a click on the neighbouring cell (with no cell
+// selected, on the cell with the focus, else the top left one), N as "Notes"; Ctrl
+// with a digit toggles that note; R, C and O read the selected cell's row, column and
+// circles to a screen reader.  The keys reach the board when a button has the focus
+// (through the event filter), when a cell has it or when nothing else wanted them; a
+// memo with the focus hands the keys that play to the board, and the focus with them.
+// Like a click, a key changes nothing once "Done" is disabled: the keys that would
+// are answered with what the closed board allows, and the arrows still belong to the
+// board rather than moving the focus.
 bool TfDiagora::BoardKey(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool digit = key.key() >= Qt::Key_1 && key.key() <= Qt::Key_6;
@@ -911,7 +1287,7 @@ bool TfDiagora::BoardKey(const QKeyEvent& key) {
         }
         const diagora::TChange change = Play.ToggleNote(key.key() - Qt::Key_0);
         if (change.Action == diagora::TAction::None)
-            TellRefusedNote(key.key() - Qt::Key_0);
+            TellRefused(key.key() - Qt::Key_0, true);
         Present(change);
         return true;
     }
@@ -944,6 +1320,15 @@ bool TfDiagora::BoardKey(const QKeyEvent& key) {
         btNumberClick(key.key() - Qt::Key_0);
         return true;
     }
+    const auto move = [this](std::int32_t dRow, std::int32_t dCol) {
+        // With no cell selected, the first arrow selects the cell with the focus ring.
+        if (Play.SelRow() == -1 && FocusRow != -1 &&
+            QApplication::focusWidget() == GridLabels[FocusRow][FocusCol])
+            Present(Play.MoveSelectionTo(FocusRow, FocusCol));
+        else
+            Present(Play.MoveSelection(dRow, dCol));
+        return true;
+    };
     switch (key.key()) {
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
@@ -953,17 +1338,13 @@ bool TfDiagora::BoardKey(const QKeyEvent& key) {
         btNotes->click();
         return true;
     case Qt::Key_Left:
-        Present(Play.MoveSelection(0, -1));
-        return true;
+        return move(0, -1);
     case Qt::Key_Right:
-        Present(Play.MoveSelection(0, 1));
-        return true;
+        return move(0, 1);
     case Qt::Key_Up:
-        Present(Play.MoveSelection(-1, 0));
-        return true;
+        return move(-1, 0);
     case Qt::Key_Down:
-        Present(Play.MoveSelection(1, 0));
-        return true;
+        return move(1, 0);
     default:
         return false;
     }
@@ -976,10 +1357,62 @@ void TfDiagora::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
 }
 
+// A press of the left button in a cell and its release in the same cell are a click
+// on that cell, whatever piece of the board they fall on; a press that ends elsewhere
+// is none.  The focus goes to the cell, so that the keys act there.
+bool TfDiagora::BoardMouse(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    const auto& mouse = *static_cast<QMouseEvent*>(event);
+    if (mouse.button() != Qt::LeftButton)
+        return false;
+    const QPoint at = static_cast<QWidget*>(watched)->mapTo(Client, mouse.position().toPoint());
+    std::int32_t row = -1, col = -1;
+    for (int r = 0; r < State.Size && row == -1; ++r)
+        for (int c = 0; c < State.Size && row == -1; ++c)
+            if (GridShapes[r][c]->geometry().contains(at))
+                row = r, col = c;
+    if (type != QEvent::MouseButtonRelease) {
+        PressRow = row;
+        PressCol = col;
+        return true;
+    }
+    const bool click = row != -1 && row == PressRow && col == PressCol;
+    PressRow = PressCol = -1;
+    if (click) {
+        laGridClick(row, col);
+        if (!GridLabels[row][col]->hasFocus())
+            FocusBoard(row, col);
+    }
+    return true;
+}
+
 bool TfDiagora::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress) {
+        if ((qobject_cast<TShape*>(watched) || qobject_cast<TStaticText*>(watched)) &&
+            BoardMouse(watched, event))
+            return true;
         return QMainWindow::eventFilter(watched, event);
+    }
     const auto& key = *static_cast<QKeyEvent*>(event);
+    if (watched == edRules || watched == edHelp) {
+        // The keys that play take the focus back to the board; the memo keeps the
+        // others, Shift with an arrow to select its text among them.
+        const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+        const int k = key.key();
+        const bool digit = k >= Qt::Key_1 && k <= Qt::Key_6 &&
+                           (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier);
+        const bool plain = modifiers == Qt::NoModifier &&
+                           (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up ||
+                            k == Qt::Key_Down || k == Qt::Key_Backspace || k == Qt::Key_Delete);
+        if (!digit && !plain)
+            return QMainWindow::eventFilter(watched, event);
+        FocusBoard();
+        BoardKey(key);
+        return true;
+    }
     if (BoardKey(key))
         return true;
     // Return presses a focused button, as Space does.

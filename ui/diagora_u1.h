@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include <array>
 #include <cstdint>
@@ -18,8 +19,8 @@ class QMenuBar;
 class QMessageBox;
 class QPlainTextEdit;
 class QPushButton;
-class QMoveEvent;
 class QShowEvent;
+class QVariantAnimation;
 
 using TGridShapes = std::array<std::array<TShape*, 6>, 6>;
 using TGridLabels = std::array<std::array<TStaticText*, 6>, 6>;
@@ -39,7 +40,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -55,6 +55,10 @@ private:
     QPushButton* btNotes = nullptr; // checkable: the number buttons write notes while it is down
     QPushButton* btClearAll = nullptr;
     TStaticText* stOperator = nullptr;
+    TStaticText* stPuzzle = nullptr; // the status line: the puzzle on the board
+    // The numbers along the board's edges: 1..N above the columns, beside the rows.
+    TBoardEdge* laColumns = nullptr;
+    TBoardEdge* laRows = nullptr;
 
     QMenuBar* mMenu = nullptr;
     QMenu* mPuzzle = nullptr;
@@ -104,6 +108,17 @@ private:
     std::int32_t DrawnSize = 0;
     diagora::TOperators DrawnOperators{};
 
+    // The board's keys: the cell whose text had the keyboard focus last (-1 for none
+    // yet), which shows the focus ring while it has it; and the cell a press of the
+    // left button went down in, which a release in the same cell clicks.
+    std::int32_t FocusRow = -1, FocusCol = -1;
+    std::int32_t PressRow = -1, PressCol = -1;
+    // The brief look of a solved board: its cells tinted green and back.
+    QVariantAnimation* SolvedLook = nullptr;
+    // The layout's size on the screen: 1 as drawn, less where the whole window would
+    // not fit the screen's area for windows at that size.
+    qreal Zoom = 1;
+
 private slots:
     void FormCreate();
 
@@ -141,23 +156,35 @@ private slots:
 
 private:
     bool BoardKey(const QKeyEvent& key);
+    bool BoardMouse(QObject* watched, QEvent* event);
     void Present(const diagora::TChange& Change, bool FocusNow = true);
     void TellClosed();
-    void TellRefusedNote(std::int32_t Number);
+    void TellRefused(std::int32_t Number, bool Note);
+    void ShowStatus();
+    void OptionsChosen();
     void FocusBoard(std::int32_t Row, std::int32_t Col);
+    void FocusBoard();
+    void ShowFocusRing();
+    void ShowNoteMode();
+    void ShowSolvedLook();
+    void Inform(const QString& Title, const QString& Text);
     void ShowPuzzle();
     void ShowCell(std::int32_t Row, std::int32_t Col);
     void ReadLayout();
+    void LayOut(qreal Zoom);
     void PlaceOnScreen();
     bool FrameKnown() const;
+    QMargins FrameMargins() const;
     void BuildMenu();
     void SetSizeOption(std::int32_t Size);
     void SetLevelOption(std::int32_t Level);
 
     // How far the window is placed on its screen: at the layout's place, then fitted
-    // without its frame, then with it; a move after that is the user's.
-    enum class TPlacement { Layout, AwaitingFrame, Done };
+    // with a frame of the usual size, then again with its own while that settles; a
+    // move after that is the user's.
+    enum class TPlacement { Layout, Settling, Done };
     TPlacement placement_ = TPlacement::Layout;
+    QMargins PlacedFrame; // the frame the window was last placed with, once known
 };
 
 // The one window of the program; set as soon as its construction begins.

@@ -36,6 +36,9 @@ constexpr auto Controls = std::to_array<TControlLayout>({
     // Never shown: the template of the circle texts' font size.
     {.Name = "stOperator", .Kind = StaticText, .Geometry = {400, 560, 50, 24},
      .Caption = TText::FontSample, .FontPixels = 15, .Bold = true, .Visible = false},
+    // The status line, in the free part below the buttons beside the board: the size and
+    // level of the puzzle on the board.
+    {.Name = "stPuzzle", .Kind = StaticText, .Geometry = {400, 553, 560, 31}},
     // clang-format on
 });
 

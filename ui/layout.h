@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
 #include <span>
 
 // The board, in pixels of the client area.  Cell (r, c) is row r from the top and
@@ -22,6 +23,11 @@ struct TBoardGeometry {
     int CircleSize;          // side of the circle's bounds
     QPoint CircleTextOffset; // a circle text's top left corner, from that of its cell (r, c)
     QSize CircleTextSize;    // 17 high: a static text's default height
+    // The numbers along the board's edges: the columns' in a band this high, this far
+    // above the board; the rows' in a band this wide, this far right of it.
+    int EdgeBand;
+    int EdgeGap;
+    int EdgeFontPixels;
 
     // The square of cell (r, c).  Reads only the geometry; r and c are not checked,
     // so values outside 0..5 give squares off the board, as the arithmetic says.
@@ -33,6 +39,14 @@ struct TBoardGeometry {
     constexpr QRect CellTextRect(int r, int c) const {
         return CellRect(r, c).adjusted(0, LabelBand, 0, -LabelBand);
     }
+    // The band of the column numbers above a board of Size columns, and that of the
+    // row numbers right of it.  Size is not checked.
+    constexpr QRect ColumnNumbersRect(int Size) const {
+        return {Origin.x(), Origin.y() - EdgeGap - EdgeBand, Cell * Size, EdgeBand};
+    }
+    constexpr QRect RowNumbersRect(int Size) const {
+        return {Origin.x() + Cell * Size + EdgeGap, Origin.y(), EdgeBand, Cell * Size};
+    }
 };
 
 inline constexpr TBoardGeometry Board{
@@ -43,7 +57,24 @@ inline constexpr TBoardGeometry Board{
     .CircleSize = 40,
     .CircleTextOffset = {42, 48},
     .CircleTextSize = {36, 17},
+    .EdgeBand = 18,
+    .EdgeGap = 3,
+    .EdgeFontPixels = 13,
 };
+
+// Rect of the layout drawn at Zoom: each edge at its place times Zoom, rounded, so
+// that rectangles that abut in the layout abut at every zoom.  Reads nothing else.
+inline QRect Zoomed(const QRect& rect, double zoom) {
+    const auto at = [zoom](int edge) { return static_cast<int>(edge * zoom + 0.5); };
+    return QRect(QPoint(at(rect.left()), at(rect.top())),
+                 QPoint(at(rect.left() + rect.width()) - 1, at(rect.top() + rect.height()) - 1));
+}
+
+// A font size of the layout drawn at Zoom: never larger than that share of it, so that
+// every text keeps the room it has in the layout; at least one pixel.
+inline int ZoomedPixels(int pixels, double zoom) {
+    return zoom >= 1 ? pixels : std::max(1, static_cast<int>(pixels * zoom + 1e-6));
+}
 
 // The window itself (its caption is the words' TText::Caption).
 struct TFormLayout {

@@ -214,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                true},
         Script{"UndoWithNothingToUndo", "c00 z y", ".*...|....|....|....", "00", Playing, false,
                false},
-        // Done and Show: the board closes, notes go, a red cell stays red.
+        // Done and Show: the board closes, notes go, a red cell stays red after a wrong
+        // Done; a right one leaves no red cell.
         Script{"DoneOnAnEmptyBoard", "c21 n1 Done", "....|....|..*..|....", "-", TPhase::Failed,
                true, false},
         Script{"InputAfterDone", "c21 Done c00 5 n1 A", "....|....|..*..|....", "-", TPhase::Failed,
@@ -237,11 +238,11 @@ INSTANTIATE_TEST_SUITE_P(
                Playing, true, false},
         Script{"NoUndoAfterShow", "c21 3 Done Show z", "1234|4312|2143|3421", "-", TPhase::Revealed,
                false, false},
-        Script{"NoUndoAfterASolvedDone", "Sol Done z", "1234|4312|2143|3421*", "-", TPhase::Solved,
+        Script{"NoUndoAfterASolvedDone", "Sol Done z", "1234|4312|2143|3421", "-", TPhase::Solved,
                false, false},
         Script{"ShowAfterFailed", "c21 3 Done Show", "1234|4312|2143|3421", "-", TPhase::Revealed,
                false, false},
-        Script{"SolvedAndClosed", "Sol Done Show", "1234|4312|2143|3421*", "-", TPhase::Solved,
+        Script{"SolvedAndClosed", "Sol Done Show", "1234|4312|2143|3421", "-", TPhase::Solved,
                false, false},
         Script{"NewAfterShow", "c00 1 Done Show New c00 n2", "(2)*...|....|....|....", "00",
                Playing, true, false}));

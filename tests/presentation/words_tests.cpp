@@ -93,6 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         Sentence{"mistake", [] { return CellContent(5, 0, true); }, "5, mistake"},
         Sentence{"empty", [] { return CellContent(0, 0, false); }, "empty"},
         Sentence{"notes", [] { return CellContent(0, Notes134, false); }, "empty, notes 1, 3, 4"},
+        // A cell among the cells of a line: its notes one item of the line.
+        Sentence{"line_number", [] { return LineCellContent(5, Notes134, true); }, "5, mistake"},
+        Sentence{"line_empty", [] { return LineCellContent(0, 0, false); }, "empty"},
+        Sentence{"line_notes", [] { return LineCellContent(0, Notes134, false); },
+                 "notes 1, 3 and 4"},
         Sentence{"cell_name", [] { return CellName(1, 2, "5", true); },
                  "Row 2, column 3, 5, selected"},
         Sentence{"cell_name_not_selected", [] { return CellName(5, 0, "empty", false); },
@@ -141,14 +146,16 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Announcements, Words,
     ::testing::Values(
-        Sentence{"new_puzzle", [] { return say::NewPuzzle(4, 1, false, {}); },
-                 "New puzzle, 4 by 4, 1 circle."},
+        Sentence{"new_puzzle", [] { return say::NewPuzzle(4, 1, 1, false, {}); },
+                 "New puzzle, 4 by 4, level 1, 1 circle."},
         Sentence{"new_puzzle_with_circles",
                  [] {
-                     return say::NewPuzzle(6, 2, true, {"sum 8, here.", "all odd, there."});
+                     return say::NewPuzzle(6, 4, 2, true, {"sum 8, here.", "all odd, there."});
                  },
-                 "New puzzle, 6 by 6, 2 circles. It has one solution. sum 8, here. all odd, "
-                 "there."},
+                 "New puzzle, 6 by 6, level 4, 2 circles. It has one solution. sum 8, here. all "
+                 "odd, there."},
+        Sentence{"next_puzzle", [] { return say::NextPuzzle(5, 2); },
+                 "The next puzzle is 5 by 5, level 2: Control+N starts it."},
         Sentence{"keys", [] { return say::BoardKeys(false); },
                  "Arrow keys move the red selection, the number keys write into the selected "
                  "cell, Delete clears it. Control with a number key toggles that note, N switches "
@@ -189,23 +196,30 @@ INSTANTIATE_TEST_SUITE_P(
         Sentence{"all_cleared", [] { return say::AllCleared(); }, "All cells cleared."},
         Sentence{"clear_all_redone", [] { return say::ClearAllRedone(); },
                  "Redone: all cells cleared."},
-        Sentence{"notes_removed", [] { return say::NotesRemoved(5, 3); },
-                 "Note 5 left 3 other cells."},
-        Sentence{"note_removed", [] { return say::NotesRemoved(2, 1); },
-                 "Note 2 left 1 other cell."},
+        Sentence{"notes_removed",
+                 [] { return say::NotesRemoved(5, CellBit(3, 1) | CellBit(3, 2)); },
+                 "Note 5 left row 4, columns 2 and 3."},
+        Sentence{"note_removed", [] { return say::NotesRemoved(2, CellBit(0, 4)); },
+                 "Note 2 left row 1, column 5."},
+        Sentence{"notes_removed_apart",
+                 [] { return say::NotesRemoved(1, CellBit(0, 4) | CellBit(2, 1)); },
+                 "Note 1 left row 1, column 5 and row 3, column 2."},
+        Sentence{"no_note_removed", [] { return say::NotesRemoved(1, 0); }, ""},
+        Sentence{"no_cell_selected", [] { return say::NoCellSelected(); },
+                 "No cell is selected: an arrow key or a click selects one."},
         Sentence{"no_note_on_number", [] { return say::NoNoteOnNumber(); },
                  "No notes in a filled cell."},
         Sentence{"note_too_large", [] { return say::NoteTooLarge(4); }, "Notes go up to 4."},
         Sentence{"row_reading",
                  [] {
-                     return say::LineReading(true, 1, {"5", "empty", "3, mistake"});
+                     return say::LineReading(true, 1, {"5", "notes 1 and 6", "3, mistake"});
                  },
-                 "Row 2: 5, empty, 3, mistake."},
+                 "Row 2: 5; notes 1 and 6; 3, mistake."},
         Sentence{"column_reading",
                  [] {
                      return say::LineReading(false, 3, {"empty", "1"});
                  },
-                 "Column 4: empty, 1."},
+                 "Column 4: empty; 1."},
         Sentence{"corner_circles",
                  [] {
                      return say::CornerCirclesReading(
@@ -262,7 +276,19 @@ INSTANTIATE_TEST_SUITE_P(
                      state.Size = 7;
                      return CheckText(state, Found(0, TFinding::Fits));
                  },
-                 ""}),
+                 ""},
+        // Below the verdict of a wrong "Done".
+        Sentence{"failed_done_empty",
+                 [] { return FailedDoneText(FourByFour(), Found(3, TFinding::Fits), "Ctrl+Z"); },
+                 "3 cells are empty. All that is written fits the rules. Puzzle > Undo (Ctrl+Z) "
+                 "opens the board again."},
+        Sentence{"failed_done_circle",
+                 [] {
+                     return FailedDoneText(FourByFour(), Found(0, TFinding::CircleBroken, 1, 2),
+                                           "Ctrl+Z");
+                 },
+                 "No cell is empty. The circle sum 8, between rows 2 and 3, columns 3 and 4, "
+                 "does not hold. Puzzle > Undo (Ctrl+Z) opens the board again."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A hint of the next step, told by its claims.
@@ -520,7 +546,12 @@ INSTANTIATE_TEST_SUITE_P(
     Window, Words,
     ::testing::Values(
         Sentence{"size_item", [] { return SizeItem(5); }, "5 x 5"},
-        Sentence{"level_item", [] { return LevelItem(3); }, "Level 3"},
+        Sentence{"level_item", [] { return LevelItem(2); }, "Level 2"},
+        Sentence{"level_item_promise", [] { return LevelItem(3); },
+                 "Level 3: one solution by simple steps"},
+        Sentence{"status", [] { return PuzzleStatus(6, 4, 6, 4); }, "6 x 6, level 4"},
+        Sentence{"status_next", [] { return PuzzleStatus(6, 4, 5, 2); },
+                 "6 x 6, level 4; the next puzzle: 5 x 5, level 2"},
         Sentence{"about", [] { return AboutText("1.0"); },
                  "Logic game: Diagora.\r\nFill the grid fields with numbers from 1 to N, in a "
                  "way, that all diagonal operations are fulfilled.\r\n\r\nVersion 1.0, \u00A9 2026 "
@@ -534,8 +565,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every fixed text of the window has its words.
 TEST(FixedTexts, EveryOneIsWritten) {
-    for (int k = static_cast<int>(TText::Caption); k <= static_cast<int>(TText::CodeDescription);
-         ++k)
+    for (int k = static_cast<int>(TText::Caption); k <= static_cast<int>(TText::NextPuzzle); ++k)
         EXPECT_FALSE(Text(static_cast<TText>(k)).isEmpty()) << "text " << k;
 }
 

@@ -20,18 +20,21 @@ set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/run_processes.sh"
 
-# What Orca must say, as extended regular expressions on one utterance: after Right
-# (the first cell gets the selection, after the circles), after 5 (written into it),
-# after Tab ("Done" first), after Right again (the next cell, and no circles this
-# time), after Space on "Done" with a wrong board, after Return (the box closed,
-# "Show" has the focus), after Right on the closed board and after Control+Z.
+# What Orca must say, as extended regular expressions on one utterance: when the
+# window appears (the focus on the first cell, after the circles), after Right (the
+# first cell gets the selection), after 5 (written into it), after Tab ("Done"
+# first), after Right again (the next cell, and no circles this time), after Space on
+# "Done" with a wrong board, after Return (the box closed, the focus back on the
+# cell, and the board around it not read again), after Right on the closed board and
+# after Control+Z.
+expect_start='^Row 1, column 1, empty'
 expect_move='^Row 1, column 1, empty, selected'
 expect_recital='between rows [0-9] and [0-9], columns [0-9] and [0-9]\.'
 expect_written='^(Row 1, column 1, )?5([.,]|$)'
 expect_done_first='^Done push button'
 expect_next='^Row 1, column 2, empty, selected'
 expect_verdict='^Sorry\. Your numbers are no valid solution of this Diagora puzzle !'
-expect_show='^Show push button'
+expect_back='^Row 1, column 2, empty'
 expect_closed='^The puzzle is closed\. Show reveals the solution'
 expect_reopened='^The puzzle is open again\.'
 
@@ -210,15 +213,15 @@ active() {
     return 1
 }
 until_ready "the game's window did not become the active one" active
-await 0 'push button' || fail "Orca did not read the game's focus"
+await 0 "$expect_start" || fail "Orca did not read the game's focus"
 
 # Whether an utterance after the first $1 matches $2, now.
 said() {
     utterances | tail -n +"$(($1 + 1))" | grep -qE -- "$2"
 }
 
-press Right "$expect_move" "the cell"
 said 0 "$expect_recital" || fail "the circles were not read on entering the board"
+press Right "$expect_move" "the cell"
 press 5 "$expect_written" "the written number"
 press Tab "$expect_done_first" "\"Done\", first from the board"
 since=$(utterances | wc -l)
@@ -226,6 +229,8 @@ press Right "$expect_next" "the next cell"
 ! said "$since" "$expect_recital" || fail "the circles were read again on entering the board"
 press Tab "$expect_done_first" "\"Done\", first from the board again"
 press space "$expect_verdict" "the verdict of \"Done\""
-press Return "$expect_show" "the focus on \"Show\""
+since=$(utterances | wc -l)
+press Return "$expect_back" "the focus back on the cell"
+! said "$since" '^Diagora board' || fail "the board was read again after the box"
 press Right "$expect_closed" "what the closed board allows"
 press ctrl+z "$expect_reopened" "the board open again"

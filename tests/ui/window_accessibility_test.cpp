@@ -100,6 +100,11 @@ QSet<QString> AllRedCells(const TfDiagora& w) {
     return red;
 }
 
+QString FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString("<none>");
+}
+
 } // namespace
 
 class WindowAccessibilityTest : public WindowTest {
@@ -113,7 +118,9 @@ private:
     // on cell (r, c), "pRC" the reader's press action on it, "1".."6" a digit key, "^K"
     // Ctrl with digit K (a note), "bK" number button K, "Del"; arrows "L", "R", "U",
     // "D"; "z" and "y" undo and redo; "A" Clear all, "Done", "Show", "N" Puzzle > New,
-    // "N4" a new 4 x 4 puzzle; "M" Options > "Mark mistakes"; "X" numbers that break
+    // "n" the N key and "Notes" its button (the note mode),
+    // "N4" a new 4 x 4 puzzle; "oK" and "lK" Options > size K x K and level K;
+    // "M" Options > "Mark mistakes"; "X" numbers that break
     // the first circle, written into its four cells with its top left one last; "S" the
     // solution, cell by cell; "Rk", "Ck", "Ok" the keys that read the row, the column
     // and the circles of the selected cell.  False for an event of no such name.
@@ -151,8 +158,15 @@ private:
                 return false;
         } else if (event == "N") {
             Item(*w, "mPuzzleNew")->trigger();
+        } else if (event == "n") {
+            PressKey(*w, Qt::Key_N);
+        } else if (event == "Notes") {
+            Click(Button(*w, "btNotes"));
         } else if (event == "N4") {
             NewPuzzleOfSize(*w, 4);
+        } else if (event.size() == 2 && (event[0] == 'o' || event[0] == 'l')) {
+            const QString item = event[0] == 'o' ? "mOptionsSize%1" : "mOptionsLevel%1";
+            Item(*w, item.arg(digit(1)))->trigger();
         } else if (event == "M") {
             Item(*w, "mOptionsMarkMistakes")->trigger();
         } else if (event == "S") {
@@ -302,6 +316,9 @@ private slots:
             auto* widget = qobject_cast<QWidget*>(child->object());
             QVERIFY(widget && !widget->isHidden());
             QVERIFY(!qobject_cast<TShape*>(widget));
+            // The numbers along the edges are the cells' rows and columns, which their
+            // names say: no control of their own.
+            QVERIFY(!qobject_cast<TBoardEdge*>(widget));
         }
         QVERIFY(!Children(client).contains(A(Named<TStaticText>(*w, "stOperator"))));
         QVERIFY(!MenuBar(*w)->accessibleName().isEmpty());
@@ -379,18 +396,22 @@ private slots:
             {"click",                  "c23",           "23"},
             {"reader's press",         "p23 p41",       "23 41"},
             {"arrows",                 "c23 R D L L U", "23 24 34 33 32 22"},
-            {"first arrow",            "D",             "00"},
+            // The focus is on the top left cell already: the first arrow selects it.
+            {"first arrow",            "D",             ""},
             {"arrow at the edge",      "c05 R",         "05"},
-            {"deselect and reselect",  "c23 c23 c23",   "23 23"},
+            {"deselect and reselect",  "c23 c23 c23",   "23"},
             {"digit, button, Delete",  "c23 5 b4 Del",  "23"},
             {"Clear all",              "c23 5 R 2 A",   "23 24"},
-            {"Done, then keys",        "c23 5 Done R 3", "23"},
-            {"Show",                   "c23 Done Show", "23 00"},
+            // The board keeps the focus through the verdict's box, and the reader is
+            // told the cell again when the window is active again.
+            {"Done, then keys",        "c23 5 Done R 3", "23 23"},
+            {"Show",                   "c23 Done Show", "23 23"},
             {"new puzzle",             "c23 5 N",       "23"},
             {"notes",                  "c23 ^3 ^5 ^3 6 Del", "23"},
             {"undo and redo",          "c23 5 c41 z y", "23 41 23"},
             {"a number leaves notes",  "c21 ^4 c23 ^4 c03 ^4 c33 4 z", "21 23 03 33"},
-            {"4 x 4 after 6 x 6",      "c55 N4 c33 R",  "55 33"},
+            // The focused cell gone with the larger board: the focus on the top left one.
+            {"4 x 4 after 6 x 6",      "c55 N4 c33 R",  "55 00 33"},
         };
         // clang-format on
         for (const Row& row : rows)
@@ -430,12 +451,12 @@ private slots:
                 const Told& told = focusEvents.front();
                 focusTarget = told.object;
                 focusAt = told.order;
-                // The reader gets the new cell with its full name and its states; on a
-                // closed board (the solution shown) the focus comes back to a cell
-                // that nothing selects.
-                const bool playing = Button(*w, "btDone")->isEnabled();
-                QVERIFY(told.name.endsWith(", selected") == playing);
-                QVERIFY(told.state.focused && told.state.selected == playing);
+                // The reader gets the new cell with its full name and its states: the
+                // red one is said to be selected, any other (on a new board, or after
+                // the solution is shown) not.
+                const bool red = redAfter.contains(CellTagOf(*w, told.object));
+                QVERIFY(told.name.endsWith(", selected") == red);
+                QVERIFY(told.state.focused && told.state.selected == red);
                 focused << CellTagOf(*w, told.object);
             }
             for (int r = 0; r < 6; ++r) {
@@ -474,10 +495,17 @@ private slots:
         QTest::addColumn<QString>("spoken"); // a regular expression
         // clang-format off
         QTest::newRow("digit")                   << "c23 5"         << "^5\\.$";
-        QTest::newRow("number button")           << "c23 b4"        << "^Row 3, column 4, 4\\.$";
+        // Selected where the reader is already: no second focus event, its name told.
+        QTest::newRow("first arrow")             << "D"             << "^Row 1, column 1, empty, selected$";
+        QTest::newRow("reselected")              << "c23 c23 c23"   << "^Row 3, column 4, empty, selected$";
+        // A click on a number button leaves the focus, and the reader, on the cell.
+        QTest::newRow("number button")           << "c23 b4"        << "^4\\.$";
         QTest::newRow("Delete")                  << "c23 5 Del"     << "^empty\\.$";
         QTest::newRow("Delete on an empty cell") << "c23 Del"       << "^empty\\.$";
         QTest::newRow("notes")                   << "c23 ^3 ^5"     << "^empty, notes 3, 5\\.$";
+        QTest::newRow("note mode by its key")    << "n"             << "^Notes on: the numbers write notes\\.$";
+        QTest::newRow("note mode off by button") << "c23 n Notes"    << "^Notes off\\.$";
+        QTest::newRow("note mode on by button")  << "Notes"         << "^Notes on: the numbers write notes\\.$";
         QTest::newRow("mistake")                 << "M c00 3 c01 3" << "^3, mistake\\.$";
         QTest::newRow("broken circle")           << "M X"           << "\\. Circle [^.]+ at lower right broken\\.$";
         QTest::newRow("Clear all")               << "c23 5 A"       << "^All cells cleared\\.$";
@@ -488,7 +516,10 @@ private slots:
         QTest::newRow("undo elsewhere")          << "c23 5 c41 z"   << "^Undone\\.$";
         QTest::newRow("Clear all undone")        << "c23 5 R 2 A z" << "^Undone: 2 cells came back\\.$";
         QTest::newRow("Clear all redone")        << "c23 5 A z y"   << "^Redone: all cells cleared\\.$";
-        QTest::newRow("notes a number takes")    << "c21 ^4 c03 ^4 c23 4" << "^4\\. Note 4 left 2 other cells\\.$";
+        // The cells a number took a note out of, named; none whose notes a number hides.
+        QTest::newRow("notes a number takes")    << "c21 ^4 c03 ^4 c23 4" << "^4\\. Note 4 left row 1, column 4 and row 3, column 2\\.$";
+        QTest::newRow("notes under a number")    << "c21 ^4 5 c03 ^4 c23 4" << "^4\\. Note 4 left row 1, column 4\\.$";
+        QTest::newRow("no note seen taken")      << "c21 ^4 5 c23 4" << "^4\\.$";
         QTest::newRow("no note on a number")     << "c23 5 ^3"      << "^No notes in a filled cell\\.$";
         QTest::newRow("no note above the size")  << "N4 c00 ^6"     << "^Notes go up to 4\\.$";
         QTest::newRow("wrong Done taken back")   << "c23 5 Done z"  << "^The puzzle is open again\\.$";
@@ -497,11 +528,22 @@ private slots:
         QTest::newRow("key after Show")          << "c23 Done Show 5" << "^The solution is shown\\. Control\\+N starts a new puzzle\\.$";
         QTest::newRow("right Done")              << "S Done"        << "^The puzzle is solved\\. Control\\+N starts a new one\\.$";
         QTest::newRow("key after a right Done")  << "S Done Del"    << "^The puzzle is solved\\. Control\\+N";
-        QTest::newRow("row")                     << "c20 5 R 3 Rk"  << "^Row 3: 5, 3, empty, empty, empty, empty\\.$";
-        QTest::newRow("column")                  << "c03 ^2 ^6 D 4 Ck" << "^Column 4: empty, notes 2, 6, 4, empty, empty, empty, empty\\.$";
+        // A line read cell by cell, each cell one item, its notes within it.
+        QTest::newRow("row")                     << "c20 5 R 3 Rk"  << "^Row 3: 5; 3; empty; empty; empty; empty\\.$";
+        QTest::newRow("column")                  << "c03 ^2 ^6 D 4 Ck" << "^Column 4: notes 2 and 6; 4; empty; empty; empty; empty\\.$";
+        // After "Show" no cell is selected: the keys read the line of the focused cell.
+        QTest::newRow("row after Show")          << "c23 Done Show Rk" << "^Row 3: [1-6]; [1-6]; [1-6]; [1-6]; [1-6]; [1-6]\\.$";
+        QTest::newRow("circles after Show")      << "c00 Done Show Ok" << "^Row 1, column 1: ";
+        // Keys that do nothing say why.
+        QTest::newRow("digit, no cell selected") << "5"             << "^No cell is selected: an arrow key or a click selects one\\.$";
+        QTest::newRow("note, no cell selected")  << "^5"            << "^No cell is selected: an arrow key or a click selects one\\.$";
+        QTest::newRow("button, no cell selected") << "b5"           << "^No cell is selected: an arrow key or a click selects one\\.$";
+        // A size or level chosen says when it comes.
+        QTest::newRow("size chosen")             << "o5"            << "^The next puzzle is 5 by 5, level 1: Control\\+N starts it\\.$";
+        QTest::newRow("level chosen")            << "o5 l3"         << "^The next puzzle is 5 by 5, level 3: Control\\+N starts it\\.$";
         QTest::newRow("circles")                 << "c00 Ok"        << "^Row 1, column 1: (no circle at its corners|circle [^.]+ at lower right)\\.$";
         QTest::newRow("new puzzle")              << "N"
-            << "^New puzzle, 6 by 6, \\d+ circles?\\.( [^.]+, between rows \\d and \\d, columns \\d and \\d\\.)+$";
+            << "^New puzzle, 6 by 6, level 1, \\d+ circles?\\.( [^.]+, between rows \\d and \\d, columns \\d and \\d\\.)+$";
         // clang-format on
     }
     void spoken() {
@@ -611,9 +653,8 @@ private slots:
                 count += A(label)->relations(QAccessible::AllRelations).isEmpty() ? 0 : 1;
             return count == labels.size() ? 1 : count == 0 ? 0 : -1;
         };
-        QCOMPARE(tied(), 0); // the puzzle came before the window was shown
-        Button(*w, "btDone")->setFocus(Qt::OtherFocusReason);
-        ClickCell(*w, 1, 1); // entering the board: the reader reads them now
+        // The puzzle came before the window was shown, which has the focus on the
+        // board: the reader entered it with the window, and reads them now.
         QCOMPARE(tied(), 0);
         PressKey(*w, Qt::Key_Right);
         QCOMPARE(tied(), 1);
@@ -628,6 +669,44 @@ private slots:
         QCOMPARE(tied(), 1);
         PressKey(*w, Qt::Key_N, Qt::ControlModifier); // told with the new puzzle
         QCOMPARE(tied(), 1);
+    }
+
+    // Coming back to the board from a box or a menu, the reader is told the cell alone:
+    // the board has no name until the focus moves on between the window's controls,
+    // each change told by a name event.
+    void quietReturn() {
+        Board(*w); // the board's interface, before anything is told
+        ClickCell(*w, 2, 3);
+        const QString name = Board(*w)->text(QAccessible::Name);
+        QVERIFY(!name.isEmpty());
+        // The box opened from a button: on its way back the focus may stop there.
+        Button(*w, "btDone")->setFocus(Qt::TabFocusReason);
+        Log().clear();
+        {
+            ModalBoxCloser closer;
+            Item(*w, "mHelpAbout")->trigger();
+            QCOMPARE(closer.Boxes().size(), 1);
+        }
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[2][3]);
+        QCOMPARE(Board(*w)->text(QAccessible::Name), QString());
+        QCOMPARE(EventsOf(QAccessible::NameChanged, Board(*w)->object()).size(), 1);
+        PressKey(*w, Qt::Key_Tab); // on from the cell to "Done": named again
+        QCOMPARE(Board(*w)->text(QAccessible::Name), name);
+        QCOMPARE(EventsOf(QAccessible::NameChanged, Board(*w)->object()).size(), 2);
+
+        // A menu from "Done", and the focus back to the board through the button it
+        // came from, as a desktop may bring it back before the window puts it there.
+        Menu(*w, "mOptions")->popup(QPoint());
+        QTRY_COMPARE(QApplication::activePopupWidget(), Menu(*w, "mOptions"));
+        Menu(*w, "mOptions")->close();
+        QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(FocusName(), QString("btDone"));
+        GridLabels(*w)[2][3]->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(Board(*w)->text(QAccessible::Name), QString());
+        PressKey(*w, Qt::Key_Right); // on to the next cell
+        QCOMPARE(Board(*w)->text(QAccessible::Name), name);
     }
 
     // After the hint's box the hinted cell has the keyboard focus, and the reader is

@@ -291,7 +291,7 @@ private slots:
 
     // Undo after a wrong "Done": the board as it was, numbers, notes and red cell,
     // "Done" and "Clear all" enabled and "Show" disabled, and the selected cell with
-    // the focus; after "Show" nothing is undone.
+    // the focus, which it kept through the verdict; after "Show" nothing is undone.
     void undoReopensAWrongDone() {
         ClickCell(*w, 2, 2);
         PressKey(*w, Qt::Key_4, Qt::ControlModifier);
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(!Item(*w, "mPuzzleRedo")->isEnabled());
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QCOMPARE(QApplication::focusWidget(), Button(*w, "btShow"));
+        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[1][1]);
 
         PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Snapshot::Difference(before, Snapshot::Of(*w)), QString());
@@ -319,9 +319,10 @@ private slots:
         Button(*w, "btDone")->click();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QCOMPARE(QApplication::focusWidget(), Button(*w, "btShow"));
+        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[1][1]);
+        Button(*w, "btShow")->setFocus(Qt::TabFocusReason);
         PressKey(*w, Qt::Key_Space);
-        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[0][0]); // not on to "Notes"
+        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[1][1]); // not on to "Notes"
         QVERIFY(!Item(*w, "mPuzzleUndo")->isEnabled());
         const Snapshot shown = Snapshot::Of(*w);
         PressKey(*w, Qt::Key_Z, Qt::ControlModifier);

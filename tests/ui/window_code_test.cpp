@@ -194,9 +194,10 @@ private slots:
         QCOMPARE(after.sizeOption, before.sizeOption);
         QCOMPARE(after.levelOption, before.levelOption);
         QCOMPARE(after.checked, before.checked);
-        QVERIFY2(Told(*w).startsWith("New puzzle, 4 by 4, 3 circles. It has one solution. sum "
-                                     "4, between rows 1 and 2, columns 1 and 2."),
-                 qPrintable(Told(*w)));
+        QVERIFY2(
+            Told(*w).startsWith("New puzzle, 4 by 4, level 3, 3 circles. It has one solution. sum "
+                                "4, between rows 1 and 2, columns 1 and 2."),
+            qPrintable(Told(*w)));
 
         // Undo takes back what is written on it, and no more.
         ClickCell(*w, 0, 0);

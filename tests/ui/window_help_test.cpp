@@ -99,6 +99,10 @@ private slots:
 
         QTest::keyClick(help->Text, Qt::Key_Escape);
         QTRY_VERIFY(!help->isVisible());
+        // Put away, it gives the keys back to the board, at the selected cell.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[1][1]);
         // The arrow keys reach the text again when it is reopened from the menu.
         Item(*w, "mHelpHowToPlay")->trigger();
         QTRY_COMPARE(QApplication::focusWidget(), help->Text);

@@ -59,7 +59,9 @@ private slots:
             {"Delete with nothing selected", 6, "c23 3 c23 Del",      "",   "......|......|...3..|......|......|......"},
             {"first arrow selects top left", 6, "D",                  "00", empty},
             {"left or up selects top left",  6, "L U",                "00", empty},
-            {"arrow after a deselect",       6, "c23 c23 R",          "00", empty},
+            // A click gives its cell the focus, and "Clear all" leaves it there: with
+            // nothing selected, the first arrow selects the cell with the focus ring.
+            {"arrow after a deselect",       6, "c23 c23 R",          "23", empty},
             {"arrows move the selection",    6, "c23 R D L L U",      "22", empty},
             {"right edge",                   6, "c05 R",              "05", empty},
             {"left edge",                    6, "c30 L",              "30", empty},
@@ -69,7 +71,7 @@ private slots:
             {"edge of a 5 x 5 board",        5, "c40 D L c04 R U",    "04", ".....|.....|.....|.....|....."},
             {"type along a row",             6, "c00 1 R 2 R 3",      "02", "123...|......|......|......|......|......"},
             {"selection kept after a write", 6, "c11 4 D 5 U 6",      "11", "......|.6....|.5....|......|......|......"},
-            {"arrow after Clear all",        6, "c23 3 A R",          "00", empty},
+            {"arrow after Clear all",        6, "c23 3 A R",          "23", empty},
             {"nothing after Done",           6, "c23 3 Done 5 Del R", "23", "......|......|...3..|......|......|......"},
         };
         // clang-format on
@@ -151,8 +153,8 @@ private slots:
         QCOMPARE(closer.Boxes().size(), events.contains("Done") ? 1 : 0);
     }
 
-    // The player of a new game: one click on the first cell, then only keys, the
-    // focus where the window put it when it appeared.
+    // The player of a new game: only keys, the focus where the window put it when it
+    // appeared, on the top left cell, which the first arrow selects.
     void wholePuzzleByKeyboard_data() { AddSizeLevelRows(); }
 
     void wholePuzzleByKeyboard() {
@@ -166,9 +168,9 @@ private slots:
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QCOMPARE(FocusName(), QString("btDone"));
+        QCOMPARE(FocusName(), QString("laGrid00"));
 
-        ClickCell(*w, 0, 0);
+        PressKey(*w, Qt::Key_Right);
         // Along the rows in a snake: right on even rows, left on odd ones.
         for (int r = 0; r < size; ++r) {
             for (int i = 0; i < size; ++i) {
@@ -194,6 +196,80 @@ private slots:
         // that Return would press.
         const int last = size % 2 == 0 ? 0 : size - 1;
         QCOMPARE(w->focusWidget(), GridLabels(*w)[size - 1][last]);
+    }
+
+    // The keys come back to the board after everything that ends elsewhere: a new
+    // puzzle, "Clear all", a hint, every message box, whichever button had the focus;
+    // and a click on a button leaves the focus on the board.  The cell that gets it is
+    // the selected one, else the one that had it last, else the top left one.
+    void focusComesBackToTheBoard_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("cell"); // with the focus afterwards
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("Puzzle > New") << "New"
+                                      << "23" << 0;
+        QTest::newRow("Puzzle > New onto a smaller board") << "New 4"
+                                                           << "00" << 0;
+        QTest::newRow("Clear all") << "Clear all"
+                                   << "23" << 0;
+        QTest::newRow("Puzzle > Check") << "Check"
+                                        << "23" << 1;
+        QTest::newRow("Help > About") << "About"
+                                      << "23" << 1;
+        QTest::newRow("Help > Source and copyright") << "Copyright"
+                                                     << "23" << 1;
+        QTest::newRow("a wrong Done") << "Done"
+                                      << "23" << 1;
+        QTest::newRow("a click on a number button") << "button"
+                                                    << "23" << 0;
+    }
+
+    void focusComesBackToTheBoard() {
+        QFETCH(QString, action);
+        QFETCH(QString, cell);
+        QFETCH(int, boxes);
+        // The focus on the last cell clicked, (2, 3), or (4, 5) beyond a 4 x 4 board.
+        const int r = action == "New 4" ? 4 : 2, c = action == "New 4" ? 5 : 3;
+        ClickCell(*w, 5 - r, 5 - c);
+        ClickCell(*w, r, c);
+        if (action != "button" && action != "Check")
+            ClickCell(*w, r, c); // and nothing selected
+        Button(*w, "btDone")->setFocus(Qt::TabFocusReason);
+        ModalBoxCloser closer;
+        if (action == "New")
+            PressKey(*w, Qt::Key_N, Qt::ControlModifier);
+        else if (action == "New 4")
+            NewPuzzleOfSize(*w, 4);
+        else if (action == "Clear all")
+            Button(*w, "btClearAll")->click();
+        else if (action == "Check")
+            PressKey(*w, Qt::Key_K, Qt::ControlModifier);
+        else if (action == "About")
+            Item(*w, "mHelpAbout")->trigger();
+        else if (action == "Copyright")
+            Item(*w, "mHelpCopyright")->trigger();
+        else if (action == "Done")
+            PressKey(*w, Qt::Key_Space);
+        else
+            Click(NumberButton(*w, 5));
+        QCOMPARE(closer.Boxes().size(), boxes);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (action == "button") { // the click left the focus on "Done", where Tab put it
+            QCOMPARE(FocusName(), QString("btDone"));
+            QCOMPARE(GridLabels(*w)[2][3]->text(), QString("5"));
+            return;
+        }
+        QCOMPARE(FocusName(), "laGrid" + cell);
+    }
+
+    // A click on a button never takes the focus from the cell that has it.
+    void clicksLeaveTheFocusOnTheBoard() {
+        ClickCell(*w, 3, 1);
+        for (const char* name : {"bt2", "btClear", "btNotes", "btNotes", "btClearAll"}) {
+            Click(Button(*w, name));
+            QCOMPARE(FocusName(), QString("laGrid31"));
+        }
     }
 
     // Tab, Shift+Tab and Space on a focused button do what they always did; from the
@@ -236,9 +312,10 @@ private slots:
         QCOMPARE(GridLabels(*w)[2][3]->text(), QString());
     }
 
-    // No dead end for the keyboard: after a wrong solution the focus is on "Show",
-    // Return presses it as Space would, Ctrl+N makes a new puzzle; Alt and a menu's
-    // letter opens that menu and F10 the first one.
+    // No dead end for the keyboard: after a wrong solution the focus is back on the
+    // board, where one more Return reveals nothing; Tab reaches "Show", which Return
+    // presses as Space would; Ctrl+N makes a new puzzle; Alt and a menu's letter opens
+    // that menu and F10 the first one.
     void menusAndButtonsFromTheKeyboard() {
         ModalBoxCloser closer;
         Button(*w, "btDone")->setFocus(Qt::OtherFocusReason);
@@ -248,6 +325,13 @@ private slots:
         // (A desktop gives the window back its activation when the box closes.)
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(FocusName(), QString("laGrid00"));
+        PressKey(*w, Qt::Key_Return);
+        PressKey(*w, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(PlayOf(*w), Play::Failed);
+        QCOMPARE(GridLabels(*w)[0][0]->text(), QString());
+        for (int tabs = 0; tabs < 12 && FocusName() != "btShow"; ++tabs)
+            PressKey(*w, Qt::Key_Tab);
         QCOMPARE(FocusName(), QString("btShow"));
         PressKey(*w, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(GridLabels(*w)[0][0]->text(), QString::number(State(*w).Solution[0][0]));
@@ -280,53 +364,101 @@ private slots:
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w.get()));
         }
+
+        // F10 opens the first menu as Alt and its letter do: with the keys on the menu
+        // bar, so that Right opens the next menu without the focus, and with it the
+        // screen reader, going back to the board in between.
+        ClickCell(*w, 2, 2);
+        PressKey(*w, Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), Menu(*w, "mPuzzle"));
+        QCOMPARE(QApplication::focusWidget(), MenuBar(*w));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        QTRY_COMPARE(QApplication::activePopupWidget(), Menu(*w, "mOptions"));
+        QCOMPARE(QApplication::focusWidget(), MenuBar(*w));
+        QCOMPARE(SelCol(*w), 2);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
-    // A memo with the focus keeps its arrow keys for the text cursor and the
-    // selection of text; digits and Delete still play, since a memo cannot use them,
-    // and a click on a cell takes the arrows back.
-    void memoKeepsItsArrowKeys_data() {
+    // A click into a memo gives it the focus, for selecting its text with Shift and
+    // the arrows; the next key that plays (a digit, a note, an arrow, Backspace or
+    // Delete) gives the focus back to the board and plays there, the memo's text as
+    // it was.
+    void memoGivesTheKeysBack_data() {
         QTest::addColumn<QString>("memo");
-        QTest::newRow("rules") << QString("edRules");
-        QTest::newRow("help") << QString("edHelp");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("cell"); // the selected cell after the key
+        QTest::addColumn<QString>("board");
+        const char* empty = "......|......|......|......|......|......";
+        const struct {
+            const char* tag;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* cell;
+            const char* board;
+        } keys[] = {
+            {"Right", Qt::Key_Right, {}, "24", "......|......|...5..|......|......|......"},
+            {"Left", Qt::Key_Left, {}, "22", "......|......|...5..|......|......|......"},
+            {"Up", Qt::Key_Up, {}, "13", "......|......|...5..|......|......|......"},
+            {"Down", Qt::Key_Down, {}, "33", "......|......|...5..|......|......|......"},
+            {"digit", Qt::Key_4, {}, "23", "......|......|...4..|......|......|......"},
+            {"keypad digit", Qt::Key_6, Qt::KeypadModifier, "23",
+             "......|......|...6..|......|......|......"},
+            {"Backspace", Qt::Key_Backspace, {}, "23", empty},
+            {"Delete", Qt::Key_Delete, {}, "23", empty},
+        };
+        for (const char* memo : {"edRules", "edHelp"})
+            for (const auto& key : keys)
+                QTest::addRow("%s, %s", memo, key.tag)
+                    << QString(memo) << int(key.key) << int(key.modifiers) << QString(key.cell)
+                    << QString(key.board);
     }
 
-    void memoKeepsItsArrowKeys() {
+    void memoGivesTheKeysBack() {
         QFETCH(QString, memo);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, cell);
+        QFETCH(QString, board);
         auto* edit = w->findChild<QPlainTextEdit*>(memo);
         QVERIFY(edit);
         const QString text = edit->toPlainText();
         ClickCell(*w, 2, 3);
+        PressKey(*w, Qt::Key_5);
         QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
         QCOMPARE(FocusName(), memo);
         QTextCursor start = edit->textCursor();
         start.movePosition(QTextCursor::Start);
         edit->setTextCursor(start);
-
-        PressKey(*w, Qt::Key_Right);
-        PressKey(*w, Qt::Key_Right);
-        PressKey(*w, Qt::Key_Down);
-        PressKey(*w, Qt::Key_Up);
-        QCOMPARE(edit->textCursor().position(), 2);
         PressKey(*w, Qt::Key_Right, Qt::ShiftModifier);
         PressKey(*w, Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(edit->textCursor().selectedText(), text.mid(2, 2));
-        PressKey(*w, Qt::Key_Left);
-        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(3, 2)});
-        QCOMPARE(SelRow(*w), 2);
-        QCOMPARE(SelCol(*w), 3);
-
-        PressKey(*w, Qt::Key_5);
-        QCOMPARE(GridLabels(*w)[2][3]->text(), QString("5"));
-        PressKey(*w, Qt::Key_Delete);
-        QCOMPARE(GridLabels(*w)[2][3]->text(), QString());
-        QCOMPARE(edit->toPlainText(), text);
+        QCOMPARE(edit->textCursor().selectedText(), text.left(2));
         QCOMPARE(FocusName(), memo);
 
-        // A click on the board gives the arrow keys back to it.
-        ClickCell(*w, 4, 4);
-        PressKey(*w, Qt::Key_Up);
-        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(4, 3)});
+        PressKey(*w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(FocusName(), "laGrid" + cell);
+        QCOMPARE(SelRow(*w), cell[0].digitValue());
+        QCOMPARE(SelCol(*w), cell[1].digitValue());
+        QCOMPARE(Picture(*w), board);
+        QCOMPARE(edit->toPlainText(), text);
+    }
+
+    // A note key from a memo plays too, and with no cell selected the first arrow
+    // selects the cell that had the focus last.
+    void memoGivesTheNotesAndArrowsBack() {
+        auto* edit = Memo(*w, "edHelp");
+        ClickCell(*w, 1, 4);
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        PressKey(*w, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(GridLabels(*w)[1][4]->Notes(), diagora::NumberBit(2));
+        QCOMPARE(FocusName(), QString("laGrid14"));
+        ClickCell(*w, 1, 4); // deselected, the focus stays
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        PressKey(*w, Qt::Key_Down);
+        QCOMPARE(FocusName(), QString("laGrid14"));
+        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(4, 1)});
     }
 };
 

@@ -4,6 +4,7 @@
 // order, and the board that each new puzzle puts on view.
 #include "tests/ui/window_support.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -126,8 +128,8 @@ private slots:
 
     // The window on its screen: at the layout's place where the whole window fits the
     // screen's area for windows, else moved as little as that asks for.  The suite runs
-    // on the offscreen platform's screen of 800 x 800 and again on 1280 x 800 and
-    // 1400 x 900; the offscreen frame is 2 pixels on every side.
+    // on an offscreen screen of 2560 x 1600 and again on 1280 x 800 and 1400 x 900; the
+    // offscreen frame is 2 pixels on every side.
     void placement() {
         const QSize screen = w->screen()->availableGeometry().size();
         const QRect frame = w->frameGeometry();
@@ -136,9 +138,9 @@ private slots:
             QSize screen;
             QPoint place;
         } expected[] = {
-            {{800, 800}, {0, 56}},    // wider than the screen: at its left edge
-            {{1280, 800}, {198, 56}}, // 1082 wide: moved left until it ends at 1280
-            {{1400, 900}, {248, 56}}, // fits: the layout's place
+            {{2560, 1600}, {248, 56}}, // fits: the layout's place
+            {{1280, 800}, {198, 56}},  // 1082 wide: moved left until it ends at 1280
+            {{1400, 900}, {248, 56}},  // fits: the layout's place
         };
         for (const auto& row : expected) {
             if (row.screen != screen)
@@ -387,6 +389,33 @@ private slots:
         QCOMPARE(client->childAt(QPoint(8 + 5, 224 + 3)), GridShapes(*w)[0][0]);
     }
 
+    // The status line in the free part below the buttons: the size and level of the
+    // puzzle on the board, and those of the next one while the Options menu names
+    // others; in the window's colours, and read by a screen reader as its text.
+    void statusLine() {
+        auto* status = Named<TStaticText>(*w, "stPuzzle");
+        QVERIFY(status);
+        QCOMPARE(status->geometry(), QRect(400, 553, 560, 31));
+        QVERIFY(status->isVisible());
+        for (QWidget* other : Client(*w)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != status && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(status->geometry()),
+                         qPrintable(other->objectName()));
+        QCOMPARE(status->text(), QString("6 x 6, level 1"));
+        Item(*w, "mOptionsSize5")->trigger();
+        QCOMPARE(status->text(), QString("6 x 6, level 1; the next puzzle: 5 x 5, level 1"));
+        Item(*w, "mOptionsLevel3")->trigger();
+        QCOMPARE(status->text(), QString("6 x 6, level 1; the next puzzle: 5 x 5, level 3"));
+        Item(*w, "mPuzzleNew")->trigger();
+        QCOMPARE(status->text(), QString("5 x 5, level 3"));
+        // 4 x 4 has no level 5: its level 4 is what comes.
+        Item(*w, "mOptionsLevel5")->trigger();
+        Item(*w, "mOptionsSize4")->trigger();
+        QCOMPARE(status->text(), QString("5 x 5, level 3; the next puzzle: 4 x 4, level 4"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name),
+                 status->text());
+    }
+
     void menuTree() {
         // Object names in menu order; a submenu's items follow it in brackets.
         const auto dump = [](const auto& self, const QList<QAction*>& actions) -> QString {
@@ -435,9 +464,10 @@ private slots:
         row("mOptionsLevel", "Game level");
         row("mOptionsLevel1", "Level 1", true, true);
         row("mOptionsLevel2", "Level 2", true, false);
-        row("mOptionsLevel3", "Level 3", true, false);
-        row("mOptionsLevel4", "Level 4", true, false);
-        row("mOptionsLevel5", "Level 5", true, false);
+        // The levels beyond the first two say what their puzzles promise.
+        row("mOptionsLevel3", "Level 3: one solution by simple steps", true, false);
+        row("mOptionsLevel4", "Level 4: one solution by harder steps", true, false);
+        row("mOptionsLevel5", "Level 5: one solution by the hardest steps", true, false);
         row("mHelp", "&Help");
         row("mHelpHowToPlay", "How to play", false, false, "F1");
         row("MenuItem2", "");
@@ -646,44 +676,115 @@ private slots:
             QCOMPARE(kinds.size(), size_t{6});
     }
 
-    void clicksOffTheCellTexts_data() {
+    // A click anywhere in a cell is a click on that cell: on its number text, on the
+    // bare band of its square above or below the text, or on the part of a circle or
+    // a circle's caption that lies over it.  The points are taken from the first
+    // circle's centre, the corner of cells (r, c), (r, c + 1), (r + 1, c) and
+    // (r + 1, c + 1); each names the control that lies on top there.
+    void clicksAnywhereInACell_data() {
+        QTest::addColumn<QPoint>("offset"); // from the circle's centre, or a cell's corner
+        QTest::addColumn<bool>("fromCircle");
+        QTest::addColumn<QString>("onTop");
+        QTest::addColumn<QPoint>("cell"); // column and row from (c, r)
+        QTest::newRow("number text") << QPoint(30, 30) << false << "text" << QPoint(0, 0);
+        QTest::newRow("band above") << QPoint(30, 4) << false << "square" << QPoint(0, 0);
+        QTest::newRow("band below") << QPoint(30, 55) << false << "square" << QPoint(0, 0);
+        QTest::newRow("corner of the band") << QPoint(1, 1) << false << "square" << QPoint(0, 0);
+        QTest::newRow("circle over the band below")
+            << QPoint(-19, -3) << true << "circle" << QPoint(0, 0);
+        QTest::newRow("circle over the band above")
+            << QPoint(12, 8) << true << "circle" << QPoint(1, 1);
+        QTest::newRow("caption over the band below")
+            << QPoint(10, -5) << true << "caption" << QPoint(1, 0);
+        QTest::newRow("caption over the band above")
+            << QPoint(-10, 3) << true << "caption" << QPoint(0, 1);
+    }
+
+    void clicksAnywhereInACell() {
+        QFETCH(QPoint, offset);
+        QFETCH(bool, fromCircle);
+        QFETCH(QString, onTop);
+        QFETCH(QPoint, cell);
+        const int point = FirstCircle(*w);
+        QVERIFY(point >= 0);
+        const int pr = point / 5, pc = point % 5;
+        // Without a circle the cell is the circle's upper left one, its square's corner.
+        const QPoint at = fromCircle ? QRect(CircleShapes(*w)[pr][pc]->geometry()).center() +
+                                           QPoint(1, 1) + offset
+                                     : GridShapes(*w)[pr][pc]->pos() + offset;
+        const int r = pr + (fromCircle ? cell.y() : 0), c = pc + (fromCircle ? cell.x() : 0);
+        QWidget* const expectedOnTop =
+            onTop == "text"     ? static_cast<QWidget*>(GridLabels(*w)[r][c])
+            : onTop == "square" ? static_cast<QWidget*>(GridShapes(*w)[r][c])
+            : onTop == "circle" ? static_cast<QWidget*>(CircleShapes(*w)[pr][pc])
+                                : static_cast<QWidget*>(CircleLabels(*w)[pr][pc]);
+        QCOMPARE(Client(*w)->childAt(at), expectedOnTop);
+        QVERIFY(GridShapes(*w)[r][c]->geometry().contains(at));
+
+        ClickAt(*w, at); // selects the cell
+        QCOMPARE(SelRow(*w), r);
+        QCOMPARE(SelCol(*w), c);
+        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(c, r)});
+        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[r][c]);
+        ClickAt(*w, at); // and lets it go again
+        QCOMPARE(SelRow(*w), -1);
+        QVERIFY(RedCells(*w).isEmpty());
+
+        // A tap there is a click too.
+        const std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
+        QWidget* target = Client(*w)->childAt(at);
+        QTest::touchEvent(target, touchscreen.get())
+            .press(0, target->mapFrom(Client(*w), at), target);
+        QTest::touchEvent(target, touchscreen.get())
+            .release(0, target->mapFrom(Client(*w), at), target);
+        QTRY_COMPARE(SelRow(*w), r);
+        QCOMPARE(SelCol(*w), c);
+    }
+
+    // A press in one cell released in another clicks neither.
+    void dragBetweenCellsSelectsNothing() {
+        const QPoint from = GridShapes(*w)[1][1]->geometry().center();
+        const QPoint to = GridShapes(*w)[1][2]->geometry().center();
+        QWidget* pressed = Client(*w)->childAt(from);
+        QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->mapFrom(Client(*w), from));
+        QTest::mouseRelease(pressed, Qt::LeftButton, {}, pressed->mapFrom(Client(*w), to));
+        QCOMPARE(SelRow(*w), -1);
+        QVERIFY(RedCells(*w).isEmpty());
+    }
+
+    // Clicks off the board's cells change nothing: on the title, a memo, the numbers
+    // along the board's edges and the gap between the board and the help text.
+    void clicksOffTheBoard_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("selected");
         for (const bool selected : {false, true}) {
             const char* suffix = selected ? ", a cell selected" : "";
             for (const char* target :
-                 {"band above", "band below", "circle", "circle text", "title", "memo"})
+                 {"title", "memo", "column numbers", "row numbers", "beside the board"})
                 QTest::addRow("%s%s", target, suffix) << QString(target) << selected;
         }
     }
 
-    void clicksOffTheCellTexts() {
+    void clicksOffTheBoard() {
         QFETCH(QString, target);
         QFETCH(bool, selected);
         ClickCell(*w, 2, 2);
         Click(NumberButton(*w, 3));
         if (!selected)
             ClickCell(*w, 2, 2);
-        int r = -1, c = -1;
-        for (int i = 0; i < 25 && r < 0; ++i)
-            if (CircleShapes(*w)[i / 5][i % 5]->isVisible())
-                r = i / 5, c = i % 5;
-        QVERIFY(r >= 0);
 
         const Snapshot before = Snapshot::Of(*w);
         for (int k = 0; k < 2; ++k) { // twice: a second click never deselects either
-            if (target == "band above")
-                QTest::mouseClick(GridShapes(*w)[1][3], Qt::LeftButton, {}, QPoint(30, 4));
-            else if (target == "band below")
-                QTest::mouseClick(GridShapes(*w)[1][3], Qt::LeftButton, {}, QPoint(30, 55));
-            else if (target == "circle")
-                QTest::mouseClick(CircleShapes(*w)[r][c], Qt::LeftButton, {}, QPoint(20, 35));
-            else if (target == "circle text")
-                QTest::mouseClick(CircleLabels(*w)[r][c], Qt::LeftButton);
-            else if (target == "title")
+            if (target == "title")
                 QTest::mouseClick(Named<TStaticText>(*w, "StaticText1"), Qt::LeftButton);
-            else
+            else if (target == "memo")
                 QTest::mouseClick(Memo(*w, "edHelp")->viewport(), Qt::LeftButton);
+            else if (target == "column numbers")
+                ClickAt(*w, Named<QWidget>(*w, "laColumns")->geometry().center());
+            else if (target == "row numbers")
+                ClickAt(*w, Named<QWidget>(*w, "laRows")->geometry().center());
+            else
+                ClickAt(*w, QPoint(395, 300));
         }
         const Snapshot after = Snapshot::Of(*w);
         QVERIFY2(Snapshot::Difference(before, after).isEmpty(),

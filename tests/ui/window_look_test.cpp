@@ -4,13 +4,20 @@
 // texts whole in the face in use, and the board's lines at the display's scale.
 #include "tests/ui/window_support.h"
 
+#include "ui/motion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 
@@ -266,8 +273,8 @@ private slots:
 
     // All six notes in a white cell and in the selected red one: each dark enough on
     // its surface, in its own place and whole there (as much ink as the digit drawn
-    // alone), and clear of the circles that may stand on the cell's corners (radius
-    // 20), at every scale.
+    // alone), clear of the circles that may stand on the cell's corners (radius 20),
+    // and at least 40 % of a number's height, at every scale.
     void notes() {
         QFETCH(QPalette, palette);
         QApplication::setPalette(palette);
@@ -286,8 +293,28 @@ private slots:
         const QImage image = Render();
         const qreal scale = image.devicePixelRatio();
         QFont noteFont = GridLabels(*w)[0][0]->font();
-        noteFont.setPixelSize(13);
+        noteFont.setPixelSize(TStaticText::NotePixels);
         noteFont.setBold(true);
+        // The height of a number's ink: the digits of the cell font drawn alone.
+        const auto inkHeight = [scale](const QFont& font, const QString& digits) {
+            QImage image((QSizeF(60, 40) * scale).toSize(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                painter.scale(scale, scale);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                painter.drawText(QRectF(0, 0, 60, 40), Qt::AlignCenter, digits);
+            }
+            int top = image.height(), bottom = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+            return (bottom - top + 1) / scale;
+        };
+        const qreal numberHeight = inkHeight(GridLabels(*w)[0][0]->font(), "123456");
+        QVERIFY(numberHeight > 10);
 
         for (const auto& cell : cells) {
             const QRectF square = GridShapes(*w)[cell.row][cell.col]->geometry();
@@ -303,11 +330,14 @@ private slots:
                         std::min(nearest, std::hypot(at.x() - corner.x(), at.y() - corner.y()));
                 return nearest;
             };
+            QSet<QPair<int, int>> places;
             for (int v = 1; v <= 6; ++v) {
-                // The place of note v: 1 2 3 above, 4 5 6 below.
-                const QPointF centre(label.left() + 17 + 13 * ((v - 1) % 3),
-                                     label.top() + 11 + 18 * ((v - 1) / 3));
-                const QRectF place(centre - QPointF(6.5, 9), QSizeF(13, 18));
+                // The place of note v: 1 2 3 above, 4 5 6 below, none shared.
+                const QPointF centre = QPointF(label.topLeft()) + TStaticText::NoteCentre(v);
+                places.insert({qRound(centre.x()), qRound(centre.y())});
+                QVERIFY(centre.x() - label.left() == 16 + 14 * ((v - 1) % 3));
+                QVERIFY((centre.y() < label.center().y()) == (v <= 3));
+                const QRectF place(centre - QPointF(7, 7.5), QSizeF(14, 15));
                 const Ink note = InkIn(image, place);
                 const QString what = where + QStringLiteral(" note %1: ").arg(v) + note.Describe();
                 QVERIFY2(Hex(note.surface) == Hex(surface), qPrintable(what));
@@ -322,7 +352,7 @@ private slots:
                     painter.setFont(noteFont);
                     painter.setPen(Qt::black);
                     painter.scale(scale, scale);
-                    painter.drawText(QRectF(-3.5, -1, 20, 20), Qt::AlignCenter, QString::number(v));
+                    painter.drawText(QRectF(-3, -2.5, 20, 20), Qt::AlignCenter, QString::number(v));
                 }
                 QRect expected, seen; // the ink's bounds, in device pixels of the place
                 const QPoint origin = (place.topLeft() * scale).toPoint();
@@ -347,8 +377,231 @@ private slots:
                                                .arg(seen.height())
                                                .arg(expected.width())
                                                .arg(expected.height())));
+                QVERIFY2(seen.height() / scale >= 0.4 * numberHeight,
+                         qPrintable(what + QStringLiteral(", %1 high where a number is %2")
+                                               .arg(seen.height() / scale)
+                                               .arg(numberHeight)));
             }
+            QCOMPARE(places.size(), 6);
         }
+    }
+
+    void focusRing_data() { contrast_data(); }
+
+    // The cell that has the keyboard focus shows a ring inside its square, 3 : 1 at
+    // least against the cell on white and on the red of the selection, where a cell
+    // without the focus shows its own colour; solid while the keys write numbers,
+    // dashed while they write notes.
+    void focusRing() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        w = SeededWindow(20240611);
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        // A point in the middle of the ring's top side, and the ring's colour runs
+        // along it.
+        const auto ringPoint = [this](int r, int c) {
+            const QRect square = GridShapes(*w)[r][c]->geometry();
+            return QPointF(square.center().x() + 0.5, square.top() + 3.5);
+        };
+        const auto pixel = [](const QImage& image, QPointF at) {
+            return QColor(image.pixel((at * image.devicePixelRatio()).toPoint()));
+        };
+        const auto runs = [&](const QImage& image, int r, int c) {
+            const QRect square = GridShapes(*w)[r][c]->geometry();
+            const QColor ring = pixel(image, ringPoint(r, c));
+            int count = 0;
+            bool on = false;
+            for (qreal x = square.left() + 8; x < square.right() - 8; x += 0.5) {
+                const bool now = pixel(image, QPointF(x, ringPoint(r, c).y())) == ring;
+                count += now && !on ? 1 : 0;
+                on = now;
+            }
+            return count;
+        };
+        // The window opened with the focus on the top left cell, none selected.
+        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[0][0]);
+        QImage image = Render();
+        QVERIFY2(Contrast(pixel(image, ringPoint(0, 0)), Qt::white) >= 3,
+                 qPrintable(Hex(pixel(image, ringPoint(0, 0)))));
+        QCOMPARE(Hex(pixel(image, ringPoint(1, 1))), Hex(Qt::white));
+        QCOMPARE(runs(image, 0, 0), 1);
+
+        ClickCell(*w, 2, 3); // selected and focused: red with the ring
+        image = Render();
+        QCOMPARE(Hex(pixel(image, ringPoint(0, 0))), Hex(Qt::white));
+        const QColor onRed = pixel(image, ringPoint(2, 3));
+        QVERIFY2(Contrast(onRed, ToQColor(clRed)) >= 3, qPrintable(Hex(onRed)));
+        const QRect square = GridShapes(*w)[2][3]->geometry();
+        QCOMPARE(Hex(pixel(image, QPointF(square.center()) + QPointF(0.5, 12))),
+                 Hex(ToQColor(clRed)));
+
+        PressKey(*w, Qt::Key_N); // notes: the ring in dashes
+        image = Render();
+        QVERIFY2(runs(image, 2, 3) >= 3, qPrintable(QString::number(runs(image, 2, 3))));
+        PressKey(*w, Qt::Key_N);
+        QCOMPARE(runs(Render(), 2, 3), 1);
+    }
+
+    void notesButton_data() { contrast_data(); }
+
+    // "Notes" down stands out from "Notes" up by 3 : 1 at least in every palette, its
+    // caption 4.5 : 1 on its face.
+    void notesButton() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        w = SeededWindow(11);
+        QVERIFY(w);
+        QPushButton* notes = Button(*w, "btNotes");
+        const QRectF face = QRectF(notes->rect()).adjusted(4, 4, -4, -4);
+        const Ink up = InkIn(notes->grab().toImage(), face);
+        Click(notes);
+        QVERIFY(notes->isChecked());
+        const Ink down = InkIn(notes->grab().toImage(), face);
+        QVERIFY2(Contrast(up.surface, down.surface) >= 3,
+                 qPrintable(up.Describe() + " / " + down.Describe()));
+        QVERIFY2(down.contrast >= 4.5, qPrintable(down.Describe()));
+    }
+
+    void edgeNumbers_data() { contrast_data(); }
+
+    // The numbers along the board's edges: 1 to N, each on its column above the
+    // board and beside its row, dark on white in every palette.
+    void edgeNumbers() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        w = SeededWindow(11);
+        QVERIFY(w);
+        for (const int size : {6, 4}) {
+            if (size != 6)
+                NewPuzzleOfSize(*w, size);
+            const QImage image = Render();
+            const QWidget* columns = Named<QWidget>(*w, "laColumns");
+            const QWidget* rows = Named<QWidget>(*w, "laRows");
+            for (int k = 0; k < size; ++k) {
+                const QRect column = GridShapes(*w)[0][k]->geometry();
+                const QRect row = GridShapes(*w)[k][size - 1]->geometry();
+                const struct {
+                    const char* what;
+                    QRectF place;
+                } numbers[] = {
+                    {"column", QRectF(column.left() + 4, columns->y() + 1, column.width() - 8,
+                                      columns->height() - 2)},
+                    {"row",
+                     QRectF(rows->x() + 1, row.top() + 4, rows->width() - 2, row.height() - 8)},
+                };
+                for (const auto& number : numbers) {
+                    const Ink ink = InkIn(image, number.place);
+                    const QString what =
+                        QStringLiteral("%1 %2 of %3: ").arg(number.what).arg(k + 1).arg(size) +
+                        ink.Describe();
+                    QVERIFY2(Hex(ink.surface) == Hex(Qt::white), qPrintable(what));
+                    QVERIFY2(ink.contrast >= 4.5, qPrintable(what));
+                }
+            }
+            // Nothing drawn beyond the board's size.
+            QCOMPARE(columns->width(), GridShapes(*w)[0][size - 1]->geometry().right() + 1 -
+                                           GridShapes(*w)[0][0]->x());
+            QCOMPARE(rows->height(), GridShapes(*w)[size - 1][0]->geometry().bottom() + 1 -
+                                         GridShapes(*w)[0][0]->y());
+        }
+    }
+
+    // What the desktop says of motion that is only for show: GTK's and KDE's settings
+    // files under XDG_CONFIG_HOME (no session bus, so no portal to ask).
+    void desktopMotion_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("reduced");
+        const QString gtk = "gtk-3.0/settings.ini", kde = "kdeglobals";
+        QTest::newRow("nothing set") << QString() << QString() << false;
+        QTest::newRow("GTK animations off") << gtk << "[Settings]\ngtk-enable-animations=false\n"
+                                            << true;
+        QTest::newRow("GTK animations 0") << gtk << "[Settings]\ngtk-enable-animations=0\n" << true;
+        QTest::newRow("GTK animations on")
+            << gtk << "[Settings]\ngtk-theme-name=Adwaita\ngtk-enable-animations=true\n"
+            << false;
+        QTest::newRow("KDE without animations")
+            << kde << "[General]\nColorScheme=Breeze\n\n[KDE]\nAnimationDurationFactor=0\n"
+            << true;
+        QTest::newRow("KDE with faster animations") << kde << "[KDE]\nAnimationDurationFactor=0.5\n"
+                                                    << false;
+    }
+    void desktopMotion() {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        QFETCH(bool, reduced);
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        if (!file.isEmpty()) {
+            QVERIFY(QDir(config.path()).mkpath(QFileInfo(file).path()));
+            QFile settings(config.filePath(file));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write(text.toUtf8());
+        }
+        const QByteArray home = qgetenv("XDG_CONFIG_HOME"),
+                         bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        const bool seen = DesktopReducesMotion();
+        qputenv("XDG_CONFIG_HOME", home);
+        if (!bus.isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+        QCOMPARE(seen, reduced);
+    }
+
+    void solvedLook_data() {
+        QTest::addColumn<bool>("reduced");
+        QTest::newRow("motion") << false;
+        QTest::newRow("reduced motion") << true;
+    }
+
+    // A win: while its verdict is read, the cells of the board drawn pale green, black
+    // digits on it, for a moment; white again afterwards.  None of it where the desktop
+    // asks for less motion.
+    void solvedLook() {
+        QFETCH(bool, reduced);
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        if (reduced) {
+            QVERIFY(QDir(config.path()).mkpath("gtk-3.0"));
+            QFile settings(config.filePath("gtk-3.0/settings.ini"));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[Settings]\ngtk-enable-animations=false\n");
+        }
+        const QByteArray home = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        w = SeededWindow(7);
+        QVERIFY(w);
+        EnterSolution(*w);
+        qreal tint = -1;
+        QImage image;
+        QTimer::singleShot(600, [&] { // in the middle of the look, with the box open
+            tint = GridShapes(*w)[0][0]->Tint();
+            image = Render();
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        Click(Button(*w, "btDone"));
+        qputenv("XDG_CONFIG_HOME", home);
+        QCOMPARE(PlayOf(*w), Play::Closed);
+        const QRect square = GridShapes(*w)[0][0]->geometry();
+        const QColor corner(image.pixel(
+            (QPointF(square.topLeft() + QPoint(6, 6)) * image.devicePixelRatio()).toPoint()));
+        if (reduced) {
+            QCOMPARE(tint, 0.0);
+            QCOMPARE(Hex(corner), Hex(Qt::white));
+            return;
+        }
+        QCOMPARE(tint, 1.0);
+        QCOMPARE(Hex(corner), Hex(ToQColor(clSolved)));
+        const Ink digit = InkIn(image, GridLabels(*w)[0][0]->geometry().adjusted(12, 4, -12, -4));
+        QVERIFY2(digit.contrast >= 4.5, qPrintable(digit.Describe()));
+        QTRY_COMPARE_WITH_TIMEOUT(GridShapes(*w)[0][0]->Tint(), 0.0, 3000);
+        for (int r = 0; r < State(*w).Size; ++r)
+            for (int c = 0; c < State(*w).Size; ++c)
+                QCOMPARE(GridShapes(*w)[r][c]->BrushColor(), clWhite);
     }
 
     void marks_data() { contrast_data(); }
@@ -494,6 +747,8 @@ private slots:
     void boardLinesWhole() {
         w = SeededWindow(7);
         QVERIFY(w);
+        if (QWidget* focus = QApplication::focusWidget()) // no focus ring in the way
+            focus->clearFocus();
         const QImage image = Render();
         const qreal scale = image.devicePixelRatio();
         const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 80; };

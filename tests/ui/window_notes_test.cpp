@@ -186,14 +186,14 @@ private slots:
     }
 
     // The new controls: the checkable "Notes" button in the free part of the button
-    // row, reached by the N key rather than by Tab, and the history's menu items with
-    // their keys.
+    // row, last in the tab order and pressed with the N key too (a click leaves the
+    // keyboard focus on the board), and the history's menu items with their keys.
     void controls() {
         QCOMPARE(Button(*w, "btNotes")->text(), QString("Notes"));
         QVERIFY(Button(*w, "btNotes")->isCheckable());
         QVERIFY(!Button(*w, "btNotes")->isChecked());
         QCOMPARE(Button(*w, "btNotes")->geometry(), QRect(800, 419, 94, 31));
-        QCOMPARE(Button(*w, "btNotes")->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(Button(*w, "btNotes")->focusPolicy(), Qt::TabFocus);
         for (QWidget* other : Client(*w)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (other != Button(*w, "btNotes") && !other->isHidden())
                 QVERIFY2(!other->geometry().intersects(Button(*w, "btNotes")->geometry()),

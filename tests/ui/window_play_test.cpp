@@ -191,13 +191,14 @@ private slots:
         const SeenBox box = PressDone(*w);
         QCOMPARE(box.title, QString("Diagora"));
         QCOMPARE(box.text, SolvedText);
-        QVERIFY(IsInformationBox(box));
+        QVERIFY(IsVerdictOfAWin(box));
         QCOMPARE(PlayOf(*w), Play::Closed);
         QVERIFY(!Button(*w, "btShow")->isEnabled());
         QCOMPARE(Picture(*w), entered); // the player's numbers stay
         QCOMPARE(SelRow(*w), -1);
-        // The last cell entered was selected when "Done" was pressed: it stays red.
-        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(size - 1, size - 1)});
+        // The last cell entered was selected when "Done" was pressed: a win leaves no
+        // red mark.
+        QCOMPARE(RedCells(*w), QList<QPoint>{});
 
         // The board takes no more input, and the disabled buttons raise no click.
         const Snapshot before = Snapshot::Of(*w);
@@ -213,23 +214,69 @@ private slots:
         QVERIFY(Snapshot::Difference(before, Snapshot::Of(*w)).isEmpty());
     }
 
+    // The button beside "OK" in the box of a win: the next puzzle at once, of the
+    // puzzle's size and level, in play and with the keys on the board; "OK" leaves
+    // the solved board as it is.
+    void nextPuzzleFromTheVerdict() {
+        Item(*w, "mOptionsSize5")->trigger();
+        Item(*w, "mOptionsLevel3")->trigger();
+        Item(*w, "mPuzzleNew")->trigger();
+        EnterSolution(*w);
+        const QString solved = Picture(*w);
+        {
+            ModalBoxCloser closer(0, "btNextPuzzle");
+            Click(Button(*w, "btDone"));
+            QCOMPARE(closer.Boxes().size(), 1);
+            QCOMPARE(closer.Boxes().front().text, SolvedText);
+        }
+        QCOMPARE(PlayOf(*w), Play::Playing);
+        QCOMPARE(State(*w).Size, 5);
+        QCOMPARE(State(*w).Level, 3);
+        QCOMPARE(Picture(*w), QString(".....|.....|.....|.....|....."));
+        QVERIFY(Picture(*w) != solved);
+        QVERIFY(RedCells(*w).isEmpty());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(qobject_cast<TStaticText*>(QApplication::focusWidget()));
+
+        // A wrong verdict offers nothing beside its "OK".
+        ModalBoxCloser closer;
+        Click(Button(*w, "btDone"));
+        QCOMPARE(closer.Boxes().size(), 1);
+        QVERIFY(IsInformationBox(closer.Boxes().front()));
+    }
+
+    // A wrong "Done" says what it found below its verdict (%1 stands for the number the
+    // damage wrote twice into its row), without a word of the solution.
     void wrongBoardThenShow_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("damage");
-        QTest::newRow("empty board") << 6 << "empty";
-        QTest::newRow("empty 4 x 4 board") << 4 << "empty";
-        QTest::newRow("solution with one cell cleared") << 6 << "clear";
-        QTest::newRow("solution with a repeated number") << 5 << "repeat";
-        QTest::newRow("solution with a 5 on a 4 x 4 board") << 4 << "five";
+        QTest::addColumn<QString>("found");
+        const QString fits = "All that is written fits the rules.";
+        QTest::newRow("empty board") << 6 << "empty"
+                                     << "36 cells are empty. " + fits;
+        QTest::newRow("empty 4 x 4 board") << 4 << "empty"
+                                           << "16 cells are empty. " + fits;
+        QTest::newRow("solution with one cell cleared") << 6 << "clear"
+                                                        << "1 cell is empty. " + fits;
+        QTest::newRow("solution with a repeated number")
+            << 5 << "repeat"
+            << "No cell is empty. Row 2 holds %1 more than once.";
+        QTest::newRow("solution with a 5 on a 4 x 4 board")
+            << 4 << "five"
+            << "No cell is empty. Row 2, column 3: 5 is larger than 4.";
     }
 
     void wrongBoardThenShow() {
         QFETCH(int, size);
         QFETCH(QString, damage);
+        QFETCH(QString, found);
         if (size != 6) {
             Item(*w, QStringLiteral("mOptionsSize%1").arg(size))->trigger();
             Item(*w, "mPuzzleNew")->trigger();
         }
+        if (found.contains("%1"))
+            found = found.arg(State(*w).Solution[1][1]);
         if (damage != "empty") {
             EnterSolution(*w);
             ClickCell(*w, 1, 2);
@@ -245,8 +292,10 @@ private slots:
 
         const SeenBox box = PressDone(*w);
         QCOMPARE(box.title, QString("Diagora"));
-        QCOMPARE(box.text, FailedText);
+        QCOMPARE(box.text, FailedText); // the verdict alone
         QVERIFY(IsInformationBox(box));
+        // Below it what was found, first the empty cells, and the way back.
+        QCOMPARE(box.informative, found + " Puzzle > Undo (Ctrl+Z) opens the board again.");
         QCOMPARE(PlayOf(*w), Play::Failed);
         QCOMPARE(Picture(*w), entered);
 
@@ -754,18 +803,38 @@ private slots:
         };
         // An arrow key: the neighbouring cell as if clicked, the top left one when
         // nothing is selected, nothing at the edge.
-        const auto arrow = [&](int dRow, int dCol) {
+        // The cell whose text had the keyboard focus last, as the window showed it
+        // after each event (-1 for none yet).
+        int focusRow = -1, focusCol = -1;
+        const auto focusedCell = [&]() -> QPoint {
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c)
+                    if (QApplication::focusWidget() == GridLabels(*w)[r][c])
+                        return {c, r};
+            return {-1, -1};
+        };
+        // With no cell selected, an arrow selects the cell with the focus (a memo hands
+        // the focus to the board first: to the cell that had it last, else the top left
+        // one), else the top left one.
+        const auto arrow = [&](int dRow, int dCol, bool fromMemo) {
             if (play != Play::Playing)
                 return;
             if (selRow == -1) {
-                cellClicked(0, 0);
+                QPoint at = focusedCell();
+                if (fromMemo)
+                    at = focusRow >= 0 && focusRow < n && focusCol < n ? QPoint(focusCol, focusRow)
+                                                                       : QPoint(0, 0);
+                if (at.x() == -1)
+                    at = QPoint(0, 0);
+                cellClicked(at.y(), at.x());
                 return;
             }
             const int r = selRow + dRow, c = selCol + dCol;
             if (r >= 0 && r < n && c >= 0 && c < n)
                 cellClicked(r, c);
         };
-        // Where the keys go: a button, a memo or no control at all.
+        // Where the keys go: a button, a memo or no control at all (or a cell, which a
+        // click or the window gives the focus).
         const QStringList focusTargets{"btDone",     "bt1",     "bt6",    "btClear",
                                        "btClearAll", "edRules", "edHelp", ""};
 
@@ -797,6 +866,10 @@ private slots:
             solvedCount += solved ? 1 : 0;
             if (!solved)
                 beforeDone = BeforeDone{texts, notes, red, selRow, selCol, history, inEffect};
+            else // a win leaves no red mark on the board
+                for (int r = 0; r < n; ++r)
+                    for (int c = 0; c < n; ++c)
+                        red[r][c] = false;
             selRow = selCol = -1;
             play = solved ? Play::Closed : Play::Failed;
             for (int r = 0; r < n; ++r)
@@ -845,8 +918,7 @@ private slots:
                                                   Qt::Key_Down};
                     constexpr int dRow[] = {0, 0, -1, 1}, dCol[] = {-1, 1, 0, 0};
                     PressKey(*w, arrows[key - 8]);
-                    if (!memo) // a memo moves its text cursor instead
-                        arrow(dRow[key - 8], dCol[key - 8]);
+                    arrow(dRow[key - 8], dCol[key - 8], memo); // a memo hands it on
                 }
             } else if (kind < 450) {
                 const QString& name = focusTargets[below(focusTargets.size())];
@@ -860,11 +932,11 @@ private slots:
             } else if (kind < 550) { // anywhere on the board: texts, circles, bare bands
                 const QPoint at(8 + below(360), 224 + below(360));
                 what = QStringLiteral("point %1,%2").arg(at.x()).arg(at.y());
-                QWidget* target = ClickAt(*w, at);
-                for (int r = 0; r < 6; ++r)
-                    for (int c = 0; c < 6; ++c)
-                        if (target == GridLabels(*w)[r][c])
-                            cellClicked(r, c);
+                ClickAt(*w, at);
+                // Whatever lies on top there, the click is on the cell of that point.
+                const int r = (at.y() - 224) / 60, c = (at.x() - 8) / 60;
+                if (r < n && c < n)
+                    cellClicked(r, c);
             } else if (kind < 820) {
                 const int digit = 1 + below(6);
                 what = QStringLiteral("button %1").arg(digit);
@@ -980,6 +1052,8 @@ private slots:
 
             if (QTest::currentTestFailed()) // in pressDone
                 return;
+            if (const QPoint cell = focusedCell(); cell.x() != -1)
+                focusRow = cell.y(), focusCol = cell.x();
             // The window against the account above.
             const QString at = QStringLiteral("after event %1 (%2)").arg(i).arg(what);
             QVERIFY2(PlayOf(*w) != Play::Invalid, qPrintable(at));

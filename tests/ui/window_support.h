@@ -42,18 +42,22 @@ inline void DropOffscreenSizeHintWarnings() {
 struct SeenBox {
     QString title;
     QString text;
+    QString informative; // the text below the main one, where there is one
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
+    QList<QMessageBox::StandardButton> buttons; // NoButton for a button of the game's own
+    QStringList captions;                       // of the buttons, in the same order
+    bool okIsDefault = false;
     Qt::TextInteractionFlags textFlags; // how the mouse and the keyboard reach its text
     // The outlines on the box's window while it was open: their geometry.
     QList<QRect> outlines;
 };
 
 // Polls for a modal window while it lives, writes down what the box showed and
-// presses its OK button, so that a handler waiting in exec() returns.
+// presses its OK button (or the button of the object name given), so that a handler
+// waiting in exec() returns.
 class ModalBoxCloser {
 public:
-    explicit ModalBoxCloser(int intervalMs = 0) {
+    explicit ModalBoxCloser(int intervalMs = 0, QString press = {}) : press_(std::move(press)) {
         timer_.setInterval(intervalMs);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
         timer_.start();
@@ -75,12 +79,20 @@ private:
                     seen.outlines.append(frame->geometry());
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.text = box->text();
+            seen.informative = box->informativeText();
             seen.icon = box->icon();
             seen.textFlags = box->textInteractionFlags();
-            for (QAbstractButton* button : box->buttons())
+            for (QAbstractButton* button : box->buttons()) {
                 seen.buttons.append(box->standardButton(button));
+                seen.captions.append(button->text());
+            }
+            seen.okIsDefault =
+                box->defaultButton() && box->defaultButton() == box->button(QMessageBox::Ok);
             boxes_.append(seen);
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            if (auto* chosen = box->findChild<QAbstractButton*>(press_);
+                chosen && !press_.isEmpty())
+                chosen->click();
+            else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 ok->click();
             else
                 box->done(0);
@@ -90,6 +102,7 @@ private:
         modal->close();
     }
 
+    QString press_;
     QTimer timer_;
     QList<SeenBox> boxes_;
 };
@@ -98,6 +111,15 @@ private:
 inline bool IsInformationBox(const SeenBox& box) {
     return box.icon == QMessageBox::Information &&
            box.buttons == QList<QMessageBox::StandardButton>{QMessageBox::Ok};
+}
+
+// The box of a right "Done": the verdict alone, with "OK", the default, and beside it
+// the button that starts the next puzzle.
+inline bool IsVerdictOfAWin(const SeenBox& box) {
+    return box.icon == QMessageBox::Information && box.buttons.size() == 2 &&
+           box.buttons.contains(QMessageBox::Ok) &&
+           box.captions.contains(QStringLiteral("Next puzzle")) && box.okIsDefault &&
+           box.informative.isEmpty();
 }
 
 inline const QString SolvedText =
