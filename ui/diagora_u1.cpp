@@ -35,6 +35,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
@@ -794,6 +795,9 @@ void TfDiagora::ShowHint() {
     }
     edHint->setPlainText(words::HintText(State, hint, stage));
     edHint->show();
+    // The stage just told in sight, where the text is longer than the pane.
+    edHint->moveCursor(QTextCursor::End);
+    edHint->ensureCursorVisible();
     if (stage == diagora::THintStage::Applied)
         return;
     const auto outline = [&](const QWidget* shape, int radius, QWidget* under) {
