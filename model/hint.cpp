@@ -630,7 +630,10 @@ THint FindHint(const TGameState& state, const TNumbers& numbers, const TCandidat
             OutcomeFrom(circles, numbers, known, TTier::Two) == TOutcome::Contradiction)
             kept = TAnswer::No;
         if (kept == TAnswer::No) {
-            const THint hint = WrongNotes(solver, circles, numbers, notes, known, free, noted);
+            // Notes are a mistake only beside numbers that surely can be completed.
+            const THint hint = answer == TAnswer::Yes
+                                   ? WrongNotes(solver, circles, numbers, notes, known, free, noted)
+                                   : THint{};
             return hint.Row == -1 ? HintWithoutCell(THintKind::NoSureHint) : hint;
         }
         answer = answer == TAnswer::Yes ? kept : answer;

@@ -164,9 +164,8 @@ public:
     // None); its Solution is what "Show" reveals.
     TChange EnterPuzzle(const TGameState& Puzzle);
 
-    // Every cell as it stands, [row][column]; and the notes of the cells, whether or not a
-    // number hides them (NumberBit(v) for the note v).
-    const TCells& Cells() const { return cells_; }
+    // The notes of the cells, whether or not a number hides them (NumberBit(v) for the
+    // note v).
     TCandidates Notes() const;
 
     // The hint for the numbers and notes as they stand (FindHint); changes nothing.

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every template of the game's words, one whole sentence or name per kind of fact, in
 // the order a translator meets them: the board's names, what the screen reader is
-// told, the check, the hints, the rules of the reasoning and the window's fixed texts.
+// told, the check, the rules of the reasoning with the sentences of a hint that applies
+// each, the other sentences of the hints, and the window's fixed texts.
 #include "presentation/words.h"
 
 #include "model/rules.h"
