@@ -421,6 +421,11 @@ void TfDiagora::LayOut(qreal zoom) {
         laRows->setFont(edgeFont);
     }
     Client->setMinimumSize(Zoomed(QRect(QPoint(), Form.ClientSize), zoom).size());
+    // The outlines of a hint shown follow the board to its new places.
+    if (DrawnStage != diagora::THintStage::None) {
+        DrawnStage = diagora::THintStage::None;
+        ShowHint();
+    }
 }
 
 QPoint FitOnScreen(const QRect& Frame, const QRect& Available) {
