@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <numeric>
 #include <random>
 #include <string>
@@ -165,36 +166,6 @@ void Difficulty(benchmark::State& state, int n, int level) {
         static_cast<double>(nodes.size());
 }
 
-// The hint with its explanation on 6 x 6 level 5 puzzles, partly solved (0 to 80 %
-// of the solution's numbers, the empty board among them), where the chains are
-// longest.
-void HintLevel5(benchmark::State& state) {
-    diagora::RandSeed(5150u);
-    std::mt19937 random(5151u);
-    std::vector<std::pair<TGameState, diagora::TNumbers>> boards(200);
-    for (auto& [game, numbers] : boards) {
-        game.SizeOption = 6;
-        game.LevelOption = 5;
-        diagora::GeneratePuzzle(game);
-        const int percent = static_cast<int>(random() % 81);
-        for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 6; ++c)
-                if (static_cast<int>(random() % 100) < percent)
-                    numbers[r][c] = game.Solution[r][c];
-    }
-    CallTimes times;
-    std::size_t i = 0;
-    double sentences = 0;
-    for (auto _ : state) {
-        const auto& board = boards[i++ % boards.size()]; // (clang 14 captures no bindings)
-        diagora::THint hint;
-        times.Time(state, [&] { hint = diagora::FindHint(board.first, board.second); });
-        sentences += static_cast<double>(hint.Chain.size());
-    }
-    state.counters["steps_mean"] = sentences / static_cast<double>(state.iterations());
-    times.Publish(state);
-}
-
 // A few 6 x 6 puzzles to derive, check, count and reason about, cycled through.
 std::vector<TGameState> SomePuzzles6(int level = 2) {
     diagora::RandSeed(66u);
@@ -254,17 +225,21 @@ void Reason6(benchmark::State& state, bool log) {
     }
 }
 
-// Boards a player asks a hint on, 6 x 6: wrong (a part of the solution of a level 1
-// or 2 puzzle with one to three numbers changed, and now and then a board filled at
-// random), partial (a part of the solution of a level 3 or 4 puzzle), loose (a few
-// numbers of a level 1 puzzle's solution) and random (any number of cells of a puzzle
-// of the given level, each with any number of 1..6: a player typing at random, the
-// hardest kind for the search for a wrong number).
-enum class Board { Wrong, Partial, Loose, Random };
+// Boards a player asks a hint on, 6 x 6, each with notes in some of its empty cells
+// (now and then one without the number that the solution has there): wrong (a part of
+// the solution of a level 1 or 2 puzzle with one to three numbers changed, and now and
+// then a board filled at random), partial (a part of the solution of a level 3 or 4
+// puzzle), loose (a few numbers of a level 1 puzzle's solution), random (any number of
+// cells of a puzzle of the given level, each with any number of 1..6: a player typing at
+// random, the hardest kind for the search for a wrong number) and towards (a puzzle of
+// the given level played by hints for a random number of steps, its numbers and the
+// notes the hints left, as a player filling it towards its solution has them).
+enum class Board { Wrong, Partial, Loose, Random, Towards };
 
 struct HintBoard {
     TGameState game;
     diagora::TNumbers numbers{};
+    diagora::TCandidates notes{};
 };
 
 std::vector<HintBoard> HintBoards(Board kind, int level, std::size_t count) {
@@ -275,6 +250,17 @@ std::vector<HintBoard> HintBoards(Board kind, int level, std::size_t count) {
     std::vector<HintBoard> boards(count);
     for (std::size_t i = 0; i < boards.size(); ++i) {
         HintBoard& board = boards[i];
+        if (kind == Board::Towards) {
+            diagora::TPlay play;
+            play.SetOptions(6, level);
+            play.NewPuzzle();
+            for (int presses = below(200); presses > 0; --presses)
+                play.Hint();
+            board.game = play.State();
+            board.numbers = play.Session().Numbers();
+            board.notes = play.Session().Notes();
+            continue;
+        }
         board.game.SizeOption = 6;
         board.game.LevelOption = kind == Board::Partial ? 3 + below(2)
                                  : kind == Board::Wrong ? 1 + below(2)
@@ -284,28 +270,39 @@ std::vector<HintBoard> HintBoards(Board kind, int level, std::size_t count) {
         if (kind == Board::Random) {
             for (int filled = below(37); filled > 0; --filled)
                 board.numbers[below(6)][below(6)] = 1 + below(6);
-            continue;
+        } else {
+            const int percent = kind == Board::Loose ? below(30) : 20 + below(81);
+            for (int r = 0; r < 6; ++r)
+                for (int c = 0; c < 6; ++c)
+                    if (below(100) < percent)
+                        board.numbers[r][c] = board.game.Solution[r][c];
         }
-        const int percent = kind == Board::Loose ? below(30) : 20 + below(81);
-        for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 6; ++c)
-                if (below(100) < percent)
-                    board.numbers[r][c] = board.game.Solution[r][c];
-        if (kind != Board::Wrong)
-            continue;
-        if (i % 10 == 0) { // at random
+        if (kind == Board::Wrong && i % 10 == 0) { // at random
             for (auto& row : board.numbers)
                 for (auto& cell : row)
                     cell = 1 + below(6);
-            continue;
+        } else if (kind == Board::Wrong) {
+            for (int changed = 1 + below(3); changed > 0; --changed) {
+                int& cell = board.numbers[below(6)][below(6)];
+                cell = 1 + (cell + below(5)) % 6; // another number than the solution's
+            }
         }
-        for (int changed = 1 + below(3); changed > 0; --changed) {
-            int& cell = board.numbers[below(6)][below(6)];
-            cell = 1 + (cell + below(5)) % 6; // another number than the solution's
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                if (board.numbers[r][c] != 0 || below(3) != 0)
+                    continue;
+                const int right = board.game.Solution[r][c];
+                board.notes[r][c] = static_cast<diagora::TNumberSet>(
+                    below(64) | (below(20) != 0 ? diagora::NumberBit(right) : 0));
+            }
         }
     }
     return boards;
 }
+
+// The worst p99 and maximum of the hint's runs, against its targets.
+constexpr double HintP99TargetMs = 5, HintMaxTargetMs = 30;
+double hintWorstP99Ms = 0, hintWorstMaxMs = 0;
 
 // Each board once per iteration, as many boards as iterations.
 void Hint6(benchmark::State& state, Board kind, int level) {
@@ -315,10 +312,23 @@ void Hint6(benchmark::State& state, Board kind, int level) {
     std::size_t i = 0;
     for (auto _ : state) {
         const HintBoard& board = boards[i++ % boards.size()];
-        times.Time(state,
-                   [&] { benchmark::DoNotOptimize(diagora::FindHint(board.game, board.numbers)); });
+        times.Time(state, [&] {
+            benchmark::DoNotOptimize(diagora::FindHint(board.game, board.numbers, board.notes));
+        });
     }
     times.Publish(state);
+    hintWorstP99Ms = std::max(hintWorstP99Ms, state.counters["p99_ms"].value);
+    hintWorstMaxMs = std::max(hintWorstMaxMs, state.counters["max_ms"].value);
+}
+
+void PrintHintTargets() {
+    if (hintWorstMaxMs == 0)
+        return; // not run
+    std::printf("\nFindHint/6x6, all kinds of board: worst p99 %.3f ms, worst max %.3f ms\n"
+                "  targets: p99 <= %.0f ms and max <= %.0f ms (%s)\n",
+                hintWorstP99Ms, hintWorstMaxMs, HintP99TargetMs, HintMaxTargetMs,
+                hintWorstP99Ms <= HintP99TargetMs && hintWorstMaxMs <= HintMaxTargetMs ? "met"
+                                                                                       : "not met");
 }
 
 } // namespace
@@ -364,10 +374,6 @@ int main(int argc, char** argv) {
                 ->Iterations(300);
         }
     }
-    benchmark::RegisterBenchmark("FindHint/6x6/level5/explained", HintLevel5)
-        ->UseManualTime()
-        ->Unit(kMillisecond)
-        ->Iterations(1000);
     benchmark::RegisterBenchmark("DeriveClues/6x6", DeriveClues6);
     benchmark::RegisterBenchmark("CheckSolution/6x6/solved", CheckSolution6);
     benchmark::RegisterBenchmark("CountSolutions/6x6/level2/limit2", CountSolutions6)
@@ -375,8 +381,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("ReasonOutcome/6x6/level4/tier2", Reason6, false)
         ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("Reason/6x6/level4/tier2/log", Reason6, true)->Unit(kMicrosecond);
-    // The hint's time on boards of each kind; the bound is a p99 of 30 ms and a
-    // maximum of 100 ms, the random boards being the worst.
+    // The hint's time on boards of each kind, notes included; the targets are a p99 of
+    // 5 ms and a maximum of 30 ms (PrintHintTargets).
     constexpr int hintBoards = 1000;
     for (const auto& [name, kind] :
          {std::pair{"wrong", Board::Wrong}, std::pair{"partial", Board::Partial},
@@ -385,17 +391,21 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(kMillisecond)
             ->Iterations(hintBoards);
-    for (int level = 1; level <= diagora::LevelCount; ++level)
-        benchmark::RegisterBenchmark(("FindHint/6x6/random/level" + std::to_string(level)).c_str(),
-                                     Hint6, Board::Random, level)
-            ->UseManualTime()
-            ->Unit(kMillisecond)
-            ->Iterations(hintBoards);
+    for (const auto& [name, kind] :
+         {std::pair{"random", Board::Random}, std::pair{"towards", Board::Towards}})
+        for (int level = 1; level <= diagora::LevelCount; ++level)
+            benchmark::RegisterBenchmark(
+                ("FindHint/6x6/" + std::string(name) + "/level" + std::to_string(level)).c_str(),
+                Hint6, kind, level)
+                ->UseManualTime()
+                ->Unit(kMillisecond)
+                ->Iterations(hintBoards);
 
     diagora_bench::RegisterPeerComparison();
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     diagora_bench::PrintPeerComparison();
+    PrintHintTargets();
     return 0;
 }

@@ -9,16 +9,25 @@
 namespace {
 
 using namespace fuzzing;
+using diagora::TCandidates;
 using diagora::THint;
 using diagora::THintKind;
 using diagora::TNumbers;
 
-// How many fillings keep the numbers, up to limit: plainly on 4 x 4, by the model's
-// solver on the larger sizes, where a plain count of a board without a filling takes
-// too long (the model tests hold the solver to the plain count).
+// How many fillings keep the numbers and have each cell's number among allowed, up to
+// limit: plainly on 4 x 4, by the model's solver on the larger sizes, where a plain count
+// of a board without a filling takes too long (the model tests hold the solver to the
+// plain count).
+int Fillings(const TGameState& state, const TNumbers& numbers, const TCandidates& allowed,
+             int limit) {
+    return state.Size == 4 ? CountFillings(state, limit, numbers, &allowed)
+                           : diagora::CountSolutions(state, numbers, allowed, limit);
+}
 int Fillings(const TGameState& state, const TNumbers& numbers, int limit) {
-    return state.Size == 4 ? CountFillings(state, limit, numbers)
-                           : diagora::CountSolutions(state, numbers, limit);
+    TCandidates all;
+    for (auto& row : all)
+        row.fill(diagora::AllNumbers(6));
+    return Fillings(state, numbers, all, limit);
 }
 
 TCellTexts TextsOf(const TNumbers& numbers) {
@@ -29,30 +38,25 @@ TCellTexts TextsOf(const TNumbers& numbers) {
     return texts;
 }
 
-// The count of fillings with each number of 1..N at one cell, the others kept.
-std::array<int, 7> FillingsAt(const TGameState& state, const TNumbers& numbers, int row, int col) {
-    std::array<int, 7> counts{};
-    TNumbers other = numbers;
-    for (int v = 1; v <= state.Size; ++v) {
-        other[row][col] = v;
-        counts[v] = Fillings(state, other, 1);
-    }
-    return counts;
-}
-
-void CheckHint(const TGameState& state, const TNumbers& numbers, const THint& hint) {
+// What the hint says must hold of every filling that keeps the numbers and notes (what
+// the player knows): a wrong number, that none keeps the numbers; wrong notes, that the
+// numbers have fillings and none keeps the notes; a step, that none has a number it takes
+// where it takes it; a choice, that fillings have its number (and, for a free one,
+// others) there.
+void CheckHint(const TGameState& state, const TNumbers& numbers, const TCandidates& notes,
+               const THint& hint) {
     const TCellTexts shown = TextsOf(numbers);
     const int n = state.Size;
     if (n < 4 || n > 6) {
-        Require(hint.Kind == THintKind::Complete && hint.Row == -1 && hint.Claims.empty(),
+        Require(hint.Kind == THintKind::Complete && hint.Row == -1 && hint.Steps.empty(),
                 "a hint for a board of no size", state, &shown);
         return;
     }
-    Require((hint.Kind == THintKind::NextStep) ==
-                (!hint.Claims.empty() && hint.Claims.back().Kind == diagora::TClaimKind::Places),
-            "a next step without its placement last, or claims of another hint", state, &shown);
-    const bool cell = hint.Kind == THintKind::WrongNumber || hint.Kind == THintKind::NextStep ||
-                      hint.Kind == THintKind::FreeChoice || hint.Kind == THintKind::OnlyChoice;
+    const TCandidates known = diagora::Knowledge(state, numbers, notes);
+    Require((hint.Kind == THintKind::NextStep) == !hint.Steps.empty(),
+            "a next step without its steps, or steps of another hint", state, &shown);
+    const bool cell = hint.Kind != THintKind::Complete && hint.Kind != THintKind::NoSolution &&
+                      hint.Kind != THintKind::NoSureHint;
     if (!cell) {
         Require(hint.Row == -1 && hint.Col == -1, "a cell for a hint about no cell", state, &shown);
         if (hint.Kind == THintKind::NoSolution)
@@ -66,33 +70,54 @@ void CheckHint(const TGameState& state, const TNumbers& numbers, const THint& hi
     Require(hint.Row >= 0 && hint.Row < n && hint.Col >= 0 && hint.Col < n,
             "a hint outside the board", state, &shown);
     const int there = numbers[hint.Row][hint.Col];
-    if (hint.Kind == THintKind::WrongNumber) {
+    switch (hint.Kind) {
+    case THintKind::WrongNumber:
         Require(there != 0 && hint.Number == there, "a wrong number on an empty cell", state,
                 &shown);
         Require(Fillings(state, numbers, 1) == 0, "a wrong number on a board that has a solution",
                 state, &shown);
-        TNumbers alone{};
-        alone[hint.Row][hint.Col] = there;
-        const std::array<int, 7> counts = FillingsAt(state, alone, hint.Row, hint.Col);
-        bool other = false;
-        for (int v = 1; v <= n; ++v)
-            other = other || (v != there && counts[v] > 0);
-        Require(other, "every solution has the number named wrong", state, &shown);
         return;
+    case THintKind::WrongNotes:
+        Require(there == 0, "wrong notes on a cell with a number", state, &shown);
+        Require(Fillings(state, numbers, 1) > 0, "wrong notes where a number is wrong", state,
+                &shown);
+        Require(Fillings(state, numbers, known, 1) == 0,
+                "wrong notes, although a filling keeps them all", state, &shown);
+        return;
+    case THintKind::NextStep:
+        for (const diagora::TStep& step : hint.Steps) {
+            Require(step.Row >= 0 && step.Row < n && step.Col >= 0 && step.Col < n &&
+                        numbers[step.Row][step.Col] == 0,
+                    "a step outside the board's empty cells", state, &shown);
+            for (int v = 1; v <= n; ++v) {
+                if (!(step.Removed >> (v - 1) & 1u))
+                    continue;
+                TCandidates only = known;
+                only[step.Row][step.Col] = diagora::NumberBit(v);
+                Require(Fillings(state, numbers, only, 1) == 0,
+                        "a step takes a number that a filling has", state, &shown);
+            }
+        }
+        return;
+    default:
+        break;
     }
     Require(there == 0, "a number for a cell that holds one", state, &shown);
     Require(hint.Number >= 1 && hint.Number <= n, "a number outside 1..N", state, &shown);
-    const std::array<int, 7> counts = FillingsAt(state, numbers, hint.Row, hint.Col);
+    std::array<int, 7> counts{};
+    TNumbers other = numbers;
     int others = 0;
-    for (int v = 1; v <= n; ++v)
+    for (int v = 1; v <= n; ++v) {
+        other[hint.Row][hint.Col] = v;
+        counts[v] = Fillings(state, other, known, 1);
         others += v != hint.Number && counts[v] > 0;
+    }
+    Require(counts[hint.Number] > 0, "a choice that leads to no solution", state, &shown);
     if (hint.Kind == THintKind::FreeChoice)
-        Require(counts[hint.Number] > 0 && others > 0, "a free choice that is none", state, &shown);
+        Require(others > 0, "a free choice that is none", state, &shown);
     else
         Require(others == 0, "a number that must be, although another leads to a solution", state,
                 &shown);
-    if (hint.Kind == THintKind::OnlyChoice)
-        Require(counts[hint.Number] > 0, "the only choice leads to no solution", state, &shown);
 }
 
 void CheckReasoning(const TGameState& state, const TNumbers& given, diagora::TTier tier) {
@@ -182,8 +207,9 @@ std::array<int, 6> Permutation(ByteReader& in, int n) {
 // (0 mod 4), leaves the point empty (1), keeps its operator with another number (2,
 // the offset next) or names any operator and number (3, next); per cell a byte that
 // leaves it empty (0 mod 4), writes the square's number (1), a number of 0..7 (2, from
-// the byte's upper bits) or any number (3, next).  Cells and points outside the board
-// get numbers too, which nothing may read.
+// the byte's upper bits) or any number (3, next); then per cell a byte of notes (bit v - 1
+// for the note v, the upper bits ignored).  Cells and points outside the board get
+// numbers and notes too, which nothing may read.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteReader in(data, size);
     TGameState state;
@@ -244,21 +270,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const THint hint = diagora::FindHint(state, numbers, bound);
-    CheckHint(state, numbers, hint);
+    TCandidates notes{};
+    for (auto& row : notes)
+        for (auto& cell : row)
+            cell = in.Byte();
+
+    const THint hint = diagora::FindHint(state, numbers, notes, bound);
+    CheckHint(state, numbers, notes, hint);
     CheckReasoning(state, numbers, tier);
 
     // The same hint whatever the parts that it must not read hold: Solution, the
     // other fields, the cells outside the N x N block and the points outside
-    // [0..N-2][0..N-2].
+    // [0..N-2][0..N-2],
+    // and the notes of cells with a number.
     TGameState other = state;
     TNumbers otherNumbers = numbers;
+    TCandidates otherNotes = notes;
     ScrambleUnread(other, otherNumbers, 9);
-    const THint again = diagora::FindHint(other, otherNumbers, bound);
+    ScrambleUnread(other, otherNotes, diagora::TNumberSet{0x3F});
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c)
+            if (otherNumbers[r][c] != 0)
+                otherNotes[r][c] = static_cast<diagora::TNumberSet>(~notes[r][c]);
+    const THint again = diagora::FindHint(other, otherNumbers, otherNotes, bound);
     const TCellTexts otherShown = TextsOf(otherNumbers);
-    Require(again.Kind == hint.Kind && again.Row == hint.Row && again.Col == hint.Col &&
-                again.Number == hint.Number && again.Chain == hint.Chain &&
-                again.Premises == hint.Premises && again.Claims == hint.Claims,
-            "the hint depends on something outside the board", other, &otherShown);
+    Require(again == hint, "the hint depends on something outside the board", other, &otherShown);
     return 0;
 }

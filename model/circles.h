@@ -131,10 +131,11 @@ TCircles CompileCircles(const TGameState& state);
 // or less (a step is a branch it tries; what the given numbers leave open after
 // their propagation is the first), takes those it took off *nodes down to 0, and
 // gives -1 when it stopped at the bound before it knew the count; *first is then left
-// as it is or holds a true filling.
+// as it is or holds a true filling.  With allowed set, only the fillings that have each
+// cell's number among allowed[row][column] count (a given number too).
 std::int32_t CountFillings(const TCircles& circles, TCircleSet active, const TNumbers& given,
                            std::int32_t limit, TNumbers* first, std::int64_t* nodes = nullptr,
-                           TNumbers* last = nullptr);
+                           TNumbers* last = nullptr, const TCandidates* allowed = nullptr);
 
 // The reasoning engine over the circles of active alone, from the numbers given
 // (none when given is null); fills *result, its step log included, when result is

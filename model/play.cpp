@@ -72,7 +72,7 @@ TChange TPlay::NewPuzzle() {
     const TView before = view_;
     TChange change = session_.NewPuzzle();
     Whiten();
-    return Report(std::move(change), TAction::NewPuzzle, before);
+    return Finish(std::move(change), TAction::NewPuzzle, before);
 }
 
 TChange TPlay::EnterPuzzle(const TGameState& Puzzle) {
@@ -81,7 +81,7 @@ TChange TPlay::EnterPuzzle(const TGameState& Puzzle) {
     if (change.Action == TAction::None)
         return Unchanged();
     Whiten();
-    return Report(std::move(change), TAction::NewPuzzle, before);
+    return Finish(std::move(change), TAction::NewPuzzle, before);
 }
 
 TChange TPlay::SelectCell(std::int32_t Row, std::int32_t Col) {
@@ -95,7 +95,7 @@ TChange TPlay::SelectCell(std::int32_t Row, std::int32_t Col) {
             Select(Row, Col);
         }
     }
-    return Report(Unchanged(), TAction::Select, before);
+    return Finish(Unchanged(), TAction::Select, before);
 }
 
 TChange TPlay::MoveSelection(std::int32_t dRow, std::int32_t dCol) {
@@ -104,34 +104,34 @@ TChange TPlay::MoveSelection(std::int32_t dRow, std::int32_t dCol) {
     const std::int32_t row = view_.SelRow + dRow;
     const std::int32_t col = view_.SelCol + dCol;
     if (!OnBoard(row, col))
-        return Report(Unchanged(), TAction::Select, view_);
+        return Finish(Unchanged(), TAction::Select, view_);
     return SelectCell(row, col);
 }
 
 TChange TPlay::MoveSelectionTo(std::int32_t Row, std::int32_t Col) {
     if (OnBoard(Row, Col) && view_.Red[Row][Col] && view_.SelRow == Row && view_.SelCol == Col)
-        return Report(Unchanged(), TAction::Select, view_);
+        return Finish(Unchanged(), TAction::Select, view_);
     return SelectCell(Row, Col);
 }
 
 TChange TPlay::WriteNumber(std::int32_t Number) {
-    return Report(session_.WriteNumber(view_.SelRow, view_.SelCol, Number), TAction::Write, view_);
+    return Finish(session_.WriteNumber(view_.SelRow, view_.SelCol, Number), TAction::Write, view_);
 }
 
 TChange TPlay::ToggleNote(std::int32_t Number) {
-    return Report(session_.ToggleNote(view_.SelRow, view_.SelCol, Number), TAction::Note, view_);
+    return Finish(session_.ToggleNote(view_.SelRow, view_.SelCol, Number), TAction::Note, view_);
 }
 
 TChange TPlay::Enter(std::int32_t Number) {
-    return Report(session_.Enter(view_.SelRow, view_.SelCol, Number), TAction::Write, view_);
+    return Finish(session_.Enter(view_.SelRow, view_.SelCol, Number), TAction::Write, view_);
 }
 
 TChange TPlay::SetNoteMode(bool On) {
-    return Report(session_.SetNoteMode(On), TAction::NoteMode, view_);
+    return Finish(session_.SetNoteMode(On), TAction::NoteMode, view_);
 }
 
 TChange TPlay::SetMarkMistakes(bool On) {
-    return Report(session_.SetMarkMistakes(On), TAction::Marks, view_);
+    return Finish(session_.SetMarkMistakes(On), TAction::Marks, view_);
 }
 
 TChange TPlay::ClearAll() {
@@ -140,7 +140,7 @@ TChange TPlay::ClearAll() {
     TChange change = session_.ClearAll(view_.SelRow, view_.SelCol);
     if (playing)
         Whiten();
-    return Report(std::move(change), TAction::ClearAll, before);
+    return Finish(std::move(change), TAction::ClearAll, before);
 }
 
 TChange TPlay::Done(const TCellTexts& Texts) {
@@ -152,7 +152,7 @@ TChange TPlay::Done(const TCellTexts& Texts) {
         view_.SelRow = -1;
         view_.SelCol = -1;
     }
-    return Report(std::move(change), TAction::Done, before);
+    return Finish(std::move(change), TAction::Done, before);
 }
 
 TChange TPlay::Show() {
@@ -160,7 +160,84 @@ TChange TPlay::Show() {
     TChange change = session_.Show();
     if (change.Action != TAction::None)
         Whiten();
-    return Report(std::move(change), TAction::Show, before);
+    return Finish(std::move(change), TAction::Show, before);
+}
+
+THintStage NextStage(const THint& Hint, THintStage Stage) {
+    const bool told = Hint.Kind == THintKind::WrongNumber || Hint.Kind == THintKind::WrongNotes ||
+                      Hint.Kind == THintKind::NextStep;
+    const bool choice = Hint.Kind == THintKind::FreeChoice || Hint.Kind == THintKind::OnlyChoice;
+    switch (Stage) {
+    case THintStage::Where:
+        return told ? THintStage::Why : choice ? THintStage::Applied : THintStage::Where;
+    case THintStage::Why:
+        return THintStage::Applied;
+    case THintStage::None:
+    case THintStage::Applied:
+        break;
+    }
+    return THintStage::Where;
+}
+
+THintStage TPlay::HintStage() const {
+    return session_.Phase() == TPhase::Playing ? stage_ : THintStage::None;
+}
+
+TChange TPlay::Finish(TChange Change, TAction Action, const TView& Before) {
+    bool changed = Change.Action == TAction::NewPuzzle || Change.PhaseBefore != session_.Phase();
+    for (const TCellChange& cell : Change.Cells)
+        changed = changed || cell.Before != cell.After;
+    if (changed)
+        stage_ = THintStage::None;
+    return Report(std::move(Change), Action, Before);
+}
+
+TChange TPlay::Told() const {
+    TChange change = Unchanged();
+    change.Action = TAction::Hint;
+    change.SelRowBefore = view_.SelRow;
+    change.SelColBefore = view_.SelCol;
+    return change;
+}
+
+TChange TPlay::Hint() {
+    if (session_.Phase() != TPhase::Playing)
+        return Unchanged();
+    const THintStage now = HintStage();
+    const THintStage next = NextStage(hint_, now);
+    if (now == THintStage::None || now == THintStage::Applied) {
+        hint_ = session_.Hint();
+        stage_ = THintStage::Where;
+        return Told();
+    }
+    stage_ = next;
+    if (next != THintStage::Applied)
+        return Told();
+    const TView before = view_;
+    TChange change;
+    switch (hint_.Kind) {
+    case THintKind::WrongNumber:
+        change = session_.WriteNumber(hint_.Row, hint_.Col, 0);
+        break;
+    case THintKind::WrongNotes:
+    case THintKind::NextStep:
+        change = hint_.Number != 0 ? session_.WriteNumber(hint_.Row, hint_.Col, hint_.Number)
+                                   : session_.SetNotes(hint_.Leaves);
+        break;
+    default:
+        change = session_.WriteNumber(hint_.Row, hint_.Col, hint_.Number);
+        break;
+    }
+    change = Report(std::move(change), TAction::Hint, before);
+    change.Action = TAction::Hint;
+    return change;
+}
+
+TChange TPlay::DismissHint() {
+    if (HintStage() == THintStage::None)
+        return Unchanged();
+    stage_ = THintStage::None;
+    return Told();
 }
 
 TChange TPlay::Undo() {
@@ -168,7 +245,7 @@ TChange TPlay::Undo() {
     TChange change = session_.Undo();
     if (change.Action != TAction::None)
         Select(change.StepRow, change.StepCol);
-    return Report(std::move(change), TAction::Undo, before);
+    return Finish(std::move(change), TAction::Undo, before);
 }
 
 TChange TPlay::Redo() {
@@ -176,7 +253,7 @@ TChange TPlay::Redo() {
     TChange change = session_.Redo();
     if (change.Action != TAction::None)
         Select(change.StepRow, change.StepCol);
-    return Report(std::move(change), TAction::Redo, before);
+    return Finish(std::move(change), TAction::Redo, before);
 }
 
 } // namespace diagora

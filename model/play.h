@@ -10,6 +10,20 @@
 
 namespace diagora {
 
+// The stages in which a hint is told, one a press of Puzzle > Hint.
+enum class THintStage : std::uint8_t {
+    None,    // no hint is shown
+    Where,   // where to look, and which rule or which mistake
+    Why,     // the deduction, or the reason of the mistake
+    Applied, // the step taken: the number written or cleared, or the notes left
+};
+
+// The stage of Hint that follows Stage: a mistake and a step go from Where to Why and
+// then to Applied; a free or only choice, told whole at once, from Where to Applied; a
+// hint about no cell stays at Where.  After Applied, and for None, Where (a new hint).
+// Reads only Hint's Kind.
+THintStage NextStage(const THint& Hint, THintStage Stage);
+
 // The window's side of the game: which cell is selected (SelRow, SelCol, -1 and -1
 // for none) and which cell squares are red, over the session that holds the numbers,
 // notes, phase and history.  It takes the player's actions, hands each entry to the
@@ -94,6 +108,25 @@ public:
     // "Show" after a failed "Done" (TSession::Show): every square of the board white.
     TChange Show();
 
+    // Puzzle > Hint, during play.  With no hint shown (HintStage() None, or Applied) the
+    // session's hint for the board, at stage Where; else its next stage (NextStage), and
+    // at Applied its step is taken: the number of a placement or a choice written into its
+    // cell, a wrong number cleared (TSession::WriteNumber), the cells a step takes numbers
+    // from left only those still possible, a wrong note's cell none (TSession::SetNotes),
+    // one step of the history either way.  Returns that step's change, whose Action is
+    // Hint, or for any other stage a change whose Action is Hint and which changes
+    // nothing.  The selection and the red squares stay as they are.
+    TChange Hint();
+    // Escape: the hint shown is put away (HintStage() None).  A change whose Action is
+    // Hint when one was shown, else None; nothing else changes.
+    TChange DismissHint();
+    // The hint shown and its stage: None before the first hint, after DismissHint, and as
+    // soon as another operation changes the board's numbers or notes, or its phase (a
+    // new puzzle among them); the step a hint takes leaves it at Applied.  The hint is
+    // that of the last Hint() while the stage is not None.
+    THintStage HintStage() const;
+    const THint& ShownHint() const { return hint_; }
+
     // TSession::Undo and Redo; the selection moves to the cell of the step (none
     // after a redone "Clear all"), which turns red, and the square of the cell
     // selected before turns white.  A wrong "Done" taken back finds the square it
@@ -122,8 +155,17 @@ private:
     void Whiten();
     bool OnBoard(std::int32_t Row, std::int32_t Col) const;
 
+    // Report, which puts the hint away when Change altered a cell's number or notes or
+    // the phase.
+    TChange Finish(TChange Change, TAction Action, const TView& Before);
+    // The change that a hint's stage reports when the board stays as it is.
+    TChange Told() const;
+
     TSession session_;
     TView view_;
+    // The hint shown, and its stage.
+    THint hint_;
+    THintStage stage_ = THintStage::None;
 };
 
 } // namespace diagora

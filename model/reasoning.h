@@ -14,10 +14,6 @@
 
 namespace diagora {
 
-// Each cell's candidates by [row][column]: NumberBit(v) is set while v may still stand
-// in the cell.
-using TCandidates = std::array<std::array<TNumberSet, 6>, 6>;
-
 // Which rules the engine may use: tier one alone, tiers one and two, or all three.
 enum class TTier : std::uint8_t { One = 1, Two = 2, Three = 3 };
 

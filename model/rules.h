@@ -82,6 +82,11 @@ bool CheckSolution(const TGameState& state, const TCellTexts& texts);
 // breaks the rules by itself (twice in a line, against a circle).
 std::int32_t CountSolutions(const TGameState& state, std::int32_t limit);
 std::int32_t CountSolutions(const TGameState& state, const TNumbers& given, std::int32_t limit);
+// The same count of the fillings that keep given and have each cell's number among
+// allowed[row][column] (NumberBit(v) for v; the Size x Size block is read): 0 where a
+// cell allows none of its numbers.
+std::int32_t CountSolutions(const TGameState& state, const TNumbers& given,
+                            const TCandidates& allowed, std::int32_t limit);
 
 // Whether the numbers of given (as for CountSolutions) can be completed to a filling
 // that CheckSolution accepts.  If so, writes that filling into completion's

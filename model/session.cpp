@@ -127,6 +127,14 @@ TNumbers TSession::Numbers() const {
     return numbers;
 }
 
+TCandidates TSession::Notes() const {
+    TCandidates notes{};
+    for (std::int32_t r = 0; r < 6; ++r)
+        for (std::int32_t c = 0; c < 6; ++c)
+            notes[r][c] = cells_[r][c].Notes;
+    return notes;
+}
+
 void TSession::RefreshMarks() {
     marks_ = markMistakes_ ? FindMistakes(state_, Numbers()) : TMistakes{};
 }
@@ -226,6 +234,25 @@ TChange TSession::Enter(std::int32_t Row, std::int32_t Col, std::int32_t Number)
         return recorder.Finish();
     cells_[Row][Col] = TCell{};
     return recorder.Finish(recorder.RecordCell(Row, Col), TReport::Always);
+}
+
+TChange TSession::SetNotes(const std::vector<TCellNotes>& Cells) {
+    TRecorder recorder(*this, TAction::Note);
+    if (phase_ != TPhase::Playing)
+        return recorder.Finish();
+    std::int32_t row = -1, col = -1;
+    for (const TCellNotes& entry : Cells) {
+        if (!OnBoard(state_, entry.Row, entry.Col))
+            continue;
+        TCell& cell = cells_[entry.Row][entry.Col];
+        const auto notes = static_cast<TNumberSet>(entry.Notes & AllNumbers(state_.Size));
+        if (cell.Number != 0 || cell.Notes == notes)
+            continue;
+        cell.Notes = notes;
+        if (row == -1)
+            row = entry.Row, col = entry.Col;
+    }
+    return recorder.Finish(recorder.RecordCell(row, col));
 }
 
 TChange TSession::SetNoteMode(bool On) {

@@ -65,6 +65,7 @@ enum class TAction {
     Undo,      // a step of the history was taken back
     Redo,      // a step taken back was done again
     Reopen,    // a wrong "Done" was taken back: the board as it was before it, in play
+    Hint,      // a hint's stage was shown, or its step taken (TPlay::Hint)
 };
 
 // The shape of a board: its size and the points that show a circle.
@@ -163,8 +164,12 @@ public:
     // None); its Solution is what "Show" reveals.
     TChange EnterPuzzle(const TGameState& Puzzle);
 
-    // The hint for the numbers as they stand (FindHint); changes nothing.
-    THint Hint() const { return FindHint(state_, Numbers()); }
+    // The notes of the cells, whether or not a number hides them (NumberBit(v) for the
+    // note v).
+    TCandidates Notes() const;
+
+    // The hint for the numbers and notes as they stand (FindHint); changes nothing.
+    THint Hint() const { return FindHint(state_, Numbers(), Notes()); }
 
     // Writes Number (1 to 6, whatever the size) into cell (Row, Col) of the board, or
     // clears it for 0; the cell's notes stay beneath the number.  A written number also
@@ -182,6 +187,12 @@ public:
     // WriteNumber, or in note mode ToggleNote, where 0 empties the cell of its number
     // and notes at once.
     TChange Enter(std::int32_t Row, std::int32_t Col, std::int32_t Number);
+
+    // Gives each listed cell of the board that holds no number exactly the notes listed
+    // for it (those above Size left out), during play: a hint's step taken.  One step of
+    // the history, which belongs to the first cell it changes; cells outside the board or
+    // with a number stay as they are.
+    TChange SetNotes(const std::vector<TCellNotes>& Cells);
 
     // Switches number entry between numbers and notes, in any phase.
     TChange SetNoteMode(bool On);

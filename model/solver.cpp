@@ -184,8 +184,8 @@ private:
 } // namespace
 
 std::int32_t CountFillings(const TCircles& circles, TCircleSet active, const TNumbers& given,
-                           std::int32_t limit, TNumbers* first, std::int64_t* nodes,
-                           TNumbers* last) {
+                           std::int32_t limit, TNumbers* first, std::int64_t* nodes, TNumbers* last,
+                           const TCandidates* allowed) {
     if (circles.Impossible || limit <= 0)
         return 0;
     const TNet net = BuildNet(circles, active);
@@ -198,6 +198,8 @@ std::int32_t CountFillings(const TCircles& circles, TCircleSet active, const TNu
             const std::int32_t v = given[r][c];
             root.Open |= std::uint64_t{1} << cell;
             root.Cand[cell] = net.Domain[cell];
+            if (allowed)
+                root.Cand[cell] &= (*allowed)[r][c];
             if (v == 0)
                 continue;
             if (v < 0 || v > n || !(root.Cand[cell] & NumberBit(v)))
@@ -247,6 +249,13 @@ std::int32_t CountSolutions(const TGameState& state, std::int32_t limit) {
 std::int32_t CountSolutions(const TGameState& state, const TNumbers& given, std::int32_t limit) {
     const detail::TCircles circles = detail::CompileCircles(state);
     return detail::CountFillings(circles, detail::AllCircles(circles), given, limit, nullptr);
+}
+
+std::int32_t CountSolutions(const TGameState& state, const TNumbers& given,
+                            const TCandidates& allowed, std::int32_t limit) {
+    const detail::TCircles circles = detail::CompileCircles(state);
+    return detail::CountFillings(circles, detail::AllCircles(circles), given, limit, nullptr,
+                                 nullptr, nullptr, &allowed);
 }
 
 bool FindCompletion(const TGameState& state, const TNumbers& given, TNumbers& completion) {

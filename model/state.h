@@ -34,6 +34,10 @@ constexpr bool HasNumber(TNumberSet Set, std::int32_t Number) {
     return (Set & NumberBit(Number)) != 0;
 }
 
+// A set of numbers for each cell by [row][column]: the candidates of the reasoning
+// (NumberBit(v) is set while v may still stand in the cell), the player's notes.
+using TCandidates = std::array<std::array<TNumberSet, 6>, 6>;
+
 // Cell (r, c) of the board, r and c in 0..5, is index CellStride * r + c; a set of
 // cells has bit CellIndex(r, c) for cell (r, c).
 inline constexpr std::int32_t CellStride = 6;

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every template of the game's words, one whole sentence or name per kind of fact, in
 // the order a translator meets them: the board's names, what the screen reader is
-// told, the check, the hints, the rules of the reasoning and the window's fixed texts.
+// told, the check, the rules of the reasoning with the sentences of a hint that applies
+// each, the other sentences of the hints, and the window's fixed texts.
 #include "presentation/words.h"
 
 #include "model/rules.h"
@@ -10,7 +11,10 @@
 #include <QChar>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
+#include <string_view>
 
 namespace diagora::words {
 namespace {
@@ -118,7 +122,9 @@ std::uint32_t LinesOf(TCellSet Cells, bool Rows) {
 }
 
 // The cells of a set within a sentence: "row 4, column 2", "row 4, columns 2 and 3",
-// "column 5, rows 1 and 3", or "row 1, column 2; row 3, column 4 and row 6, column 6".
+// "column 5, rows 1 and 3", "rows 2 and 3, columns 3 and 4" where they are every cell
+// of their rows and columns that cross, or "row 1, column 2; row 3, column 4 and row 6,
+// column 6".
 QString CellSet(TCellSet Set) {
     const std::uint32_t rows = LinesOf(Set, true), cols = LinesOf(Set, false);
     if (std::popcount(rows) == 1)
@@ -129,6 +135,11 @@ QString CellSet(TCellSet Set) {
         //: Cells of one column within a sentence: "column 5, rows 1 and 3".
         return Board::tr("column %1, row(s) %2", "cells of one column", std::popcount(rows))
             .arg(Num(std::countr_zero(cols) + 1), List(Members(rows)));
+    if (std::popcount(Set) == std::popcount(rows) * std::popcount(cols))
+        //: Every cell where some rows and some columns cross, within a sentence: "rows 2
+        //: and 3, columns 3 and 4".
+        return Board::tr("rows %1, columns %2", "cells where rows and columns cross")
+            .arg(List(Members(rows)), List(Members(cols)));
     QString text;
     int named = 0;
     for (int cell = 0; cell < 36; ++cell) {
@@ -482,224 +493,404 @@ QString PuzzleStatus(std::int32_t Size, std::int32_t Level, std::int32_t NextSiz
 }
 
 // ---------------------------------------------------------------------------------
-// Hints.  A step of reasoning is told in one sentence per claim: why its cells keep
-// only some numbers (or lose some), then the placement it leads to.
+// The rules of the reasoning, found by their keys in RuleTable: each one's name and
+// statement (the README's list of rules), and the sentences of a hint that applies it:
+// where to look, then what it keeps, rules out or places.  The sentences of a hint take
+// numbered places, the same for every rule, each using the ones it needs:
+//   %1 the circle (its caption, or its words to a screen reader), %2 where it stands;
+//   %3 and %4 the same of a second circle; %5 the rule's row or column;
+//   %6 the cells of its group (a pair, triple, or a number's places), %7 the numbers
+//   of the group; %8 the rows (or columns) those cells lie in, along the rule's line,
+//   %9 the lines that cross them there;
+//   %10 the cells the step changes, %11 the numbers it leaves them or rules out there,
+//   %12 the number it places.
 namespace {
 
-// A claim that takes candidates: its reason, from Step's rule, with the cells of the
-// claim (Told) and the numbers they keep or lose (Numbers).
-QString Taking(const TGameState& State, const TStep& Step, bool Keeps, const QString& Told,
-               const QString& Numbers) {
-    const bool rows = Step.Line == TLine::Row;
+struct TRuleWords {
+    const char* Key; // the rule's key in RuleTable
+    const char* Name;
+    const char* Statement;
+    const char* Look; // where to look, and which rule
+    const char* Keeps;
+    const char* RulesOut;
+    const char* Places;
+};
+
+constexpr TRuleWords RuleWords[] = {
+    {"exclusion", QT_TRANSLATE_NOOP("Rules", "Exclusion"),
+     QT_TRANSLATE_NOOP("Rules", "A placed number leaves the candidates of the other cells of its "
+                                "row and column."),
+     nullptr, nullptr, nullptr, nullptr},
+    {"naked-single", QT_TRANSLATE_NOOP("Rules", "Naked single"),
+     QT_TRANSLATE_NOOP("Rules", "A cell with one candidate left gets that number."),
+     //: Where to look for a cell (%10) with one number left.
+     QT_TRANSLATE_NOOP("Hint", "Look at %10: only one number is left for it."), nullptr, nullptr,
+     //: The cell (%10) has one number (%12) left.
+     QT_TRANSLATE_NOOP("Hint", "Only %12 is left for %10, so it must be %12.")},
+    {"hidden-single", QT_TRANSLATE_NOOP("Rules", "Hidden single"),
+     QT_TRANSLATE_NOOP("Rules", "A number with one place left in a line goes there."),
+     //: Where to look for a number (%12) with one place left in a row or column (%5).
+     QT_TRANSLATE_NOOP("Hint", "Look at %5: %12 has only one place left there."), nullptr, nullptr,
+     //: The number (%12) has one place left in a line (%5), the cell %10.
+     QT_TRANSLATE_NOOP("Hint", "%12 has no other place in %5, so %10 must be %12.")},
+    {"circle-diagonal", QT_TRANSLATE_NOOP("Rules", "Circle diagonal"),
+     QT_TRANSLATE_NOOP("Rules", "A circle keeps in each corner only the numbers that some "
+                                "candidate of the opposite corner completes to its number on "
+                                "their diagonal; \"e\" keeps even, \"o\" odd numbers."),
+     //: Where to look: a circle (%1, "5/+") and where it stands (%2, "rows 2 and 3,
+     //: columns 3 and 4").
+     QT_TRANSLATE_NOOP("Hint", "Look at the circle %1 between %2."),
+     //: What the circle's diagonals leave some of its cells (%10): only the numbers %11.
+     QT_TRANSLATE_NOOP("Hint", "Its diagonals leave %10 only %11."),
+     //: The numbers (%11) that the circle's diagonals rule out in some of its cells (%10).
+     QT_TRANSLATE_NOOP("Hint", "Its diagonals rule out %11 in %10."), nullptr},
+    {"naked-pair", QT_TRANSLATE_NOOP("Rules", "Naked pair"),
+     QT_TRANSLATE_NOOP("Rules", "Two cells of a line that can hold only the same two numbers: "
+                                "those numbers leave the rest of the line."),
+     //: Where to look: a row or column (%5).
+     QT_TRANSLATE_NOOP("Hint", "Look at %5: two of its cells can hold only the same two numbers."),
+     //: Two cells of a line (%6) that hold only the numbers %7 between them leave other
+     //: cells (%10) only %11.
+     QT_TRANSLATE_NOOP("Hint", "The pair %7 in %6 leaves %10 only %11."),
+     QT_TRANSLATE_NOOP("Hint", "The pair %7 in %6 rules out %11 in %10."), nullptr},
+    {"hidden-pair", QT_TRANSLATE_NOOP("Rules", "Hidden pair"),
+     QT_TRANSLATE_NOOP("Rules", "Two numbers that can go only into the same two cells of a line: "
+                                "those cells keep only those two."),
+     QT_TRANSLATE_NOOP("Hint", "Look at %5: two numbers fit only the same two cells there."),
+     //: Two numbers (%7) that fit only two cells of a line (%5), in the lines that cross
+     //: it there (%9).
+     QT_TRANSLATE_NOOP("Hint", "In %5, %7 fit only %9, which leaves %10 only %11."),
+     QT_TRANSLATE_NOOP("Hint", "In %5, %7 fit only %9, which rules out %11 in %10."), nullptr},
+    {"circle-four-cells", QT_TRANSLATE_NOOP("Rules", "Circle's four cells"),
+     QT_TRANSLATE_NOOP("Rules", "A circle keeps a candidate only if some choice of all four "
+                                "corners, different along rows and columns, satisfies it."),
+     //: Where to look: the four cells round a circle (%1) and where it stands (%2).
+     QT_TRANSLATE_NOOP("Hint", "Look at the four cells round the circle %1 between %2."),
+     //: What the four cells taken together leave some of them (%10).
+     QT_TRANSLATE_NOOP("Hint", "Taken together, they leave %10 only %11."),
+     QT_TRANSLATE_NOOP("Hint", "Taken together, they rule out %11 in %10."), nullptr},
+    {"naked-triple", QT_TRANSLATE_NOOP("Rules", "Naked triple"),
+     QT_TRANSLATE_NOOP("Rules", "Three cells of a line that can hold only three numbers between "
+                                "them: those numbers leave the rest of the line."),
+     QT_TRANSLATE_NOOP("Hint",
+                       "Look at %5: three of its cells can hold only three numbers between them."),
+     //: Three cells of a line (%6) that hold only the numbers %7 between them.
+     QT_TRANSLATE_NOOP("Hint", "The triple %7 in %6 leaves %10 only %11."),
+     QT_TRANSLATE_NOOP("Hint", "The triple %7 in %6 rules out %11 in %10."), nullptr},
+    {"x-wing", QT_TRANSLATE_NOOP("Rules", "X-wing"),
+     QT_TRANSLATE_NOOP("Rules", "A number whose places in two rows lie in the same two columns "
+                                "leaves the rest of those columns (and the same with rows and "
+                                "columns swapped)."),
+     //: Where to look: the places of a number (%7) in some rows or columns (%8), which lie
+     //: in as many lines across (%9).
+     QT_TRANSLATE_NOOP("Hint", "Look at the places of %7 in %8: they lie in %9 alone."),
+     //: A number (%7) whose places in some lines (%8) lie in as many crossing lines (%9).
+     QT_TRANSLATE_NOOP("Hint", "In %8, %7 fits only %9, which leaves %10 only %11."),
+     QT_TRANSLATE_NOOP("Hint", "In %8, %7 fits only %9, which rules out %11 in %10."), nullptr},
+    {"swordfish", QT_TRANSLATE_NOOP("Rules", "Swordfish"),
+     QT_TRANSLATE_NOOP("Rules", "The same over three rows whose places lie in three columns."),
+     QT_TRANSLATE_NOOP("Hint", "Look at the places of %7 in %8: they lie in %9 alone."),
+     QT_TRANSLATE_NOOP("Hint", "In %8, %7 fits only %9, which leaves %10 only %11."),
+     QT_TRANSLATE_NOOP("Hint", "In %8, %7 fits only %9, which rules out %11 in %10."), nullptr},
+    {"circle-and-lines", QT_TRANSLATE_NOOP("Rules", "Circle and its lines"),
+     QT_TRANSLATE_NOOP("Rules", "A circle keeps a candidate only if some choice of its four "
+                                "corners leaves each of its two rows and two columns a place for "
+                                "every number still missing there."),
+     //: Where to look: a circle (%1, where it stands %2) with its two rows and two columns.
+     QT_TRANSLATE_NOOP("Hint", "Look at the circle %1 between %2 with its rows and columns."),
+     //: What the circle leaves some of its cells (%10) so that its rows and columns keep a
+     //: place for every number.
+     QT_TRANSLATE_NOOP("Hint", "Keeping a place for every number in its rows and columns, it "
+                               "leaves %10 only %11."),
+     QT_TRANSLATE_NOOP("Hint", "Keeping a place for every number in its rows and columns, it "
+                               "rules out %11 in %10."),
+     nullptr},
+    {"circle-pair", QT_TRANSLATE_NOOP("Rules", "Circle pair"),
+     QT_TRANSLATE_NOOP("Rules", "Two circles whose cells share a row or a column keep a candidate "
+                                "only if some choice of all their corners, different along rows "
+                                "and columns, satisfies both."),
+     //: Where to look: two circles (%1 and %3, where they stand %2 and %4), taken together.
+     QT_TRANSLATE_NOOP("Hint", "Look at the circles %1 between %2 and %3 between %4 together."),
+     QT_TRANSLATE_NOOP("Hint", "Taken together, they leave %10 only %11."),
+     QT_TRANSLATE_NOOP("Hint", "Taken together, they rule out %11 in %10."), nullptr},
+};
+
+// The words of a rule, by its key; null for a rule without words (which a test rules out).
+const TRuleWords* WordsOf(TRule Rule) {
+    if (static_cast<std::size_t>(Rule) >= std::size(RuleTable))
+        return nullptr;
+    const std::string_view key = RuleEntry(Rule).Key;
+    for (const TRuleWords& words : RuleWords)
+        if (key == words.Key)
+            return &words;
+    return nullptr;
+}
+
+// Template with each of its places %1 to %99 replaced by that item of Items (the empty
+// text beyond them), by number, however many of them it uses: QString::arg would fill
+// the lowest places first.
+QString Fill(const QString& Template, const QStringList& Items) {
+    QString text;
+    for (qsizetype i = 0; i < Template.size(); ++i) {
+        int place = 0, digits = 0;
+        while (Template[i] == '%' && digits < 2 && i + 1 + digits < Template.size() &&
+               Template[i + 1 + digits].isDigit())
+            place = 10 * place + Template[i + 1 + digits++].digitValue();
+        if (digits == 0) {
+            text += Template[i];
+            continue;
+        }
+        text += Items.value(place - 1);
+        i += digits;
+    }
+    return text;
+}
+
+// How a hint names circles.
+QString CircleNamed(const TOperator& Circle, TCircleNames Names) {
+    return Names == TCircleNames::Words ? CircleWords(Circle) : CircleCaption(Circle);
+}
+
+// The numbered places of a hint's sentences, from its claim.
+QStringList StepItems(const TGameState& State, const TClaim& Claim, TCircleNames Names) {
+    const TStep& step = Claim.Reason;
+    const bool rows = step.Line != TLine::Column;
     const auto circle = [&](std::int32_t r, std::int32_t c) {
-        return CircleWords(State.Operators[r][c]);
+        return r >= 0 ? CircleNamed(State.Operators[r][c], Names) : QString();
     };
-    const QString source = Step.SourceRow >= 0 ? circle(Step.SourceRow, Step.SourceCol) : QString();
-    const QString at = Step.SourceRow >= 0 ? Place(Step.SourceRow, Step.SourceCol) : QString();
-    const QString numbers = List(Members(Step.Numbers));
-    switch (Step.Rule) {
-    case TRule::CircleDiagonal:
-        //: A circle ("sum 5", and where it stands) allows its corners only some numbers.
-        return Keeps ? Hint::tr("The circle %1 (%2) leaves %3 only %4.")
-                           .arg(source, at, Told, Numbers)
-                     : Hint::tr("The circle %1 (%2) rules out %4 in %3.")
-                           .arg(source, at, Told, Numbers);
-    case TRule::NakedPair:
-        //: Two cells of a line (%2) that hold only the numbers %1 between them.
-        return Keeps ? Hint::tr("The pair %1 in %2 leaves %3 only %4.")
-                           .arg(numbers, CellSet(Step.Cells), Told, Numbers)
-                     : Hint::tr("The pair %1 in %2 rules out %4 in %3.")
-                           .arg(numbers, CellSet(Step.Cells), Told, Numbers);
-    case TRule::NakedTriple:
-        //: Three cells of a line (%2) that hold only the numbers %1 between them.
-        return Keeps ? Hint::tr("The triple %1 in %2 leaves %3 only %4.")
-                           .arg(numbers, CellSet(Step.Cells), Told, Numbers)
-                     : Hint::tr("The triple %1 in %2 rules out %4 in %3.")
-                           .arg(numbers, CellSet(Step.Cells), Told, Numbers);
-    case TRule::HiddenPair: {
-        const QString line = Lines(rows, 1u << Step.Index);
-        const QString crossing = Lines(!rows, LinesOf(Step.Cells, !rows));
-        //: Two numbers (%2) that fit only two cells of a line (%1), in the lines that
-        //: cross it there (%3).
-        return Keeps ? Hint::tr("In %1, %2 fit only %3, which leaves %4 only %5.")
-                           .arg(line, numbers, crossing, Told, Numbers)
-                     : Hint::tr("In %1, %2 fit only %3, which rules out %5 in %4.")
-                           .arg(line, numbers, crossing, Told, Numbers);
+    const auto place = [&](std::int32_t r, std::int32_t c) {
+        return r >= 0 ? Place(r, c) : QString();
+    };
+    return {circle(step.SourceRow, step.SourceCol),
+            place(step.SourceRow, step.SourceCol),
+            circle(step.PartnerRow, step.PartnerCol),
+            place(step.PartnerRow, step.PartnerCol),
+            step.Index >= 0 ? Lines(rows, 1u << step.Index) : QString(),
+            step.Cells ? CellSet(step.Cells) : QString(),
+            List(Members(step.Numbers)),
+            step.Cells ? Lines(rows, LinesOf(step.Cells, rows)) : QString(),
+            step.Cells ? Lines(!rows, LinesOf(step.Cells, !rows)) : QString(),
+            CellSet(Claim.Cells),
+            List(Members(Claim.Numbers)),
+            Num(step.Number)};
+}
+
+QString RuleText(const char* Template, const TGameState& State, const TClaim& Claim,
+                 TCircleNames Names) {
+    return Template
+               ? Fill(QCoreApplication::translate("Hint", Template), StepItems(State, Claim, Names))
+               : QString();
+}
+
+// Why a number cannot stay.
+QString WrongWhy(const TGameState& State, const THint& Found, TCircleNames Names) {
+    const TMistake& mistake = Found.Mistake;
+    const auto circle = [&](TSpot point) {
+        return CircleNamed(State.Operators[point.Row][point.Col], Names);
+    };
+    const auto cell = [](TSpot at) { return CellSet(CellBit(at.Row, at.Col)); };
+    switch (mistake.Kind) {
+    case TMistakeKind::OutOfRange:
+        //: Why a number cannot stay: it is larger than the board (%1 is its size).
+        return Hint::tr("Only the numbers 1 to %1 go into this board.").arg(Num(State.Size));
+    case TMistakeKind::Repeat: {
+        const bool row = mistake.Line == TLine::Row;
+        const std::uint32_t lines = row ? (1u << Found.Col | 1u << mistake.Other.Col)
+                                        : (1u << Found.Row | 1u << mistake.Other.Row);
+        //: Why a number (%2) cannot stay: it stands twice in a row (%1), in two columns (%3).
+        return row ? Hint::tr("Row %1 holds %2 twice, in %3.")
+                         .arg(Num(mistake.Index + 1), Num(Found.Number), Lines(false, lines))
+                   //: Why a number (%2) cannot stay: it stands twice in a column (%1).
+                   : Hint::tr("Column %1 holds %2 twice, in %3.")
+                         .arg(Num(mistake.Index + 1), Num(Found.Number), Lines(true, lines));
     }
-    case TRule::XWing:
-    case TRule::Swordfish: {
-        const QString lines = Lines(rows, LinesOf(Step.Cells, rows));
-        const QString crossing = Lines(!rows, LinesOf(Step.Cells, !rows));
-        //: A number (%2) whose places in some lines (%1) lie in as many crossing lines (%3).
-        return Keeps ? Hint::tr("In %1, %2 fits only %3, which leaves %4 only %5.")
-                           .arg(lines, numbers, crossing, Told, Numbers)
-                     : Hint::tr("In %1, %2 fits only %3, which rules out %5 in %4.")
-                           .arg(lines, numbers, crossing, Told, Numbers);
+    case TMistakeKind::Circle: {
+        const QString at = Place(mistake.Point.Row, mistake.Point.Col);
+        if (mistake.Other.Row >= 0)
+            //: Why a number cannot stay: with the number (%1) in the cell (%2) on its
+            //: diagonal, a circle (%3, where it stands %4) does not hold.
+            return Hint::tr("With the %1 in %2 on its diagonal, the circle %3 between %4 does "
+                            "not hold.")
+                .arg(Num(mistake.Number), cell(mistake.Other), circle(mistake.Point), at);
+        const std::string& op = State.Operators[mistake.Point.Row][mistake.Point.Col].Op;
+        if (op == OpEven)
+            //: Why a number cannot stay at a corner of the circle "e" (%1, where it stands %2).
+            return Hint::tr("The circle %1 between %2 takes only even numbers.")
+                .arg(circle(mistake.Point), at);
+        if (op == OpOdd)
+            return Hint::tr("The circle %1 between %2 takes only odd numbers.")
+                .arg(circle(mistake.Point), at);
+        //: Why a number cannot stay at a corner of a circle (%1, where it stands %2): no
+        //: number makes its diagonal give the circle's number.
+        return Hint::tr("No number on its diagonal makes the circle %1 between %2 hold.")
+            .arg(circle(mistake.Point), at);
     }
-    case TRule::CircleFourCells:
-        //: The four cells round a circle, taken together, allow some of them only some numbers.
-        return Keeps ? Hint::tr("The four cells round the circle %1 (%2) leave %3 only %4.")
-                           .arg(source, at, Told, Numbers)
-                     : Hint::tr("The four cells round the circle %1 (%2) rule out %4 in %3.")
-                           .arg(source, at, Told, Numbers);
-    case TRule::CircleAndLines:
-        return Keeps ? Hint::tr("The circle %1 (%2), with a place for every number in its rows and "
-                                "columns, leaves %3 only %4.")
-                           .arg(source, at, Told, Numbers)
-                     : Hint::tr("The circle %1 (%2), with a place for every number in its rows and "
-                                "columns, rules out %4 in %3.")
-                           .arg(source, at, Told, Numbers);
-    case TRule::CirclePair: {
-        const QString partner = circle(Step.PartnerRow, Step.PartnerCol);
-        const QString partnerAt = Place(Step.PartnerRow, Step.PartnerCol);
-        //: Two circles whose cells share a line, taken together.
-        return Keeps
-                   ? Hint::tr("The circles %1 (%2) and %3 (%4), taken together, leave %5 only %6.")
-                         .arg(source, at, partner, partnerAt, Told, Numbers)
-                   : Hint::tr("The circles %1 (%2) and %3 (%4), taken together, rule out %6 in %5.")
-                         .arg(source, at, partner, partnerAt, Told, Numbers);
-    }
-    case TRule::Exclusion:
-    case TRule::NakedSingle:
-    case TRule::HiddenSingle:
+    case TMistakeKind::DeadEnd:
+        switch (mistake.End) {
+        case TDeadEnd::Cell:
+            //: Why a number cannot stay: reasoning from the numbers on the board leaves a
+            //: cell (%1) no number.
+            return Hint::tr("It leads to a dead end: reasoning from the numbers leaves %1 no "
+                            "number.")
+                .arg(cell(mistake.Other));
+        case TDeadEnd::Line:
+            //: Why a number cannot stay: reasoning from the numbers leaves a number (%1) no
+            //: place in a row or column (%2).
+            return Hint::tr("It leads to a dead end: reasoning from the numbers leaves %1 no "
+                            "place in %2.")
+                .arg(Num(mistake.Number), Lines(mistake.Line == TLine::Row, 1u << mistake.Index));
+        case TDeadEnd::Circle:
+            //: Why a number cannot stay: reasoning from the numbers leaves a circle (%1,
+            //: where it stands %2) no numbers round it that satisfy it.
+            return Hint::tr("It leads to a dead end: reasoning from the numbers leaves the "
+                            "circle %1 between %2 no numbers that satisfy it.")
+                .arg(circle(mistake.Point), Place(mistake.Point.Row, mistake.Point.Col));
+        }
         break;
+    case TMistakeKind::NoFilling:
+        return Hint::tr("No solution keeps it together with the other numbers.");
     }
     return {};
 }
 
-// A placement: alone, the whole explanation, or after the claims that lead to it.
-QString Placing(const TStep& Step, bool Alone) {
-    const QString row = Num(Step.Row + 1), col = Num(Step.Col + 1), number = Num(Step.Number);
-    const QString line = Num(Step.Index + 1);
-    if (Step.Rule == TRule::NakedSingle)
-        //: A cell whose other numbers all stand in its row or column.
-        return Alone ? Hint::tr("Row %1, column %2 must be %3: every other number stands in its "
-                                "row or column already.")
-                           .arg(row, col, number)
-                     //: The last claim of a chain: the cell has one number left.
-                     : Hint::tr("So row %1, column %2 must be %3.").arg(row, col, number);
-    if (Step.Line == TLine::Row)
-        //: A number with no other place in a row (%4).
-        return Alone ? Hint::tr("Row %1, column %2 must be %3: %3 has no other place in row %4.")
-                           .arg(row, col, number, line)
-                     : Hint::tr("So %3 has no other place in row %4: row %1, column %2 must be %3.")
-                           .arg(row, col, number, line);
-    //: A number with no other place in a column (%4).
-    return Alone ? Hint::tr("Row %1, column %2 must be %3: %3 has no other place in column %4.")
-                       .arg(row, col, number, line)
-                 : Hint::tr("So %3 has no other place in column %4: row %1, column %2 must be %3.")
-                       .arg(row, col, number, line);
+// Why notes are a mistake.
+QString NotesWhy(const TMistake& Mistake) {
+    switch (Mistake.Notes) {
+    case TNotesMistake::Alone:
+        //: Why notes are a mistake: no solution has any of them in their cell.
+        return Hint::tr("With the numbers on the board, no solution has any of them there.");
+    case TNotesMistake::Others:
+        return Hint::tr("With the numbers and the other notes, no solution has any of them "
+                        "there.");
+    case TNotesMistake::Earlier:
+        //: "Before it": in reading order, row by row.
+        return Hint::tr("With the numbers and the notes of the cells before it, no solution "
+                        "has any of them there.");
+    }
+    return {};
 }
 
 } // namespace
 
-QString HintText(const TGameState& State, const THint& Found) {
-    const QString row = Num(Found.Row + 1), col = Num(Found.Col + 1), number = Num(Found.Number);
-    switch (Found.Kind) {
-    case THintKind::WrongNumber:
-        return Hint::tr("Row %1, column %2: the %3 there cannot be part of a solution.")
-            .arg(row, col, number);
-    case THintKind::FreeChoice:
-        return Hint::tr("Row %1, column %2 can be %3: the puzzle allows more than one solution "
-                        "here.")
-            .arg(row, col, number);
-    case THintKind::OnlyChoice:
-        return Hint::tr("Row %1, column %2 must be %3: no other number there leads to a solution.")
-            .arg(row, col, number);
-    case THintKind::Complete:
-        return Hint::tr("Every cell holds a number that fits: press \"Done\" to have them judged.");
-    case THintKind::NoSolution:
-        return Hint::tr("No filling of the board satisfies all its circles: this puzzle has no "
-                        "solution.");
-    case THintKind::NoSureHint:
-        return Hint::tr("No sure hint could be found in good time for these numbers: try "
-                        "clearing some of them.");
-    case THintKind::NextStep:
-        break;
-    }
-    QStringList sentences;
-    for (const TClaim& claim : Found.Claims) {
-        if (claim.Kind == TClaimKind::Places)
-            sentences.append(Placing(claim.Reason, Found.Claims.size() == 1));
-        else
-            sentences.append(Taking(State, claim.Reason, claim.Kind == TClaimKind::Keeps,
-                                    CellSet(claim.Cells), List(Members(claim.Numbers))));
-    }
-    return Sentences(sentences);
+QString CircleCaption(const TOperator& Circle) {
+    const QString op = QString::fromStdString(Circle.Op);
+    if (Circle.Op == OpEven || Circle.Op == OpOdd)
+        return op;
+    return QString::number(Circle.Value) + '/' + op;
 }
 
-// ---------------------------------------------------------------------------------
-// The rules of the reasoning, as the README lists them.
-QString RuleName(TRule Rule) {
-    switch (Rule) {
-    case TRule::Exclusion:
-        return Rules::tr("Exclusion");
-    case TRule::NakedSingle:
-        return Rules::tr("Naked single");
-    case TRule::HiddenSingle:
-        return Rules::tr("Hidden single");
-    case TRule::CircleDiagonal:
-        return Rules::tr("Circle diagonal");
-    case TRule::NakedPair:
-        return Rules::tr("Naked pair");
-    case TRule::HiddenPair:
-        return Rules::tr("Hidden pair");
-    case TRule::CircleFourCells:
-        return Rules::tr("Circle's four cells");
-    case TRule::NakedTriple:
-        return Rules::tr("Naked triple");
-    case TRule::XWing:
-        return Rules::tr("X-wing");
-    case TRule::Swordfish:
-        return Rules::tr("Swordfish");
-    case TRule::CircleAndLines:
-        return Rules::tr("Circle and its lines");
-    case TRule::CirclePair:
-        return Rules::tr("Circle pair");
+QString HintStage(const TGameState& State, const THint& Found, THintStage Stage,
+                  TCircleNames Names) {
+    const QString row = Num(Found.Row + 1), col = Num(Found.Col + 1), number = Num(Found.Number);
+    const TRuleWords* rule = WordsOf(Found.Claim.Reason.Rule);
+    switch (Stage) {
+    case THintStage::None:
+        return {};
+    case THintStage::Where:
+        switch (Found.Kind) {
+        case THintKind::WrongNumber:
+            //: The first stage of a hint on a wrong number (%3) in a cell.
+            return Hint::tr("Row %1, column %2: the %3 there cannot stay.").arg(row, col, number);
+        case THintKind::WrongNotes:
+            //: The first stage of a hint on wrong notes (%3, "1 and 4") in a cell.
+            return Hint::tr("Row %1, column %2: the notes %3 there are a mistake.")
+                .arg(row, col, List(Members(Found.Notes)));
+        case THintKind::NextStep:
+            return rule ? RuleText(rule->Look, State, Found.Claim, Names) : QString();
+        case THintKind::FreeChoice:
+            return Hint::tr("Row %1, column %2 can be %3: the puzzle allows more than one "
+                            "solution here.")
+                .arg(row, col, number);
+        case THintKind::OnlyChoice:
+            return Hint::tr("Row %1, column %2 must be %3: no other number there leads to a "
+                            "solution.")
+                .arg(row, col, number);
+        case THintKind::Complete:
+            return Hint::tr(
+                "Every cell holds a number that fits: press \"Done\" to have them judged.");
+        case THintKind::NoSolution:
+            return Hint::tr("No filling of the board satisfies all its circles: this puzzle has "
+                            "no solution.");
+        case THintKind::NoSureHint:
+            return Hint::tr("No sure hint could be found in good time for these numbers: try "
+                            "clearing some of them.");
+        }
+        break;
+    case THintStage::Why:
+        switch (Found.Kind) {
+        case THintKind::WrongNumber:
+            return WrongWhy(State, Found, Names);
+        case THintKind::WrongNotes:
+            return NotesWhy(Found.Mistake);
+        case THintKind::NextStep:
+            if (!rule)
+                return {};
+            return RuleText(Found.Claim.Kind == TClaimKind::Places  ? rule->Places
+                            : Found.Claim.Kind == TClaimKind::Keeps ? rule->Keeps
+                                                                    : rule->RulesOut,
+                            State, Found.Claim, Names);
+        default:
+            break;
+        }
+        break;
+    case THintStage::Applied:
+        switch (Found.Kind) {
+        case THintKind::WrongNumber:
+            //: The last stage of a hint: the wrong number (%3) taken out of its cell.
+            return Hint::tr("The %3 in row %1, column %2 is cleared.").arg(row, col, number);
+        case THintKind::WrongNotes:
+            return Hint::tr("The notes in row %1, column %2 are cleared.").arg(row, col);
+        case THintKind::NextStep:
+            if (Found.Number == 0)
+                //: The last stage of a hint: the notes of some cells (%1) left the numbers
+                //: the step did not rule out.
+                return Hint::tr("The notes in %1 now hold the numbers still possible there.")
+                    .arg(CellSet(Found.Claim.Cells));
+            [[fallthrough]];
+        case THintKind::FreeChoice:
+        case THintKind::OnlyChoice:
+            //: The last stage of a hint: its number (%3) written into its cell.
+            return Hint::tr("Row %1, column %2 now holds %3.").arg(row, col, number);
+        default:
+            break;
+        }
+        break;
     }
     return {};
+}
+
+QString HintText(const TGameState& State, const THint& Found, THintStage Stage,
+                 TCircleNames Names) {
+    QStringList told;
+    if (Stage == THintStage::None)
+        return {};
+    for (THintStage stage = THintStage::Where;; stage = NextStage(Found, stage)) {
+        told.append(HintStage(State, Found, stage, Names));
+        if (stage == Stage || NextStage(Found, stage) == THintStage::Where)
+            break;
+    }
+    return Sentences(told);
+}
+
+QString RuleName(TRule Rule) {
+    const TRuleWords* words = WordsOf(Rule);
+    return words ? QCoreApplication::translate("Rules", words->Name) : QString();
 }
 
 QString RuleStatement(TRule Rule) {
-    switch (Rule) {
-    case TRule::Exclusion:
-        return Rules::tr("A placed number leaves the candidates of the other cells of its row and "
-                         "column.");
-    case TRule::NakedSingle:
-        return Rules::tr("A cell with one candidate left gets that number.");
-    case TRule::HiddenSingle:
-        return Rules::tr("A number with one place left in a line goes there.");
-    case TRule::CircleDiagonal:
-        return Rules::tr("A circle keeps in each corner only the numbers that some candidate of "
-                         "the opposite corner completes to its number on their diagonal; \"e\" "
-                         "keeps even, \"o\" odd numbers.");
-    case TRule::NakedPair:
-        return Rules::tr("Two cells of a line that can hold only the same two numbers: those "
-                         "numbers leave the rest of the line.");
-    case TRule::HiddenPair:
-        return Rules::tr("Two numbers that can go only into the same two cells of a line: those "
-                         "cells keep only those two.");
-    case TRule::CircleFourCells:
-        return Rules::tr("A circle keeps a candidate only if some choice of all four corners, "
-                         "different along rows and columns, satisfies it.");
-    case TRule::NakedTriple:
-        return Rules::tr("Three cells of a line that can hold only three numbers between them: "
-                         "those numbers leave the rest of the line.");
-    case TRule::XWing:
-        return Rules::tr("A number whose places in two rows lie in the same two columns leaves the "
-                         "rest of those columns (and the same with rows and columns swapped).");
-    case TRule::Swordfish:
-        return Rules::tr("The same over three rows whose places lie in three columns.");
-    case TRule::CircleAndLines:
-        return Rules::tr("A circle keeps a candidate only if some choice of its four corners "
-                         "leaves each of its two rows and two columns a place for every number "
-                         "still missing there.");
-    case TRule::CirclePair:
-        return Rules::tr("Two circles whose cells share a row or a column keep a candidate only if "
-                         "some choice of all their corners, different along rows and columns, "
-                         "satisfies both.");
+    const TRuleWords* words = WordsOf(Rule);
+    return words ? QCoreApplication::translate("Rules", words->Statement) : QString();
+}
+
+bool EveryRuleHasWords() {
+    for (const TRuleWords& words : RuleWords) {
+        const auto rule =
+            std::find_if(std::begin(RuleTable), std::end(RuleTable),
+                         [&](const TRuleEntry& r) { return std::string_view(r.Key) == words.Key; });
+        if (rule == std::end(RuleTable) || WordsOf(rule->Rule) != &words)
+            return false;
     }
-    return {};
+    return std::size(RuleWords) == std::size(RuleTable);
 }
 
 // ---------------------------------------------------------------------------------
@@ -1017,6 +1208,9 @@ QString Text(TText Which) {
     case TText::NextPuzzle:
         //: A button in the box that says the puzzle is solved: starts the next one.
         return Window::tr("Next puzzle", "button");
+    case TText::HintName:
+        //: The hint shown beside the board, as a screen reader names it.
+        return Window::tr("Hint", "the text beside the board");
     }
     return {};
 }

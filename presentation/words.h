@@ -6,6 +6,7 @@
 
 #include "model/code.h"
 #include "model/hint.h"
+#include "model/play.h"
 #include "model/progress.h"
 #include "model/reasoning.h"
 #include "model/state.h"
@@ -133,9 +134,25 @@ QString FailedDoneText(const TGameState& State, const TProgress& Progress, const
 QString PuzzleStatus(std::int32_t Size, std::int32_t Level, std::int32_t NextSize,
                      std::int32_t NextLevel);
 
-// The hint as the player reads it: for NextStep one sentence per claim, in order; a
-// circle is named by its words from State.  Reads Size and the circles the claims name.
-QString HintText(const TGameState& State, const THint& Hint);
+// A circle's caption as the board draws it: "5/+", "12/*", "e".
+QString CircleCaption(const TOperator& Circle);
+
+// How a hint names a circle: by its caption as drawn ("the circle 5/+"), beside the
+// board, or by its words ("the circle sum 5"), which a screen reader says as meant.
+enum class TCircleNames { Captions, Words };
+
+// One stage of a hint, one or two whole sentences: Where, "Look at the circle 5/+
+// between rows 2 and 3, columns 3 and 4." (the rule's words, a mistake, a choice, or
+// the whole of a hint about no cell); Why, "Its diagonals rule out 5 and 6 in rows 2 and
+// 3, columns 3 and 4." (the deduction, or why the mistake is one); Applied, what its
+// step wrote.  The empty text for None and for a stage the hint does not have
+// (NextStage).  Reads Size and the circles the hint names.
+QString HintStage(const TGameState& State, const THint& Hint, THintStage Stage,
+                  TCircleNames Names = TCircleNames::Captions);
+// The hint as far as Stage: each of its stages from Where to Stage, one after the other;
+// the empty text for None.
+QString HintText(const TGameState& State, const THint& Hint, THintStage Stage,
+                 TCircleNames Names = TCircleNames::Captions);
 
 // What is wrong with a puzzle code, from its reading (ReadPuzzleCode): one sentence that
 // says where (the fault's first character, counted from 1 as the text's characters are,
@@ -146,9 +163,13 @@ QString HintText(const TGameState& State, const THint& Hint);
 QString CodeFault(const TCodeReading& Reading);
 
 // A rule of the reasoning: its name and its statement in one sentence (the README's
-// list of rules).
+// list of rules), found by the rule's key in RuleTable; the empty text for a rule
+// outside it.
 QString RuleName(TRule Rule);
 QString RuleStatement(TRule Rule);
+// Whether every rule of RuleTable has its words, each found by its own key, and every
+// key of the words is a rule's: the table of words and RuleTable agree.
+bool EveryRuleHasWords();
 
 // The window's fixed texts.
 enum class TText {
@@ -194,6 +215,7 @@ enum class TText {
     CodeName,        // the field as a screen reader names it,
     CodeDescription, // and describes it
     NextPuzzle,      // the button beside "OK" in the box of a right "Done"
+    HintName,        // the hint beside the board, as a screen reader names it
 };
 QString Text(TText Which);
 // The menu items of a board size, "4 x 4", and of a level, "Level 1"; those of levels

@@ -638,6 +638,10 @@ QString Announcement(BoardAnchor& anchor, const diagora::TChange& change, bool o
         return session.NoteMode() ? say::NotesOn() : say::NotesOff();
     case TAction::Marks:
         return session.MarkMistakes() ? say::MarksOn() : say::MarksOff();
+    case TAction::Hint:
+        // The stage just shown, once; Shift+H reads the whole hint again.
+        return words::HintStage(session.State(), anchor.play.ShownHint(), anchor.play.HintStage(),
+                                words::TCircleNames::Words);
     case TAction::NewPuzzle: {
         // Heard now only while the window is in front; otherwise, as at start-up, the
         // reader hears the circles when it first enters the board.

@@ -38,8 +38,8 @@ struct TBoardControls {
 void AttachBoard(QWidget& Window, const diagora::TPlay& Play, TBoardControls Controls);
 
 // Whether BoardChanged moves the focus to a newly selected cell now (Follow), or
-// leaves that to the window (Later: a hint selects its cell before its message box,
-// and the cell gets the focus once the box is closed, told once).
+// leaves that to the window (Later: for a cell selected before a message box, which
+// gets the focus once the box is closed, told once).
 enum class TReaderFocus { Follow, Later };
 
 // Tells screen readers what Change did to the board of Window (attached by

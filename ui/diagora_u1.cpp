@@ -35,6 +35,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
@@ -242,16 +243,9 @@ template <typename Control> Control* Named(const QWidget* parent, const QString&
     return parent->findChild<Control*>(name, Qt::FindDirectChildrenOnly);
 }
 
-QString CircleCaption(const diagora::TOperator& point) {
-    const QString op = QString::fromStdString(point.Op);
-    if (point.Op == diagora::OpEven || point.Op == diagora::OpOdd)
-        return op;
-    return QString::number(point.Value) + '/' + op;
-}
-
 } // namespace
 
-// A long hint's chain of steps on a small or scaled screen would push "OK" off it.
+// A long message on a small or scaled screen would push "OK" off it.
 void FitMessageOnScreen(QMessageBox& box, const QWidget* parent) {
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -334,6 +328,11 @@ void TfDiagora::ReadLayout() {
     StaticText1 = Named<TStaticText>(Client, "StaticText1");
     edRules = Named<QPlainTextEdit>(Client, "edRules");
     edHelp = Named<QPlainTextEdit>(Client, "edHelp");
+    edHint = Named<QPlainTextEdit>(Client, "edHint");
+    // The hint is read beside the board while the keys stay with it.
+    edHint->setFocusPolicy(Qt::NoFocus);
+    edHint->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    edHint->setAccessibleName(words::Text(TText::HintName));
     btShow = Named<QPushButton>(Client, "btShow");
     btDone = Named<QPushButton>(Client, "btDone");
     for (int k = 1; k <= 6; ++k)
@@ -422,6 +421,11 @@ void TfDiagora::LayOut(qreal zoom) {
         laRows->setFont(edgeFont);
     }
     Client->setMinimumSize(Zoomed(QRect(QPoint(), Form.ClientSize), zoom).size());
+    // The outlines of a hint shown follow the board to its new places.
+    if (DrawnStage != diagora::THintStage::None) {
+        DrawnStage = diagora::THintStage::None;
+        ShowHint();
+    }
 }
 
 QPoint FitOnScreen(const QRect& Frame, const QRect& Available) {
@@ -766,20 +770,44 @@ void TfDiagora::mPuzzleRedoClick() {
     Present(Play.Redo());
 }
 
-// Selects the cell that the hint is about, then tells the hint; writes nothing.  The
-// cell gets the keyboard focus once the box is closed, so that the reader says it once.
+// The next stage of the hint (TPlay::Hint): shown beside the board and told to a
+// screen reader, the focus left where it is.
 void TfDiagora::mPuzzleHintClick() {
     if (Session.Phase() != diagora::TPhase::Playing)
         return;
-    const diagora::THint hint = Session.Hint();
-    if (hint.Row != -1)
-        Present(Play.MoveSelectionTo(hint.Row, hint.Col), false);
-    // While the box is open the cells and circles that its explanation names are
-    // outlined, in the memos' selection blue: a circle's ring above everything on the
-    // board, a cell's frame below the circles, so that no frame crosses a caption.
-    std::vector<std::unique_ptr<QFrame>> outlines;
+    Present(Play.Hint());
+}
+
+// The hint pane and the outlines as the play's hint stands: hidden with none; else the
+// hint as far as its stage, and until its step is taken the outlines of that stage in
+// the memos' selection blue, where to look and then the cells and circles its reason
+// names too: a circle's ring above everything on the board, a cell's frame below the
+// circles, so that no frame crosses a caption.
+void TfDiagora::ShowHint() {
+    const diagora::THintStage stage = Play.HintStage();
+    const diagora::THint& hint = Play.ShownHint();
+    if (stage == DrawnStage && (stage == diagora::THintStage::None || hint == DrawnHint))
+        return;
+    DrawnStage = stage;
+    DrawnHint = hint;
+    for (QWidget* frame : HintOutlines)
+        delete frame;
+    HintOutlines.clear();
+    if (stage == diagora::THintStage::None) {
+        edHint->hide();
+        edHint->clear();
+        return;
+    }
+    edHint->setPlainText(words::HintText(State, hint, stage));
+    edHint->show();
+    // The stage just told in sight, where the text is longer than the pane.
+    edHint->moveCursor(QTextCursor::End);
+    edHint->ensureCursorVisible();
+    if (stage == diagora::THintStage::Applied)
+        return;
     const auto outline = [&](const QWidget* shape, int radius, QWidget* under) {
-        auto& frame = outlines.emplace_back(std::make_unique<QFrame>(shape->parentWidget()));
+        auto* frame = new QFrame(Client);
+        HintOutlines.push_back(frame);
         frame->setObjectName("hintOutline");
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
         frame->setStyleSheet(QStringLiteral("border: 3px solid %1; border-radius: %2px;")
@@ -792,16 +820,20 @@ void TfDiagora::mPuzzleHintClick() {
             frame->raise();
         frame->show();
     };
+    std::vector<diagora::TSpot> cells = hint.Look.Cells, circles = hint.Look.Circles;
+    if (stage == diagora::THintStage::Why) {
+        for (const diagora::TSpot& cell : hint.Shows.Cells)
+            if (std::find(cells.begin(), cells.end(), cell) == cells.end())
+                cells.push_back(cell);
+        for (const diagora::TSpot& point : hint.Shows.Circles)
+            if (std::find(circles.begin(), circles.end(), point) == circles.end())
+                circles.push_back(point);
+    }
     // The circles were stacked in creation order, so the first lies below all others.
-    for (const diagora::TSpot& cell : hint.Cells)
+    for (const diagora::TSpot& cell : cells)
         outline(GridShapes[cell.Row][cell.Col], 0, CircleShapes[0][0]);
-    for (const diagora::TSpot& point : hint.Circles)
+    for (const diagora::TSpot& point : circles)
         outline(CircleShapes[point.Row][point.Col], CircleShapes[0][0]->width() / 2, nullptr);
-    MessageDlg(this, words::Text(TText::Caption), words::HintText(State, hint));
-    if (hint.Row != -1)
-        FocusBoard(hint.Row, hint.Col);
-    else
-        FocusBoard();
 }
 
 // Judges what is written so far by the rules alone; the board stays open.
@@ -1148,7 +1180,7 @@ void TfDiagora::btClearAllClick() {
 // from a change to the controls: a new puzzle's board and circles, the cells it
 // names, what a screen reader is told (with the keyboard focus on a newly selected
 // cell, unless FocusNow is false), the buttons of the play state, the note mode, the
-// marking of mistakes and the menu items that depend on them.
+// marking of mistakes, the menu items that depend on them, and the hint.
 void TfDiagora::Present(const diagora::TChange& Change, bool FocusNow) {
     if (Change.Action == diagora::TAction::None)
         return;
@@ -1201,6 +1233,7 @@ void TfDiagora::Present(const diagora::TChange& Change, bool FocusNow) {
     mPuzzleRedo->setEnabled(Session.CanRedo());
     mPuzzleHint->setEnabled(phase == diagora::TPhase::Playing);
     mPuzzleCheck->setEnabled(phase == diagora::TPhase::Playing);
+    ShowHint();
 }
 
 // The puzzle in play, where it differs from the one drawn: the cells of its size
@@ -1247,7 +1280,7 @@ void TfDiagora::ShowPuzzle() {
                 continue;
             CircleShapes[r][c]->show();
             CircleLabels[r][c]->show();
-            CircleLabels[r][c]->setText(CircleCaption(point));
+            CircleLabels[r][c]->setText(words::CircleCaption(point));
             // The rule whole where the pointer rests, "÷" with its direction.
             const QString rule = words::CircleRule(point);
             CircleShapes[r][c]->setToolTip(rule);
@@ -1270,12 +1303,12 @@ void TfDiagora::ShowCell(std::int32_t Row, std::int32_t Col) {
 // Backspace as "Clear", arrows as a click on the neighbouring cell (with no cell
 // selected, on the cell with the focus, else the top left one), N as "Notes"; Ctrl
 // with a digit toggles that note; R, C and O read the selected cell's row, column and
-// circles to a screen reader.  The keys reach the board when a button has the focus
-// (through the event filter), when a cell has it or when nothing else wanted them; a
-// memo with the focus hands the keys that play to the board, and the focus with them.
-// Like a click, a key changes nothing once "Done" is disabled: the keys that would
-// are answered with what the closed board allows, and the arrows still belong to the
-// board rather than moving the focus.
+// circles to a screen reader, Shift+H the hint shown; Escape puts the hint away.  The
+// keys reach the board when a button has the focus (through the event filter), when a
+// cell has it or when nothing else wanted them; a memo with the focus hands the keys
+// that play to the board, and the focus with them.  Like a click, a key changes nothing
+// once "Done" is disabled: the keys that would are answered with what the closed board
+// allows, and the arrows still belong to the board rather than moving the focus.
 bool TfDiagora::BoardKey(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool digit = key.key() >= Qt::Key_1 && key.key() <= Qt::Key_6;
@@ -1289,6 +1322,18 @@ bool TfDiagora::BoardKey(const QKeyEvent& key) {
         if (change.Action == diagora::TAction::None)
             TellRefused(key.key() - Qt::Key_0, true);
         Present(change);
+        return true;
+    }
+    // Shift+H reads the hint shown again; Escape puts it away.
+    if (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_H) {
+        if (Play.HintStage() != diagora::THintStage::None)
+            Tell(*this, words::HintText(State, Play.ShownHint(), Play.HintStage(),
+                                        words::TCircleNames::Words));
+        return true;
+    }
+    if (modifiers == Qt::NoModifier && key.key() == Qt::Key_Escape &&
+        Play.HintStage() != diagora::THintStage::None) {
+        Present(Play.DismissHint());
         return true;
     }
     if (modifiers != Qt::NoModifier)

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -48,6 +49,7 @@ private:
     TStaticText* StaticText1 = nullptr;
     QPlainTextEdit* edRules = nullptr;
     QPlainTextEdit* edHelp = nullptr;
+    QPlainTextEdit* edHint = nullptr; // the hint shown, beside the board; never the focus
     QPushButton* btShow = nullptr;
     QPushButton* btDone = nullptr;
     std::array<QPushButton*, 6> btNumbers{}; // bt1 .. bt6
@@ -107,6 +109,11 @@ private:
     // play.
     std::int32_t DrawnSize = 0;
     diagora::TOperators DrawnOperators{};
+    // The hint that edHint and the outlines show, and at which stage, which ShowHint
+    // compares with the play's; the outlines, children of the client area.
+    diagora::THint DrawnHint;
+    diagora::THintStage DrawnStage = diagora::THintStage::None;
+    std::vector<QWidget*> HintOutlines;
 
     // The board's keys: the cell whose text had the keyboard focus last (-1 for none
     // yet), which shows the focus ring while it has it; and the cell a press of the
@@ -170,6 +177,7 @@ private:
     void Inform(const QString& Title, const QString& Text);
     void ShowPuzzle();
     void ShowCell(std::int32_t Row, std::int32_t Col);
+    void ShowHint();
     void ReadLayout();
     void LayOut(qreal Zoom);
     void PlaceOnScreen();

@@ -33,6 +33,9 @@ constexpr auto Controls = std::to_array<TControlLayout>({
      .Checkable = true},
     {.Name = "btClearAll", .Kind = Button, .Geometry = {978, 419, 94, 31},
      .Caption = TText::ClearAll},
+    // The hint, in the free part below the number buttons and left of "Done", clear of
+    // the bottom line: shown from a Hint until the board changes or Escape puts it away.
+    {.Name = "edHint", .Kind = Memo, .Geometry = {400, 458, 568, 90}, .Visible = false},
     // Never shown: the template of the circle texts' font size.
     {.Name = "stOperator", .Kind = StaticText, .Geometry = {400, 560, 50, 24},
      .Caption = TText::FontSample, .FontPixels = 15, .Bold = true, .Visible = false},

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FindHint on small boards: a wrong number, the next step of each kind, a free choice.
+// FindHint: a wrong number with its reason, wrong notes, the smallest next step from what
+// the player knows, a free choice; and hints followed stage by stage along whole puzzles.
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -18,72 +19,133 @@
 namespace diagora_test {
 namespace {
 
+using diagora::TCandidates;
+using diagora::THint;
 using diagora::THintKind;
+using diagora::TLine;
+using diagora::TNumbers;
+using diagora::TRule;
+using diagora::TStep;
 
-// The claims of a hint, as facts: for each its rule, what it says, its cells ("RC"
-// each) and numbers, and for a placement the cell and number; claims apart by "; ".
-std::string ClaimsOf(const diagora::THint& hint) {
+std::string Spot(diagora::TSpot s) {
+    return std::to_string(s.Row) + std::to_string(s.Col);
+}
+
+std::string NumbersIn(diagora::TNumberSet set) {
+    std::string out;
+    for (int v = 1; v <= 6; ++v)
+        if (set >> (v - 1) & 1u)
+            out += " " + std::to_string(v);
+    return out;
+}
+
+// What a hint says, as facts: a step's rule (with its circle), what it says, its numbers
+// and cells ("RC" each); a mistake's kind and what it names; notes' numbers and why.
+std::string Told(const THint& hint) {
     static const char* const Rules[] = {"Exclusion",       "NakedSingle",    "HiddenSingle",
                                         "CircleDiagonal",  "NakedPair",      "HiddenPair",
                                         "CircleFourCells", "NakedTriple",    "XWing",
                                         "Swordfish",       "CircleAndLines", "CirclePair"};
     std::string out;
-    for (const diagora::TClaim& claim : hint.Claims) {
-        if (!out.empty())
-            out += "; ";
-        out += Rules[static_cast<int>(claim.Reason.Rule)];
+    const diagora::TMistake& m = hint.Mistake;
+    switch (hint.Kind) {
+    case THintKind::NextStep: {
+        const diagora::TClaim& claim = hint.Claim;
+        out = Rules[static_cast<int>(claim.Reason.Rule)];
         if (claim.Reason.SourceRow >= 0)
-            out += " at " + std::to_string(claim.Reason.SourceRow) +
-                   std::to_string(claim.Reason.SourceCol);
-        if (claim.Kind == diagora::TClaimKind::Places) {
-            out += " places " + std::to_string(claim.Reason.Row) +
-                   std::to_string(claim.Reason.Col) + "=" + std::to_string(claim.Reason.Number);
-            continue;
-        }
+            out += " at " + Spot({claim.Reason.SourceRow, claim.Reason.SourceCol});
+        if (claim.Kind == diagora::TClaimKind::Places)
+            return out + " places " + Spot({claim.Reason.Row, claim.Reason.Col}) + "=" +
+                   std::to_string(claim.Reason.Number);
         out += claim.Kind == diagora::TClaimKind::Keeps ? " keeps" : " rules out";
-        for (int v = 1; v <= 6; ++v)
-            if (claim.Numbers >> (v - 1) & 1u)
-                out += " " + std::to_string(v);
-        out += " in";
+        out += NumbersIn(claim.Numbers) + " in";
         for (int cell = 0; cell < 36; ++cell)
             if (claim.Cells >> cell & 1u)
-                out += " " + std::to_string(cell / 6) + std::to_string(cell % 6);
+                out += " " + Spot({cell / 6, cell % 6});
+        return out;
+    }
+    case THintKind::WrongNumber:
+        switch (m.Kind) {
+        case diagora::TMistakeKind::OutOfRange:
+            return "out of range";
+        case diagora::TMistakeKind::Repeat:
+            return std::string(m.Line == TLine::Row ? "row " : "column ") +
+                   std::to_string(m.Index) + " twice, with " + Spot(m.Other);
+        case diagora::TMistakeKind::Circle:
+            return "circle " + Spot(m.Point) +
+                   (m.Other.Row >= 0 ? " with " + Spot(m.Other) + "=" + std::to_string(m.Number)
+                                     : std::string(" alone"));
+        case diagora::TMistakeKind::DeadEnd:
+            switch (m.End) {
+            case diagora::TDeadEnd::Cell:
+                return "dead end: cell " + Spot(m.Other);
+            case diagora::TDeadEnd::Line:
+                return std::string("dead end: ") + std::to_string(m.Number) + " in " +
+                       (m.Line == TLine::Row ? "row " : "column ") + std::to_string(m.Index);
+            case diagora::TDeadEnd::Circle:
+                return "dead end: circle " + Spot(m.Point);
+            }
+            break;
+        case diagora::TMistakeKind::NoFilling:
+            return "no filling";
+        }
+        break;
+    case THintKind::WrongNotes: {
+        static const char* const Why[] = {"alone", "with the others", "with the earlier"};
+        return "notes" + NumbersIn(hint.Notes) + " " + Why[static_cast<int>(m.Notes)];
+    }
+    default:
+        break;
     }
     return out;
 }
 
-// A board of numbers ('.' empty) with circles ("RC op" and value), and the hint: its
-// kind, cell and number, and its claims as ClaimsOf writes them.
+// Notes as "RC:digits" entries.
+TCandidates NotesOf(const std::vector<std::string>& entries) {
+    TCandidates notes{};
+    for (const std::string& entry : entries)
+        for (std::size_t i = 3; i < entry.size(); ++i)
+            notes[entry[0] - '0'][entry[1] - '0'] |= diagora::NumberBit(entry[i] - '0');
+    return notes;
+}
+
+// A board of numbers ('.' empty) and notes with circles ("RC op" and value), and the
+// hint: its kind, cell and number, and what it says as Told writes it.
 struct HintCase {
     const char* name;
     Rows numbers;
     std::vector<std::pair<std::string, std::int32_t>> circles;
     THintKind kind;
     std::int32_t row, col, number;
-    std::string claims;
+    std::string told;
+    std::vector<std::string> notes = {};
 };
 
 void PrintTo(const HintCase& h, std::ostream* os) {
     *os << h.name;
 }
 
-class Hints : public ::testing::TestWithParam<HintCase> {};
-
-TEST_P(Hints, NameTheCellAndWhy) {
-    const HintCase& h = GetParam();
+TGameState Board(const HintCase& h) {
     TGameState state;
     state.Size = static_cast<std::int32_t>(h.numbers.size());
     ClearOps(state);
     for (const auto& [circle, value] : h.circles)
         state.Operators[circle[0] - '0'][circle[1] - '0'] = {circle.substr(3), value};
-    const diagora::THint hint = diagora::FindHint(state, NumbersOf(h.numbers));
+    return state;
+}
+
+class Hints : public ::testing::TestWithParam<HintCase> {};
+
+TEST_P(Hints, NameTheCellAndWhy) {
+    const HintCase& h = GetParam();
+    const TGameState state = Board(h);
+    const THint hint = diagora::FindHint(state, NumbersOf(h.numbers), NotesOf(h.notes));
     EXPECT_EQ(hint.Kind, h.kind);
     EXPECT_EQ(hint.Row, h.row);
     EXPECT_EQ(hint.Col, h.col);
     EXPECT_EQ(hint.Number, h.number);
-    EXPECT_EQ(ClaimsOf(hint), h.claims);
-    if (hint.Kind != THintKind::Complete && hint.Kind != THintKind::NoSolution) {
-        ASSERT_GE(hint.Row, 0);
+    EXPECT_EQ(Told(hint), h.told);
+    if (hint.Row >= 0) {
         // A wrong number names a filled cell, every other hint an empty one.
         EXPECT_EQ(h.numbers[hint.Row][hint.Col] == '.', hint.Kind != THintKind::WrongNumber);
     }
@@ -93,55 +155,80 @@ TEST_P(Hints, NameTheCellAndWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Hints,
     ::testing::Values(
-        // Wrong numbers: the first cell whose clearing alone helps, in reading order.
-        HintCase{"TwiceInARow", {"3..3", "....", "....", "...."}, {},
-                 THintKind::WrongNumber, 0, 0, 3, ""},
-        HintCase{"AgainstACircle", {".....", ".1...", ".....", ".....", "....."}, {{"00 +", 7}},
-                 THintKind::WrongNumber, 1, 1, 1, ""},
+        // What the board shows: a number outside the board's, twice in a line, against
+        // a circle alone or with its diagonal partner.  Of two, the one whose clearing
+        // lets the rest be completed, else the later.
         HintCase{"AboveTheSize", {"....", "....", "..5.", "...."}, {},
-                 THintKind::WrongNumber, 2, 2, 5, ""},
-        // Two mistakes: no single cell helps; the largest set that can be kept drops
-        // the second 1 of row 1 and the second 4 of row 4.
+                 THintKind::WrongNumber, 2, 2, 5, "out of range"},
+        HintCase{"TwiceInARow", {"3..3", "....", "....", "...."}, {},
+                 THintKind::WrongNumber, 0, 3, 3, "row 0 twice, with 00"},
+        HintCase{"TwiceInAColumnTheFirstOfThemWrong", {"2...", "....", "....", "2143"}, {},
+                 THintKind::WrongNumber, 0, 0, 2, "column 0 twice, with 30"},
         HintCase{"TwoMistakes", {"11..", "....", "....", "..44"}, {},
-                 THintKind::WrongNumber, 0, 1, 1, ""},
-        // The next step, with its reason.
-        HintCase{"OnlyPlaceInARow", {"....", "1...", "..1.", "...1"}, {},
-                 THintKind::NextStep, 0, 1, 1, "HiddenSingle places 01=1"},
-        HintCase{"EveryOtherNumberInItsLines", {"123.", "....", "....", "...."}, {},
-                 THintKind::NextStep, 0, 3, 4, "NakedSingle places 03=4"},
-        HintCase{"ACircleLeavesOneNumber", {"3...", "....", "....", "...."}, {{"00 +", 5}},
-                 THintKind::NextStep, 1, 1, 2, "CircleDiagonal at 00 keeps 2 in 11; NakedSingle places 11=2"},
-        // A chain: the circle keeps 1 (and 3, which the chain does not need) out of row
-        // 1's first two cells, and the 1 below in column 3 keeps it out of there too.
-        HintCase{"AChainFromACircle", {"....", "..1.", "....", "...."}, {{"00 e", 0}},
-                 THintKind::NextStep, 0, 3, 1, "CircleDiagonal at 00 rules out 1 in 00 01; HiddenSingle places 03=1"},
+                 THintKind::WrongNumber, 0, 1, 1, "row 0 twice, with 00"},
+        HintCase{"NoPartnerOnItsDiagonal", {".....", ".1...", ".....", ".....", "....."}, {{"00 +", 7}},
+                 THintKind::WrongNumber, 1, 1, 1, "circle 00 alone"},
+        HintCase{"OddAtAnEvenCircle", {"....", ".3..", "....", "...."}, {{"00 e", 0}},
+                 THintKind::WrongNumber, 1, 1, 3, "circle 00 alone"},
+        // 1 + 3 is no 5; either number has fillings alone, the 1 with the rest too.
+        HintCase{"ADiagonalThatBreaksACircle", {"1...", ".3..", "....", "...."}, {{"00 +", 5}},
+                 THintKind::WrongNumber, 1, 1, 3, "circle 00 with 00=1"},
+        // Nothing on the board is against the 1, yet with it row 1, column 3 has no
+        // number left.
+        HintCase{"ADeadEnd", {"12..", "..3.", "..4.", "...."}, {},
+                 THintKind::WrongNumber, 0, 0, 1, "dead end: cell 02"},
         // On a 4 x 4 board "7 plus" asks for 3 and 4 on both diagonals, which puts the
         // same number twice in a column: no number is wrong, the puzzle has no solution.
         HintCase{"CircleWithoutAFilling", {"3...", "....", "....", "...."}, {{"00 +", 7}},
                  THintKind::NoSolution, -1, -1, 0, ""},
         HintCase{"CircleWithoutAFillingOnAnEmptyBoard", {"....", "....", "....", "...."}, {{"11 +", 100}},
                  THintKind::NoSolution, -1, -1, 0, ""},
-        // Nothing follows from the rules: a number that one of the solutions has.
+        // Wrong notes: a cell whose notes all stand in its lines, and two cells whose
+        // notes are right alone but not together.
+        HintCase{"NotesTheLinesRuleOut", {"123.", "....", "....", "...."}, {},
+                 THintKind::WrongNotes, 0, 3, 0, "notes 1 3 alone", {"03:13"}},
+        HintCase{"NotesAtOddsWithOtherNotes", {"....", "....", "....", "...."}, {},
+                 THintKind::WrongNotes, 0, 0, 0, "notes 1 with the others", {"00:1", "01:1"}},
+        // The smallest step: a placement by its rule; a circle's step with the fewest
+        // premises, here one cell (the 3 across) against two.
+        HintCase{"OnlyPlaceInARow", {"....", "1...", "..1.", "...1"}, {},
+                 THintKind::NextStep, 0, 1, 1, "HiddenSingle places 01=1"},
+        HintCase{"EveryOtherNumberInItsLines", {"123.", "....", "....", "...."}, {},
+                 THintKind::NextStep, 0, 3, 4, "NakedSingle places 03=4"},
+        HintCase{"ACircleLeavesOneNumber", {"3...", "....", "....", "...."}, {{"00 +", 5}},
+                 THintKind::NextStep, 1, 1, 0, "CircleDiagonal at 00 keeps 2 in 11"},
+        HintCase{"ACircleTakesTheSameFromTwoCells", {"....", "..1.", "....", "...."}, {{"00 e", 0}},
+                 THintKind::NextStep, 0, 0, 0, "CircleDiagonal at 00 keeps 2 4 in 00 01"},
+        // From the notes: what they record is not told again, and a single note is a
+        // placement.
+        HintCase{"WhatTheNotesRecordIsNoStep", {"....", "..1.", "....", "...."}, {{"00 e", 0}},
+                 THintKind::NextStep, 1, 0, 0, "CircleDiagonal at 00 keeps 2 4 in 10 11",
+                 {"00:24", "01:24"}},
+        HintCase{"ASingleNote", {"....", "....", "....", "...."}, {},
+                 THintKind::NextStep, 2, 1, 3, "NakedSingle places 21=3", {"21:3"}},
+        // Nothing follows from the rules: a number that one of the solutions has, one
+        // that keeps the notes.
         HintCase{"FreeChoice", {"....", "....", "....", "...."}, {},
                  THintKind::FreeChoice, 0, 0, 1, ""},
+        HintCase{"FreeChoiceWithinTheNotes", {"....", "....", "....", "...."}, {},
+                 THintKind::FreeChoice, 0, 0, 2, "", {"00:23"}},
         HintCase{"Solved", {"1234", "2143", "3412", "4321"}, {},
                  THintKind::Complete, -1, -1, 0, ""}));
 // clang-format on
 
-// The chain of AChainFromACircle: the circle takes 1 from the first two cells of row
-// 1, one step a cell, each from the board alone; the placement relies on both.
-TEST(HintPremises, NameTheStepsEachStepReliesOn) {
-    TGameState state;
-    state.Size = 4;
-    ClearOps(state);
-    state.Operators[0][0] = {diagora::OpEven, 0};
-    const diagora::THint hint =
-        diagora::FindHint(state, NumbersOf({"....", "..1.", "....", "...."}));
-    ASSERT_EQ(hint.Chain.size(), 3u);
-    EXPECT_EQ(hint.Premises, (std::vector<std::vector<std::int32_t>>{{}, {}, {0, 1}}));
-    ASSERT_EQ(hint.Claims.size(), 2u);
-    EXPECT_EQ(hint.Claims[0].Steps, (std::vector<std::int32_t>{0, 1}));
-    EXPECT_EQ(hint.Claims[1].Steps, (std::vector<std::int32_t>{2}));
+// A step names what it uses, a cell each: the circle's 3 across lacks the partners of
+// the numbers it takes; the notes left are what the cell still may hold.
+TEST(HintSteps, NameWhatTheyUseAndWhatTheyLeave) {
+    TGameState state =
+        Board({"", {"3...", "....", "....", "...."}, {{"00 +", 5}}, {}, 0, 0, 0, ""});
+    const THint hint = diagora::FindHint(state, NumbersOf({"3...", "....", "....", "...."}));
+    ASSERT_EQ(hint.Kind, THintKind::NextStep);
+    EXPECT_EQ(hint.Premises, (std::vector<diagora::TPremise>{{0, 0, 0b1011}}));
+    ASSERT_EQ(hint.Steps.size(), 1u);
+    EXPECT_EQ(hint.Steps[0].Removed, 0b1101);
+    EXPECT_EQ(hint.Leaves, (std::vector<diagora::TCellNotes>{{1, 1, 0b0010}}));
+    EXPECT_EQ(hint.Look.Circles, (std::vector<diagora::TSpot>{{0, 0}}));
+    EXPECT_EQ(hint.Shows.Cells, (std::vector<diagora::TSpot>{{1, 1}}));
 }
 
 } // namespace
@@ -150,75 +237,14 @@ TEST(HintPremises, NameTheStepsEachStepReliesOn) {
 namespace diagora_test {
 namespace {
 
-// Hints as a player follows them on puzzles with one solution: each names an empty
-// cell and the solution's number there, by a reason of the engine's rules, until the
-// board is full; over many puzzles every rule gives a reason, and the rules that take
-// candidates are told as claims of their own.
-TEST(HintsAlongAPuzzle, LeadToTheSolutionWithEveryReason) {
-    std::map<diagora::TRule, diagora::THint> seen;
-    for (const int level : {3, 4, 5}) {
-        for (int n = level == 5 ? 5 : 4; n <= 6; ++n) {
-            diagora::RandSeed(77u * n + level);
-            for (int puzzle = 0; puzzle < 40; ++puzzle) {
-                TGameState state;
-                state.SizeOption = n;
-                state.LevelOption = level;
-                diagora::GeneratePuzzle(state);
-                diagora::TNumbers numbers{};
-                for (int step = 0; step < n * n; ++step) {
-                    const diagora::THint hint = diagora::FindHint(state, numbers);
-                    ASSERT_EQ(hint.Kind, THintKind::NextStep) << ClaimsOf(hint);
-                    ASSERT_EQ(numbers[hint.Row][hint.Col], 0);
-                    ASSERT_EQ(hint.Number, state.Solution[hint.Row][hint.Col]) << ClaimsOf(hint);
-                    seen.emplace(hint.Why, hint);
-                    numbers[hint.Row][hint.Col] = hint.Number;
-                }
-                ASSERT_EQ(diagora::FindHint(state, numbers).Kind, THintKind::Complete);
-            }
-        }
-    }
-    // A hidden pair leaves two numbers in each of its cells, so it is never the last
-    // step before a single; a naked triple could be, but puzzles hardly ever need it.
-    using diagora::TRule;
-    for (const TRule rule : {TRule::Exclusion, TRule::HiddenSingle, TRule::CircleDiagonal,
-                             TRule::CircleFourCells, TRule::NakedPair})
-        EXPECT_TRUE(seen.count(rule))
-            << "no hint gave the reason of rule " << static_cast<int>(rule);
-    for (const TRule rule : {TRule::CircleFourCells, TRule::NakedPair}) {
-        const std::vector<diagora::TClaim>& claims = seen[rule].Claims;
-        EXPECT_TRUE(std::any_of(claims.begin(), claims.end(),
-                                [&](const diagora::TClaim& claim) {
-                                    return claim.Reason.Rule == rule &&
-                                           claim.Kind != diagora::TClaimKind::Places;
-                                }))
-            << "no claim of rule " << static_cast<int>(rule) << " in: " << ClaimsOf(seen[rule]);
-    }
-}
-
-} // namespace
-} // namespace diagora_test
-
-namespace diagora_test {
-namespace {
-
-using diagora::TLine;
-using diagora::TRule;
-using diagora::TStep;
-
-// The board as the player sees it while reading a chain: the candidates that the
-// numbers on the board and the chain's own steps so far leave, nothing more.  Each
-// step is checked as an application of its rule on that board, with a plain search
-// of its own, then taken.
-class ChainBoard {
+// The board as the player knows it (Knowledge): each step is checked as an application
+// of its rule there, with a plain search of its own.
+class KnownBoard {
 public:
-    ChainBoard(const TGameState& state, const diagora::TNumbers& numbers)
-        : state_(state), n_(state.Size) {
-        for (auto& row : left_)
-            row.fill(static_cast<std::uint8_t>((1u << n_) - 1));
+    KnownBoard(const TGameState& state, const TCandidates& known) : state_(state), n_(state.Size) {
         for (int r = 0; r < n_; ++r)
             for (int c = 0; c < n_; ++c)
-                if (numbers[r][c] != 0)
-                    Place(r, c, numbers[r][c]);
+                left_[r][c] = known[r][c];
     }
 
     // Empty when the step holds on the board as it stands, else what is wrong.
@@ -235,11 +261,10 @@ public:
                     return "the number has another place in the line";
             return "";
         }
-        if ((s.Removed & here) != s.Removed)
+        if ((s.Removed & here) != s.Removed || s.Removed == 0)
             return "takes a number the cell does not have";
         switch (s.Rule) {
         case TRule::CircleDiagonal:
-            return CircleKeepsNone(s, [](const Choice&) { return true; });
         case TRule::CircleFourCells:
             return CircleKeepsNone(s, [](const Choice&) { return true; });
         case TRule::CircleAndLines:
@@ -255,18 +280,8 @@ public:
         case TRule::Swordfish:
             return Fish(s);
         default:
-            return "a rule a chain never shows";
+            return "a rule a hint never shows";
         }
-    }
-
-    // What cell (r, c) may still hold.
-    std::uint8_t Left(int r, int c) const { return left_[r][c]; }
-
-    void Take(const TStep& s) {
-        if (s.Number != 0)
-            Place(s.Row, s.Col, s.Number);
-        else
-            left_[s.Row][s.Col] &= static_cast<std::uint8_t>(~s.Removed);
     }
 
 private:
@@ -275,14 +290,6 @@ private:
     using Choice = std::array<int, 4>;
 
     static std::uint8_t Bit(int v) { return static_cast<std::uint8_t>(1u << (v - 1)); }
-
-    void Place(int r, int c, int v) {
-        for (int i = 0; i < n_; ++i) {
-            left_[r][i] &= static_cast<std::uint8_t>(~Bit(v));
-            left_[i][c] &= static_cast<std::uint8_t>(~Bit(v));
-        }
-        left_[r][c] = Bit(v);
-    }
 
     std::vector<Cell> LineCells(TLine line, int index) const {
         std::vector<Cell> cells;
@@ -476,113 +483,131 @@ private:
     std::array<std::array<std::uint8_t, 6>, 6> left_{};
 };
 
-// The premises of each step are earlier steps of the chain, and from the placement
-// they reach every step of it: the chain holds what the placement needs, nothing more.
-void ExpectPremisesReachTheChain(const diagora::THint& hint) {
-    ASSERT_EQ(hint.Premises.size(), hint.Chain.size());
-    std::vector<bool> reached(hint.Chain.size());
-    std::vector<std::int32_t> open{static_cast<std::int32_t>(hint.Chain.size()) - 1};
-    reached.back() = true;
-    while (!open.empty()) {
-        const std::int32_t i = open.back();
-        open.pop_back();
-        for (const std::int32_t j : hint.Premises[i]) {
-            ASSERT_TRUE(j >= 0 && j < i) << "step " << i << " relies on step " << j;
-            if (!reached[j])
-                reached[j] = true, open.push_back(j);
-        }
-    }
-    for (std::size_t i = 0; i < reached.size(); ++i)
-        EXPECT_TRUE(reached[i]) << "the placement does not rely on step " << i;
+// Whether the steps of a hint are one application of one rule: one placement, or steps
+// with one reason.
+bool OneApplication(const THint& hint) {
+    if (hint.Steps.empty())
+        return false;
+    const TStep& first = hint.Steps.front();
+    if (first.Number != 0)
+        return hint.Steps.size() == 1;
+    return std::all_of(hint.Steps.begin(), hint.Steps.end(), [&](const TStep& s) {
+        return s.Rule == first.Rule && s.Number == 0 && s.SourceRow == first.SourceRow &&
+               s.SourceCol == first.SourceCol && s.PartnerRow == first.PartnerRow &&
+               s.PartnerCol == first.PartnerCol && s.Line == first.Line && s.Index == first.Index &&
+               s.Cells == first.Cells && s.Numbers == first.Numbers;
+    });
 }
 
-// A claim is true of the board before and after its steps: each of its cells keeps
-// exactly its numbers (Keeps), or loses exactly them (RulesOut); a placement fills
-// its cell with its number.
-void ExpectClaimHolds(const diagora::TClaim& claim,
-                      const std::array<std::array<std::uint8_t, 6>, 6>& before,
-                      const ChainBoard& after) {
-    for (int cell = 0; cell < 36; ++cell) {
-        if (!(claim.Cells >> cell & 1u))
-            continue;
-        const int r = cell / 6, c = cell % 6;
-        switch (claim.Kind) {
-        case diagora::TClaimKind::Keeps:
-            EXPECT_EQ(after.Left(r, c), claim.Numbers) << "cell " << r << c;
-            EXPECT_LE(std::popcount(unsigned{claim.Numbers}), diagora::FewNumbers);
-            break;
-        case diagora::TClaimKind::RulesOut:
-            EXPECT_EQ(before[r][c] & ~after.Left(r, c), claim.Numbers) << "cell " << r << c;
-            EXPECT_GT(std::popcount(unsigned{after.Left(r, c)}), diagora::FewNumbers);
-            break;
-        case diagora::TClaimKind::Places:
-            EXPECT_EQ(after.Left(r, c), claim.Numbers) << "cell " << r << c;
-            EXPECT_EQ(claim.Numbers, diagora::NumberBit(claim.Reason.Number));
-            break;
+// A step's claim is true of the board as the player knows it: each of its cells keeps
+// exactly its numbers (Keeps), or loses at least them of what it could hold and keeps
+// more than a few (RulesOut); a placement fills its cell with its number; and the notes
+// it leaves are what the cells knew less what the step takes.
+void ExpectClaimHolds(const THint& hint, const TCandidates& known) {
+    const diagora::TClaim& claim = hint.Claim;
+    for (const diagora::TCellNotes& left : hint.Leaves) {
+        ASSERT_TRUE(claim.Cells >> (6 * left.Row + left.Col) & 1u);
+        const auto kept = left.Notes;
+        EXPECT_EQ(kept & ~known[left.Row][left.Col], 0);
+        if (claim.Kind == diagora::TClaimKind::Keeps) {
+            EXPECT_EQ(kept, claim.Numbers);
+            EXPECT_LE(std::popcount(unsigned{kept}), diagora::FewNumbers);
+        } else {
+            EXPECT_EQ(kept & claim.Numbers, 0);
         }
+    }
+    if (claim.Kind == diagora::TClaimKind::Places) {
+        EXPECT_EQ(claim.Numbers, diagora::NumberBit(hint.Number));
+        EXPECT_TRUE(hint.Leaves.empty());
+    } else {
+        EXPECT_EQ(static_cast<int>(hint.Leaves.size()), std::popcount(claim.Cells));
     }
 }
 
-// Hints along level 3, 4 and 5 puzzles: every step of every chain holds on the board
-// as it stands, given only the numbers on it and the chain's earlier steps; the chain
-// ends with the hint's placement, which its premises lead back to every step of it;
-// the outlines name the hinted cell; and the claims tell every step once, in order,
-// each what its cells keep or lose on that board, the placement last.
-TEST(HintChains, EveryStepHoldsOnTheBoardAsItStands) {
+// Whole puzzles of levels 3 to 5 played by hints alone, through the window's presenter,
+// stage after stage: every hint is one application of one rule that holds on the board
+// as the player knows it, places the solution's number or keeps it in every cell, and
+// is taken at its third stage; the puzzle ends solved.  Over all of them every rule
+// gives a step.
+TEST(HintsAlongAPuzzle, LeadToTheSolutionStepByStepWithEveryRule) {
     std::map<TRule, int> seen;
     for (const int level : {3, 4, 5}) {
         for (int n = level == 5 ? 5 : 4; n <= 6; ++n) {
-            diagora::RandSeed(313u * n + level);
-            for (int puzzle = 0; puzzle < 12; ++puzzle) {
+            diagora::RandSeed(77u * n + level);
+            for (int puzzle = 0; puzzle < 40 && !HasFailure(); ++puzzle) {
+                diagora::TPlay play;
+                play.SetOptions(n, level);
+                play.NewPuzzle();
+                const TGameState& state = play.State();
+                for (int step = 0; step < 400; ++step) {
+                    const diagora::TSession& session = play.Session();
+                    const TCandidates known =
+                        diagora::Knowledge(state, session.Numbers(), session.Notes());
+                    ASSERT_EQ(play.Hint().Action, diagora::TAction::Hint);
+                    ASSERT_EQ(play.HintStage(), diagora::THintStage::Where);
+                    const THint hint = play.ShownHint();
+                    if (hint.Kind == THintKind::Complete)
+                        break;
+                    ASSERT_EQ(hint.Kind, THintKind::NextStep) << Told(hint);
+                    ASSERT_TRUE(OneApplication(hint)) << Told(hint);
+                    const KnownBoard board(state, known);
+                    for (const TStep& s : hint.Steps)
+                        ASSERT_EQ(board.Check(s), "") << Told(hint);
+                    ExpectClaimHolds(hint, known);
+                    if (hint.Number != 0) {
+                        ASSERT_EQ(hint.Number, state.Solution[hint.Row][hint.Col]);
+                    }
+                    for (const diagora::TCellNotes& left : hint.Leaves)
+                        ASSERT_TRUE(
+                            diagora::HasNumber(left.Notes, state.Solution[left.Row][left.Col]))
+                            << Told(hint);
+                    ++seen[hint.Claim.Reason.Rule];
+                    play.Hint();
+                    ASSERT_EQ(play.HintStage(), diagora::THintStage::Why);
+                    const diagora::TChange taken = play.Hint();
+                    ASSERT_EQ(play.HintStage(), diagora::THintStage::Applied);
+                    ASSERT_TRUE(taken.HistoryChanged);
+                }
+                EXPECT_EQ(play.ShownHint().Kind, THintKind::Complete);
+                EXPECT_TRUE(diagora::CheckSolution(state, play.Session().Texts()));
+            }
+        }
+    }
+    for (const diagora::TRuleEntry& rule : diagora::RuleTable) {
+        if (rule.Rule != TRule::Exclusion) {
+            EXPECT_GT(seen[rule.Rule], 0) << "no hint gave a step of rule " << rule.Key;
+        }
+    }
+}
+
+// On every empty board of every size and level the first hint is one application of
+// one rule, or, where no rule applies at all, a choice; and wherever reasoning from the
+// numbers would take anything, some rule applies to what the player knows at once.
+TEST(FirstHints, AreOneRuleApplication) {
+    for (int n = 4; n <= 6; ++n) {
+        for (int level = 1; level <= diagora::TopLevel(n); ++level) {
+            diagora::RandSeed(4100u + 10u * n + level);
+            for (int puzzle = 0; puzzle < 60; ++puzzle) {
                 TGameState state;
                 state.SizeOption = n;
                 state.LevelOption = level;
                 diagora::GeneratePuzzle(state);
-                diagora::TNumbers numbers{};
-                for (int k = 0; k < n * n; ++k) {
-                    const diagora::THint hint = diagora::FindHint(state, numbers);
-                    ASSERT_EQ(hint.Kind, THintKind::NextStep) << ClaimsOf(hint);
-                    ASSERT_FALSE(hint.Chain.empty());
-                    const TStep& last = hint.Chain.back();
-                    ASSERT_TRUE(last.Row == hint.Row && last.Col == hint.Col &&
-                                last.Number == hint.Number);
-                    EXPECT_NE(std::find(hint.Cells.begin(), hint.Cells.end(),
-                                        diagora::TSpot{hint.Row, hint.Col}),
-                              hint.Cells.end());
-                    ExpectPremisesReachTheChain(hint);
-                    ASSERT_FALSE(hint.Claims.empty());
-                    EXPECT_EQ(hint.Claims.back().Kind, diagora::TClaimKind::Places);
-                    EXPECT_EQ(hint.Claims.back().Reason, last);
-                    ChainBoard board(state, numbers);
-                    std::size_t next = 0; // the next step a claim should tell
-                    for (const diagora::TClaim& claim : hint.Claims) {
-                        std::array<std::array<std::uint8_t, 6>, 6> before{};
-                        for (int r = 0; r < n; ++r)
-                            for (int c = 0; c < n; ++c)
-                                before[r][c] = board.Left(r, c);
-                        for (const std::int32_t i : claim.Steps) {
-                            ASSERT_EQ(static_cast<std::size_t>(i), next++) << ClaimsOf(hint);
-                            const TStep& step = hint.Chain[i];
-                            const std::string wrong = board.Check(step);
-                            ASSERT_EQ(wrong, "")
-                                << "rule " << static_cast<int>(step.Rule) << " at " << int(step.Row)
-                                << "," << int(step.Col) << " in: " << ClaimsOf(hint);
-                            EXPECT_TRUE(claim.Cells >> (6 * step.Row + step.Col) & 1u);
-                            board.Take(step);
-                            ++seen[step.Rule];
-                        }
-                        ExpectClaimHolds(claim, before, board);
-                    }
-                    EXPECT_EQ(next, hint.Chain.size()) << ClaimsOf(hint);
-                    numbers[hint.Row][hint.Col] = hint.Number;
+                const THint hint = diagora::FindHint(state, TNumbers{});
+                const diagora::TReasoning reasoning =
+                    diagora::Reason(state, TNumbers{}, diagora::TTier::Three);
+                SCOPED_TRACE(std::to_string(n) + " x " + std::to_string(n) + ", level " +
+                             std::to_string(level) + ", puzzle " + std::to_string(puzzle));
+                if (!reasoning.Steps.empty()) {
+                    ASSERT_EQ(hint.Kind, THintKind::NextStep);
+                    ASSERT_TRUE(OneApplication(hint)) << Told(hint);
+                } else {
+                    ASSERT_TRUE(hint.Kind == THintKind::FreeChoice ||
+                                hint.Kind == THintKind::OnlyChoice)
+                        << static_cast<int>(hint.Kind);
                 }
             }
         }
     }
-    for (const TRule rule : {TRule::HiddenSingle, TRule::NakedSingle, TRule::CircleDiagonal,
-                             TRule::CircleFourCells, TRule::NakedPair, TRule::HiddenPair,
-                             TRule::XWing, TRule::CircleAndLines, TRule::CirclePair})
-        EXPECT_GT(seen[rule], 0) << "no chain showed rule " << static_cast<int>(rule);
 }
 
 } // namespace
@@ -591,27 +616,27 @@ TEST(HintChains, EveryStepHoldsOnTheBoardAsItStands) {
 namespace diagora_test {
 namespace {
 
-using diagora::TNumbers;
-
-bool Completable(const TGameState& state, const TNumbers& numbers) {
-    return diagora::CountSolutions(state, numbers, 1) > 0;
+int Fillings(const TGameState& state, const TNumbers& numbers, const TCandidates& allowed) {
+    return diagora::CountSolutions(state, numbers, allowed, 1);
 }
 
-// What a hint says, checked against the unbounded solver: a wrong number cannot stand
-// with the others and some solution has another number there; the next step and the
-// only choice are the number of every completion; a free choice has completions with
-// it and with another number; a board without a solution is one.
-void ExpectTrue(const TGameState& state, const TNumbers& numbers, const diagora::THint& hint) {
+TCandidates Everything() {
+    TCandidates all;
+    for (auto& row : all)
+        row.fill(diagora::AllNumbers(6));
+    return all;
+}
+
+// What a hint says, checked against the unbounded solver, over the fillings that keep
+// what the player knows (the numbers and the notes): a wrong number cannot stand with
+// the others and breaks what its reason says; wrong notes leave no filling, and no
+// filling of what its reason names has any of them there; a step takes only numbers
+// that no such filling has and places only the one every one has; a choice is one.
+void ExpectTrue(const TGameState& state, const TNumbers& numbers, const TCandidates& notes,
+                const THint& hint) {
     const int n = state.Size;
-    const auto others = [&](bool withNumber) {
-        int count = 0;
-        TNumbers other = numbers;
-        for (int v = 1; v <= n; ++v) {
-            other[hint.Row][hint.Col] = v;
-            count += (v == hint.Number) == withNumber && Completable(state, other);
-        }
-        return count;
-    };
+    const TCandidates known = diagora::Knowledge(state, numbers, notes);
+    const TCandidates free = diagora::Knowledge(state, numbers, TCandidates{});
     switch (hint.Kind) {
     case THintKind::NoSolution:
         EXPECT_EQ(diagora::CountSolutions(state, 1), 0);
@@ -619,72 +644,127 @@ void ExpectTrue(const TGameState& state, const TNumbers& numbers, const diagora:
     case THintKind::NoSureHint:
         EXPECT_EQ(hint.Row, -1);
         return;
-    case THintKind::Complete:
-        EXPECT_TRUE(diagora::CheckSolution(state, [&] {
-            TGameState filled = state;
-            filled.Solution = numbers;
-            return TextsOf(filled);
-        }()));
+    case THintKind::Complete: {
+        TGameState filled = state;
+        filled.Solution = numbers;
+        EXPECT_TRUE(diagora::CheckSolution(state, TextsOf(filled)));
         return;
+    }
     default:
         break;
     }
     ASSERT_TRUE(hint.Row >= 0 && hint.Row < n && hint.Col >= 0 && hint.Col < n);
     const int there = numbers[hint.Row][hint.Col];
+    const auto with = [&](int v) {
+        TNumbers other = numbers;
+        other[hint.Row][hint.Col] = v;
+        return Fillings(state, other, known);
+    };
     switch (hint.Kind) {
     case THintKind::WrongNumber: {
         EXPECT_NE(there, 0);
         EXPECT_EQ(hint.Number, there);
-        EXPECT_FALSE(Completable(state, numbers));
-        bool otherSolution = false;
-        for (int v = 1; v <= n; ++v) {
+        EXPECT_EQ(Fillings(state, numbers, Everything()), 0);
+        const diagora::TMistake& m = hint.Mistake;
+        if (m.Kind == diagora::TMistakeKind::OutOfRange) {
+            EXPECT_TRUE(there < 1 || there > n);
+        } else if (m.Kind == diagora::TMistakeKind::Repeat) {
+            EXPECT_EQ(numbers[m.Other.Row][m.Other.Col], there);
+            EXPECT_TRUE(m.Line == TLine::Row ? m.Other.Row == hint.Row && m.Index == hint.Row
+                                             : m.Other.Col == hint.Col && m.Index == hint.Col);
+        } else if (m.Kind == diagora::TMistakeKind::Circle) {
+            // The circle with it (and its partner) alone has no filling.
             TNumbers alone{};
-            alone[hint.Row][hint.Col] = v;
-            otherSolution = otherSolution || (v != there && Completable(state, alone));
+            alone[hint.Row][hint.Col] = there;
+            if (m.Other.Row >= 0)
+                alone[m.Other.Row][m.Other.Col] = numbers[m.Other.Row][m.Other.Col];
+            TGameState one = state;
+            ClearOps(one);
+            one.Operators[m.Point.Row][m.Point.Col] = state.Operators[m.Point.Row][m.Point.Col];
+            EXPECT_EQ(diagora::CountSolutions(one, alone, 1), 0);
         }
-        EXPECT_TRUE(otherSolution) << "every solution has the number named wrong";
-        break;
+        return;
+    }
+    case THintKind::WrongNotes: {
+        EXPECT_EQ(there, 0);
+        EXPECT_EQ(Fillings(state, numbers, known), 0);
+        // What the reason names keeps no filling with any of the notes there.
+        TCandidates kept = free;
+        if (hint.Mistake.Notes == diagora::TNotesMistake::Others)
+            kept = known;
+        if (hint.Mistake.Notes == diagora::TNotesMistake::Earlier)
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c)
+                    if (6 * r + c < 6 * hint.Row + hint.Col)
+                        kept[r][c] = known[r][c];
+        kept[hint.Row][hint.Col] = known[hint.Row][hint.Col];
+        EXPECT_EQ(Fillings(state, numbers, kept), 0);
+        EXPECT_EQ(hint.Leaves, (std::vector<diagora::TCellNotes>{{hint.Row, hint.Col, 0}}));
+        return;
     }
     case THintKind::NextStep:
-    case THintKind::OnlyChoice:
-        EXPECT_EQ(there, 0);
-        EXPECT_EQ(others(false), 0) << "another number there leads to a solution";
-        if (hint.Kind == THintKind::OnlyChoice) {
-            EXPECT_EQ(others(true), 1);
+        for (const TStep& step : hint.Steps) {
+            EXPECT_EQ(numbers[step.Row][step.Col], 0);
+            for (int v = 1; v <= n; ++v) {
+                if (!(step.Removed >> (v - 1) & 1u))
+                    continue;
+                TCandidates only = known;
+                only[step.Row][step.Col] = diagora::NumberBit(v);
+                EXPECT_EQ(Fillings(state, numbers, only), 0)
+                    << "a filling has " << v << " at " << int(step.Row) << int(step.Col) << ": "
+                    << Told(hint);
+            }
         }
-        break;
-    case THintKind::FreeChoice:
+        return;
+    case THintKind::OnlyChoice:
+    case THintKind::FreeChoice: {
         EXPECT_EQ(there, 0);
-        EXPECT_EQ(others(true), 1);
-        EXPECT_GT(others(false), 0);
-        break;
+        int others = 0;
+        for (int v = 1; v <= n; ++v)
+            others += v != hint.Number && with(v) > 0;
+        EXPECT_EQ(with(hint.Number), 1);
+        EXPECT_EQ(others > 0, hint.Kind == THintKind::FreeChoice);
+        return;
+    }
     default:
         ADD_FAILURE() << "unknown kind";
     }
 }
 
 // Boards of every size and level filled as players fill them, right, wrong and at
-// random (numbers outside 1..N among them), some with a circle that allows no filling:
-// every hint is true however soon the solver's work is cut short, and with the bound
-// FindHint uses, none of them is left without a sure hint.
+// random (numbers outside 1..N among them), with notes right, wrong and at random, some
+// with a circle that allows no filling: every hint is true of every filling that keeps
+// the numbers and notes however soon the solver's work is cut short, and with the bound
+// FindHint uses none of them is left without a sure hint.
 TEST(HintsCutShort, StayTrue) {
     diagora::RandSeed(2424u);
     for (int n = 4; n <= 6; ++n) {
-        for (int board = 0; board < (n == 6 ? 60 : 150) && !HasFailure(); ++board) {
+        for (int board = 0; board < (n == 6 ? 80 : 160) && !HasFailure(); ++board) {
             TGameState state;
             state.SizeOption = n;
-            state.LevelOption = 1 + board % 4;
+            state.LevelOption = 1 + board % diagora::TopLevel(n);
             diagora::GeneratePuzzle(state);
             if (board % 10 == 9) // a circle of any number, most of them allowing no filling
                 state.Operators[diagora::Random(n - 1)][diagora::Random(n - 1)] = {
                     diagora::OpAdd, diagora::Random(16)};
             TNumbers numbers{};
+            TCandidates notes{};
             const int mode = board % 3; // right, a few wrong, at random
             const int percent = diagora::Random(100);
             for (int r = 0; r < n; ++r) {
                 for (int c = 0; c < n; ++c) {
-                    if (diagora::Random(100) >= percent)
+                    if (diagora::Random(100) >= percent) {
+                        // Notes in a third of the empty cells: the solution's number and
+                        // others, now and then without it.
+                        if (board % 2 == 1 && diagora::Random(3) == 0)
+                            notes[r][c] = static_cast<diagora::TNumberSet>(
+                                (diagora::Random(64) |
+                                 (diagora::Random(12) != 0
+                                      ? diagora::NumberBit(state.Solution[r][c])
+                                      : 0)) &
+                                diagora::AllNumbers(n));
                         continue;
+                    }
                     numbers[r][c] = mode == 2 ? diagora::Random(n + 3) - 1 : state.Solution[r][c];
                     if (mode == 1 && diagora::Random(8) == 0)
                         numbers[r][c] = 1 + diagora::Random(n);
@@ -694,8 +774,8 @@ TEST(HintsCutShort, StayTrue) {
             for (const std::int64_t nodes : {std::int64_t{0}, std::int64_t{10}, std::int64_t{100},
                                              std::int64_t{2000}, diagora::HintSearchNodes}) {
                 SCOPED_TRACE("bound " + std::to_string(nodes));
-                const diagora::THint hint = diagora::FindHint(state, numbers, nodes);
-                ExpectTrue(state, numbers, hint);
+                const THint hint = diagora::FindHint(state, numbers, notes, nodes);
+                ExpectTrue(state, numbers, notes, hint);
                 if (nodes == diagora::HintSearchNodes) {
                     EXPECT_NE(hint.Kind, THintKind::NoSureHint);
                 }

@@ -82,7 +82,7 @@ TPlay Fresh() {
 //   nK   Ctrl + digit K        M  the note mode on/off   A     Clear all
 //   Done "Done" with the board's own texts               Show  "Show"
 //   Sol  the generated solution, cell by cell            z y   undo, redo
-//   New  Puzzle > New (with the same options)
+//   New  Puzzle > New (with the same options)             H Esc Puzzle > Hint, Escape
 TChange Play(TPlay& s, const std::string& move) {
     if (move.size() == 3 && move[0] == 'c')
         return s.SelectCell(move[1] - '0', move[2] - '0');
@@ -111,6 +111,10 @@ TChange Play(TPlay& s, const std::string& move) {
         return s.Redo();
     if (move == "New")
         return s.NewPuzzle();
+    if (move == "H")
+        return s.Hint();
+    if (move == "Esc")
+        return s.DismissHint();
     if (move == "Sol") {
         TChange last;
         for (int r = 0; r < s.State().Size; ++r) {
@@ -246,6 +250,90 @@ INSTANTIATE_TEST_SUITE_P(
                false, false},
         Script{"NewAfterShow", "c00 1 Done Show New c00 n2", "(2)*...|....|....|....", "00",
                Playing, true, false}));
+
+// A hint told in stages on the board of Fresh(): where, why, then its step taken as one
+// step of the history, leaving the selection alone; any change of the board, Escape,
+// "Done" or a new puzzle puts it away.  Each row: moves, then the stage, the kind of the
+// hint shown, the board and the selection.
+struct HintScript {
+    const char* name;
+    const char* moves;
+    diagora::THintStage stage;
+    diagora::THintKind kind;
+    const char* board;
+    const char* selection;
+};
+
+void PrintTo(const HintScript& s, std::ostream* os) {
+    *os << s.name << ": " << s.moves;
+}
+
+class HintScripts : public ::testing::TestWithParam<HintScript> {};
+
+TEST_P(HintScripts, TellAHintStageByStage) {
+    const HintScript& p = GetParam();
+    TPlay s = Fresh();
+    std::istringstream moves(p.moves);
+    for (std::string move; moves >> move;)
+        Play(s, move);
+    EXPECT_EQ(s.HintStage(), p.stage);
+    if (p.stage != diagora::THintStage::None) {
+        EXPECT_EQ(s.ShownHint().Kind, p.kind);
+    }
+    EXPECT_EQ(Picture(s), p.board);
+    EXPECT_EQ(Selection(s), p.selection);
+}
+
+using diagora::THintKind;
+using diagora::THintStage;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HintScripts,
+    ::testing::Values(
+        // The board's circles leave the first cell free: said, then written.
+        HintScript{"AChoiceIsSaid", "c33 H", THintStage::Where, THintKind::FreeChoice,
+                   "....|....|....|....*", "33"},
+        HintScript{"AChoiceIsWritten", "c33 H H", THintStage::Applied, THintKind::FreeChoice,
+                   "1...|....|....|....*", "33"},
+        HintScript{"TheWrittenChoiceIsOneStep", "c33 H H z", THintStage::None,
+                   THintKind::FreeChoice, ".*...|....|....|....", "00"},
+        // Then the circle 5/+ below it: where, why, and the notes it leaves.
+        HintScript{"ThenAStep", "H H H", THintStage::Where, THintKind::NextStep,
+                   "1...|....|....|....", "-"},
+        HintScript{"ItsDeduction", "H H H H", THintStage::Why, THintKind::NextStep,
+                   "1...|....|....|....", "-"},
+        HintScript{"ItsNotes", "H H H H H", THintStage::Applied, THintKind::NextStep,
+                   "1...|.(123)..|.(123)..|....", "-"},
+        HintScript{"ItsNotesAreOneStep", "H H H H H z", THintStage::None, THintKind::NextStep,
+                   "1...|..*..|....|....", "11"},
+        HintScript{"ASelectionKeepsTheStage", "H H H H c20", THintStage::Why, THintKind::NextStep,
+                   "1...|....|.*...|....", "20"},
+        // Any change of the board, Escape, Done and a new puzzle put it away.
+        HintScript{"AWriteStartsOver", "H H H c20 2", THintStage::None, THintKind::NextStep,
+                   "1...|....|2*...|....", "20"},
+        HintScript{"AWriteThenHint", "H H H c20 2 H", THintStage::Where, THintKind::NextStep,
+                   "1...|....|2*...|....", "20"},
+        HintScript{"Escape", "H Esc", THintStage::None, THintKind::FreeChoice,
+                   "....|....|....|....", "-"},
+        HintScript{"EscapeThenHintAgain", "H Esc H", THintStage::Where, THintKind::FreeChoice,
+                   "....|....|....|....", "-"},
+        HintScript{"Done", "H Done", THintStage::None, THintKind::FreeChoice, "....|....|....|....",
+                   "-"},
+        HintScript{"NoHintOnAClosedBoard", "Done H", THintStage::None, THintKind::FreeChoice,
+                   "....|....|....|....", "-"},
+        HintScript{"NewPuzzle", "H New", THintStage::None, THintKind::FreeChoice,
+                   "....|....|....|....", "-"},
+        // A wrong number: where, why, then cleared, its notes back.
+        HintScript{"AWrongNumber", "c11 n2 1 c10 1 H H", THintStage::Why, THintKind::WrongNumber,
+                   "....|1*1(2)..|....|....", "10"},
+        HintScript{"AWrongNumberCleared", "c11 n2 1 c10 1 H H H", THintStage::Applied,
+                   THintKind::WrongNumber, "....|1*(2)..|....|....", "10"},
+        // Wrong notes: cleared.
+        HintScript{"WrongNotesCleared", "c00 2 c01 n2 H H H", THintStage::Applied,
+                   THintKind::WrongNotes, "2.*..|....|....|....", "01"},
+        // A full board that solves the puzzle: said again and again.
+        HintScript{"Complete", "Sol H H H", THintStage::Where, THintKind::Complete,
+                   "1234|4312|2143|3421*", "33"}));
 
 // The changes the operations report: the cells, in reading order, each once.
 TEST(SessionChange, NamesEveryChangedCellOnce) {

@@ -132,9 +132,11 @@ inline bool Solves(const TGameState& state, const TCellTexts& texts) {
 
 // How many Latin squares of order Size (4..6) satisfy every circle of the points
 // [0..N-2][0..N-2] and keep every number of given (0 = any; a number outside 1..N
-// keeps none), counted up to limit: plain backtracking cell by cell, each circle
-// tested once its bottom right corner has a number.
-inline int CountFillings(const TGameState& state, int limit, const Grid& given = {}) {
+// keeps none), each cell's among allowed[row][column] where allowed is set, counted up
+// to limit: plain backtracking cell by cell, each circle tested once its bottom right
+// corner has a number.
+inline int CountFillings(const TGameState& state, int limit, const Grid& given = {},
+                         const diagora::TCandidates* allowed = nullptr) {
     const int n = state.Size;
     Grid g{};
     int count = 0;
@@ -147,7 +149,8 @@ inline int CountFillings(const TGameState& state, int limit, const Grid& given =
         }
         const int r = cell / n, c = cell % n;
         for (int v = 1; v <= n; ++v) {
-            if (given[r][c] != 0 && given[r][c] != v)
+            if ((given[r][c] != 0 && given[r][c] != v) ||
+                (allowed && !diagora::HasNumber((*allowed)[r][c], v)))
                 continue;
             bool free = true;
             for (int i = 0; i < c && free; ++i)

@@ -16,15 +16,15 @@ using diagora::RuleTable;
 using diagora::TRule;
 namespace words = diagora::words;
 
-// A claim of Rule alone in a hint, as a placement or as a claim that keeps or takes
-// numbers.
-QString ClaimText(TRule Rule, diagora::TClaimKind Kind) {
+// A stage of a hint that applies Rule alone, as a placement or as a claim that keeps or
+// takes numbers.
+QString StageText(TRule Rule, diagora::TClaimKind Kind, diagora::THintStage Stage) {
     diagora::TGameState state;
     state.Operators[0][0] = {diagora::OpAdd, 5};
     state.Operators[0][1] = {diagora::OpEven, 0};
     diagora::THint hint;
     hint.Kind = diagora::THintKind::NextStep;
-    diagora::TClaim& claim = hint.Claims.emplace_back();
+    diagora::TClaim& claim = hint.Claim;
     claim.Kind = Kind;
     claim.Reason.Rule = Rule;
     claim.Reason.Row = 1, claim.Reason.Col = 1, claim.Reason.Number = 2;
@@ -35,34 +35,40 @@ QString ClaimText(TRule Rule, diagora::TClaimKind Kind) {
     claim.Reason.Numbers = 0b11;
     claim.Cells = diagora::CellBit(1, 1);
     claim.Numbers = 0b10;
-    return words::HintText(state, hint);
+    return words::HintStage(state, hint, Stage);
 }
 
-// Every rule has a name and a statement of its own.  A rule that places a number is
-// told by its placement, one that takes candidates by what its cells keep and by what
-// they lose, each a sentence of its own; Exclusion alone is never told (the board
-// shows it).
+// Every rule has a name and a statement of its own, found by its key.  A rule that
+// places a number is told by where to look and its placement, one that takes candidates
+// by where to look and by what its cells keep and by what they lose, each a sentence of
+// its own; Exclusion alone is never told (the board shows it).
 TEST(RuleTable, EveryRuleHasItsWords) {
+    using diagora::TClaimKind;
+    using diagora::THintStage;
+    EXPECT_TRUE(words::EveryRuleHasWords());
     std::set<QString> names, statements;
     for (const diagora::TRuleEntry& rule : RuleTable) {
-        SCOPED_TRACE(words::RuleName(rule.Rule).toStdString());
+        SCOPED_TRACE(rule.Key);
         EXPECT_TRUE(names.insert(words::RuleName(rule.Rule)).second);
         EXPECT_TRUE(statements.insert(words::RuleStatement(rule.Rule)).second);
         EXPECT_FALSE(words::RuleName(rule.Rule).isEmpty());
         EXPECT_FALSE(words::RuleStatement(rule.Rule).isEmpty());
         const bool places = rule.Rule == TRule::NakedSingle || rule.Rule == TRule::HiddenSingle;
         const bool takes = !places && rule.Rule != TRule::Exclusion;
-        const QString keeps = ClaimText(rule.Rule, diagora::TClaimKind::Keeps);
-        const QString loses = ClaimText(rule.Rule, diagora::TClaimKind::RulesOut);
+        const QString look = StageText(rule.Rule, TClaimKind::Places, THintStage::Where);
+        const QString keeps = StageText(rule.Rule, TClaimKind::Keeps, THintStage::Why);
+        const QString loses = StageText(rule.Rule, TClaimKind::RulesOut, THintStage::Why);
+        const QString placed = StageText(rule.Rule, TClaimKind::Places, THintStage::Why);
+        EXPECT_EQ(look.isEmpty(), rule.Rule == TRule::Exclusion);
+        EXPECT_FALSE(look.contains('%')) << look.toStdString();
         EXPECT_EQ(keeps.isEmpty(), !takes);
         EXPECT_EQ(loses.isEmpty(), !takes);
+        EXPECT_EQ(placed.isEmpty(), !places);
         if (takes) {
             EXPECT_NE(keeps, loses);
         }
-        if (places) {
-            EXPECT_NE(ClaimText(rule.Rule, diagora::TClaimKind::Places).toStdString(), "");
-        }
     }
+    EXPECT_TRUE(words::RuleName(TRule{99}).isEmpty());
 }
 
 // The README's list of rules, between its marker lines, is the table as it stands.

@@ -39,10 +39,12 @@ TGameState Board(const ToldCase& t) {
 
 class HintTexts : public ::testing::TestWithParam<ToldCase> {};
 
+// The whole hint, every stage of it, beside the board.
 TEST_P(HintTexts, NameTheCellAndWhy) {
     const TGameState state = Board(GetParam());
     const diagora::THint hint = diagora::FindHint(state, NumbersOf(GetParam().numbers));
-    EXPECT_EQ(diagora::words::HintText(state, hint).toStdString(), GetParam().text);
+    EXPECT_EQ(diagora::words::HintText(state, hint, diagora::THintStage::Applied).toStdString(),
+              GetParam().text);
 }
 
 // clang-format off
@@ -50,25 +52,25 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HintTexts,
     ::testing::Values(
         ToldCase{"TwiceInARow", {"3..3", "....", "....", "...."}, {},
-                 "Row 1, column 1: the 3 there cannot be part of a solution."},
+                 "Row 1, column 4: the 3 there cannot stay. Row 1 holds 3 twice, in columns 1 and 4. The 3 in row 1, column 4 is cleared."},
         ToldCase{"AgainstACircle", {".....", ".1...", ".....", ".....", "....."}, {{"00 +", 7}},
-                 "Row 2, column 2: the 1 there cannot be part of a solution."},
+                 "Row 2, column 2: the 1 there cannot stay. No number on its diagonal makes the circle 7/+ between rows 1 and 2, columns 1 and 2 hold. The 1 in row 2, column 2 is cleared."},
         ToldCase{"AboveTheSize", {"....", "....", "..5.", "...."}, {},
-                 "Row 3, column 3: the 5 there cannot be part of a solution."},
-        ToldCase{"TwoMistakes", {"11..", "....", "....", "..44"}, {},
-                 "Row 1, column 2: the 1 there cannot be part of a solution."},
+                 "Row 3, column 3: the 5 there cannot stay. Only the numbers 1 to 4 go into this board. The 5 in row 3, column 3 is cleared."},
+        ToldCase{"ADeadEnd", {"12..", "..3.", "..4.", "...."}, {},
+                 "Row 1, column 1: the 1 there cannot stay. It leads to a dead end: reasoning from the numbers leaves row 1, column 3 no number. The 1 in row 1, column 1 is cleared."},
         ToldCase{"OnlyPlaceInARow", {"....", "1...", "..1.", "...1"}, {},
-                 "Row 1, column 2 must be 1: 1 has no other place in row 1."},
+                 "Look at row 1: 1 has only one place left there. 1 has no other place in row 1, so row 1, column 2 must be 1. Row 1, column 2 now holds 1."},
         ToldCase{"EveryOtherNumberInItsLines", {"123.", "....", "....", "...."}, {},
-                 "Row 1, column 4 must be 4: every other number stands in its row or column already."},
+                 "Look at row 1, column 4: only one number is left for it. Only 4 is left for row 1, column 4, so it must be 4. Row 1, column 4 now holds 4."},
         ToldCase{"ACircleLeavesOneNumber", {"3...", "....", "....", "...."}, {{"00 +", 5}},
-                 "The circle sum 5 (rows 1 and 2, columns 1 and 2) leaves row 2, column 2 only 2. So row 2, column 2 must be 2."},
-        ToldCase{"AChainFromACircle", {"....", "..1.", "....", "...."}, {{"00 e", 0}},
-                 "The circle all even (rows 1 and 2, columns 1 and 2) rules out 1 in row 1, columns 1 and 2. So 1 has no other place in row 1: row 1, column 4 must be 1."},
+                 "Look at the circle 5/+ between rows 1 and 2, columns 1 and 2. Its diagonals leave row 2, column 2 only 2. The notes in row 2, column 2 now hold the numbers still possible there."},
+        ToldCase{"ACircleAtItsCorners", {"......", "......", "......", "......", "......", "......"}, {{"11 +", 5}},
+                 "Look at the circle 5/+ between rows 2 and 3, columns 2 and 3. Its diagonals rule out 5 and 6 in rows 2 and 3, columns 2 and 3. The notes in rows 2 and 3, columns 2 and 3 now hold the numbers still possible there."},
         ToldCase{"CircleWithoutAFilling", {"3...", "....", "....", "...."}, {{"00 +", 7}},
                  "No filling of the board satisfies all its circles: this puzzle has no solution."},
         ToldCase{"FreeChoice", {"....", "....", "....", "...."}, {},
-                 "Row 1, column 1 can be 1: the puzzle allows more than one solution here."},
+                 "Row 1, column 1 can be 1: the puzzle allows more than one solution here. Row 1, column 1 now holds 1."},
         ToldCase{"Solved", {"1234", "2143", "3412", "4321"}, {},
                  "Every cell holds a number that fits: press \"Done\" to have them judged."}));
 // clang-format on

@@ -291,11 +291,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "does not hold. Puzzle > Undo (Ctrl+Z) opens the board again."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// A hint of the next step, told by its claims.
-THint NextStep(std::vector<TClaim> Claims) {
+// Hints, made by hand from their facts: a step told by its claim, a mistake by its reason.
+THint NextStep(const TClaim& Claim) {
     THint hint;
     hint.Kind = THintKind::NextStep;
-    hint.Claims = std::move(Claims);
+    hint.Claim = Claim;
+    hint.Row = Claim.Reason.Row, hint.Col = Claim.Reason.Col, hint.Number = Claim.Reason.Number;
     return hint;
 }
 TStep Reason(TRule Rule) {
@@ -323,6 +324,7 @@ TClaim Placing(TRule Rule, std::int8_t Row, std::int8_t Col, std::int8_t Number,
 }
 TGameState Circles() {
     TGameState state;
+    state.Size = 6;
     state.Operators[0][0] = {OpOdd, 0};
     state.Operators[2][3] = {OpMultiply, 6};
     return state;
@@ -338,37 +340,176 @@ TStep InLine(TRule Rule, TLine Line, std::int8_t Index, TCellSet Cells, TNumberS
     step.Line = Line, step.Index = Index, step.Cells = Cells, step.Numbers = Numbers;
     return step;
 }
-QString Told(const THint& Hint) {
-    return HintText(Circles(), Hint);
+QString Told(const THint& Hint, THintStage Stage = THintStage::Why,
+             TCircleNames Names = TCircleNames::Captions) {
+    return HintStage(Circles(), Hint, Stage, Names);
 }
+THint Wrong(TMistake Mistake, std::int32_t Number = 5) {
+    THint hint;
+    hint.Kind = THintKind::WrongNumber, hint.Row = 1, hint.Col = 2, hint.Number = Number;
+    hint.Mistake = Mistake;
+    return hint;
+}
+TMistake Mistake(TMistakeKind Kind) {
+    TMistake mistake;
+    mistake.Kind = Kind;
+    return mistake;
+}
+THint WrongNotes(TNotesMistake Why) {
+    THint hint;
+    hint.Kind = THintKind::WrongNotes, hint.Row = 3, hint.Col = 0, hint.Notes = 0b1001;
+    hint.Mistake.Notes = Why;
+    return hint;
+}
+const TCellSet Corners00 = CellBit(0, 0) | CellBit(0, 1) | CellBit(1, 0) | CellBit(1, 1);
 
-// The sentences of a hint, one template per rule and claim, the cells and numbers as
-// sets: one cell, cells of a row, of a column, and cells apart.
+// Where to look, the first stage of a step: the rule's place, a circle by its caption
+// beside the board and by its words to a screen reader.
 INSTANTIATE_TEST_SUITE_P(
-    Hints, Words,
+    HintsWhere, Words,
     ::testing::Values(
+        Sentence{
+            "naked_single",
+            [] { return Told(NextStep(Placing(TRule::NakedSingle, 1, 2, 5)), THintStage::Where); },
+            "Look at row 2, column 3: only one number is left for it."},
+        Sentence{"hidden_single",
+                 [] {
+                     return Told(NextStep(Placing(TRule::HiddenSingle, 1, 2, 5, TLine::Column, 2)),
+                                 THintStage::Where);
+                 },
+                 "Look at column 3: 5 has only one place left there."},
+        Sentence{"circle",
+                 [] {
+                     return Told(NextStep(Taking(AtCircle(TRule::CircleDiagonal), false,
+                                                 CellBit(1, 1), 0b1)),
+                                 THintStage::Where);
+                 },
+                 "Look at the circle o between rows 1 and 2, columns 1 and 2."},
+        Sentence{"circle_in_words",
+                 [] {
+                     return Told(NextStep(Taking(AtCircle(TRule::CircleDiagonal), false,
+                                                 CellBit(1, 1), 0b1)),
+                                 THintStage::Where, TCircleNames::Words);
+                 },
+                 "Look at the circle all odd between rows 1 and 2, columns 1 and 2."},
+        Sentence{"four_cells",
+                 [] {
+                     return Told(NextStep(Taking(AtCircle(TRule::CircleFourCells), false,
+                                                 CellBit(1, 1), 0b1)),
+                                 THintStage::Where);
+                 },
+                 "Look at the four cells round the circle o between rows 1 and 2, columns 1 "
+                 "and 2."},
+        Sentence{"circle_and_lines",
+                 [] {
+                     return Told(NextStep(Taking(AtCircle(TRule::CircleAndLines), false,
+                                                 CellBit(1, 1), 0b1)),
+                                 THintStage::Where);
+                 },
+                 "Look at the circle o between rows 1 and 2, columns 1 and 2 with its rows and "
+                 "columns."},
+        Sentence{"circle_pair",
+                 [] {
+                     return Told(
+                         NextStep(Taking(AtCircle(TRule::CirclePair), false, CellBit(1, 1), 0b1)),
+                         THintStage::Where, TCircleNames::Words);
+                 },
+                 "Look at the circles all odd between rows 1 and 2, columns 1 and 2 and product "
+                 "6 between rows 3 and 4, columns 4 and 5 together."},
+        Sentence{"pair",
+                 [] {
+                     return Told(NextStep(Taking(
+                                     InLine(TRule::NakedPair, TLine::Row, 3, Row4Cols23, 0b110000),
+                                     true, CellBit(3, 4), 0b101)),
+                                 THintStage::Where);
+                 },
+                 "Look at row 4: two of its cells can hold only the same two numbers."},
+        Sentence{"hidden_pair",
+                 [] {
+                     return Told(NextStep(Taking(InLine(TRule::HiddenPair, TLine::Column, 1,
+                                                        CellBit(0, 1) | CellBit(4, 1), 0b11),
+                                                 true, CellBit(0, 1), 0b11)),
+                                 THintStage::Where);
+                 },
+                 "Look at column 2: two numbers fit only the same two cells there."},
+        Sentence{"triple",
+                 [] {
+                     return Told(NextStep(Taking(
+                                     InLine(TRule::NakedTriple, TLine::Row, 0,
+                                            CellBit(0, 0) | CellBit(0, 2) | CellBit(0, 5), 0b111),
+                                     false, CellBit(0, 1), 0b1)),
+                                 THintStage::Where);
+                 },
+                 "Look at row 1: three of its cells can hold only three numbers between them."},
+        Sentence{"x_wing",
+                 [] {
+                     const TCellSet corners =
+                         CellBit(0, 1) | CellBit(0, 4) | CellBit(3, 1) | CellBit(3, 4);
+                     return Told(
+                         NextStep(Taking(InLine(TRule::XWing, TLine::Row, -1, corners, 0b100),
+                                         false, CellBit(1, 1), 0b100)),
+                         THintStage::Where);
+                 },
+                 "Look at the places of 3 in rows 1 and 4: they lie in columns 2 and 5 alone."},
+        Sentence{"swordfish",
+                 [] {
+                     const TCellSet places = CellBit(0, 0) | CellBit(2, 3) | CellBit(4, 5);
+                     return Told(
+                         NextStep(Taking(InLine(TRule::Swordfish, TLine::Column, -1, places, 0b1),
+                                         true, CellBit(0, 2), 0b11000)),
+                         THintStage::Where);
+                 },
+                 "Look at the places of 1 in columns 1, 4 and 6: they lie in rows 1, 3 and 5 "
+                 "alone."}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The deduction, the second stage of a step: one template per rule and claim, the cells
+// and numbers as sets: one cell, cells of a row, of a column, where rows and columns
+// cross, and cells apart.
+INSTANTIATE_TEST_SUITE_P(
+    HintsWhy, Words,
+    ::testing::Values(
+        Sentence{"naked_single",
+                 [] { return Told(NextStep(Placing(TRule::NakedSingle, 0, 0, 2))); },
+                 "Only 2 is left for row 1, column 1, so it must be 2."},
+        Sentence{
+            "hidden_single",
+            [] { return Told(NextStep(Placing(TRule::HiddenSingle, 1, 2, 5, TLine::Row, 1))); },
+            "5 has no other place in row 2, so row 2, column 3 must be 5."},
+        Sentence{"circle_keeps",
+                 [] {
+                     return Told(NextStep(
+                         Taking(AtCircle(TRule::CircleDiagonal), true, CellBit(1, 1), 0b10)));
+                 },
+                 "Its diagonals leave row 2, column 2 only 2."},
+        Sentence{"circle_rules_out_at_its_corners",
+                 [] {
+                     return Told(NextStep(
+                         Taking(AtCircle(TRule::CircleDiagonal), false, Corners00, 0b110000)));
+                 },
+                 "Its diagonals rule out 5 and 6 in rows 1 and 2, columns 1 and 2."},
         Sentence{"pair_leaves",
                  [] {
                      return Told(NextStep(
-                         {Taking(InLine(TRule::NakedPair, TLine::Row, 3, Row4Cols23, 0b110000),
-                                 true, CellBit(3, 4), 0b101)}));
+                         Taking(InLine(TRule::NakedPair, TLine::Row, 3, Row4Cols23, 0b110000), true,
+                                CellBit(3, 4), 0b101)));
                  },
                  "The pair 5 and 6 in row 4, columns 2 and 3 leaves row 4, column 5 only 1 "
                  "and 3."},
         Sentence{"triple_rules_out",
                  [] {
                      return Told(NextStep(
-                         {Taking(InLine(TRule::NakedTriple, TLine::Column, 0,
-                                        CellBit(0, 0) | CellBit(2, 0) | CellBit(5, 0), 0b111),
-                                 false, CellBit(1, 0) | CellBit(3, 0), 0b011)}));
+                         Taking(InLine(TRule::NakedTriple, TLine::Column, 0,
+                                       CellBit(0, 0) | CellBit(2, 0) | CellBit(5, 0), 0b111),
+                                false, CellBit(1, 0) | CellBit(3, 0), 0b011)));
                  },
                  "The triple 1, 2 and 3 in column 1, rows 1, 3 and 6 rules out 1 and 2 in "
                  "column 1, rows 2 and 4."},
         Sentence{"hidden_pair",
                  [] {
                      return Told(NextStep(
-                         {Taking(InLine(TRule::HiddenPair, TLine::Row, 3, Row4Cols23, 0b110000),
-                                 true, Row4Cols23, 0b110000)}));
+                         Taking(InLine(TRule::HiddenPair, TLine::Row, 3, Row4Cols23, 0b110000),
+                                true, Row4Cols23, 0b110000)));
                  },
                  "In row 4, 5 and 6 fit only columns 2 and 3, which leaves row 4, columns 2 and "
                  "3 only 5 and 6."},
@@ -377,8 +518,8 @@ INSTANTIATE_TEST_SUITE_P(
                      const TCellSet corners =
                          CellBit(0, 1) | CellBit(0, 4) | CellBit(3, 1) | CellBit(3, 4);
                      return Told(NextStep(
-                         {Taking(InLine(TRule::XWing, TLine::Row, -1, corners, 0b100), false,
-                                 CellBit(1, 1) | CellBit(2, 4) | CellBit(5, 5), 0b100)}));
+                         Taking(InLine(TRule::XWing, TLine::Row, -1, corners, 0b100), false,
+                                CellBit(1, 1) | CellBit(2, 4) | CellBit(5, 5), 0b100)));
                  },
                  "In rows 1 and 4, 3 fits only columns 2 and 5, which rules out 3 in row 2, "
                  "column 2; row 3, column 5 and row 6, column 6."},
@@ -386,91 +527,165 @@ INSTANTIATE_TEST_SUITE_P(
                  [] {
                      const TCellSet places = CellBit(0, 0) | CellBit(2, 3) | CellBit(4, 5);
                      return Told(
-                         NextStep({Taking(InLine(TRule::Swordfish, TLine::Column, -1, places, 0b1),
-                                          true, CellBit(0, 2), 0b11000)}));
+                         NextStep(Taking(InLine(TRule::Swordfish, TLine::Column, -1, places, 0b1),
+                                         true, CellBit(0, 2), 0b11000)));
                  },
                  "In columns 1, 4 and 6, 1 fits only rows 1, 3 and 5, which leaves row 1, "
                  "column 3 only 4 and 5."},
-        Sentence{"circle_diagonal",
-                 [] {
-                     return Told(NextStep(
-                         {Taking(AtCircle(TRule::CircleDiagonal), true, CellBit(1, 1), 0b10),
-                          Placing(TRule::NakedSingle, 1, 1, 2)}));
-                 },
-                 "The circle all odd (rows 1 and 2, columns 1 and 2) leaves row 2, column 2 only "
-                 "2. So row 2, column 2 must be 2."},
         Sentence{"four_cells_rule_out",
                  [] {
-                     return Told(NextStep({Taking(AtCircle(TRule::CircleFourCells), false,
-                                                  CellBit(2, 0), 0b10001)}));
+                     return Told(NextStep(
+                         Taking(AtCircle(TRule::CircleFourCells), false, CellBit(2, 0), 0b10001)));
                  },
-                 "The four cells round the circle all odd (rows 1 and 2, columns 1 and 2) rule "
-                 "out 1 and 5 in row 3, column 1."},
+                 "Taken together, they rule out 1 and 5 in row 3, column 1."},
         Sentence{"circle_and_lines",
                  [] {
                      return Told(NextStep(
-                         {Taking(AtCircle(TRule::CircleAndLines), true, CellBit(0, 1), 0b100)}));
+                         Taking(AtCircle(TRule::CircleAndLines), true, CellBit(0, 1), 0b100)));
                  },
-                 "The circle all odd (rows 1 and 2, columns 1 and 2), with a place for every "
-                 "number in its rows and columns, leaves row 1, column 2 only 3."},
+                 "Keeping a place for every number in its rows and columns, it leaves row 1, "
+                 "column 2 only 3."},
         Sentence{"circle_pair",
                  [] {
-                     return Told(NextStep({Taking(AtCircle(TRule::CirclePair), false,
-                                                  CellBit(1, 1) | CellBit(1, 3), 0b1)}));
+                     return Told(NextStep(Taking(AtCircle(TRule::CirclePair), false,
+                                                 CellBit(1, 1) | CellBit(1, 3), 0b1)));
                  },
-                 "The circles all odd (rows 1 and 2, columns 1 and 2) and product 6 (rows 3 and "
-                 "4, columns 4 and 5), taken together, rule out 1 in row 2, columns 2 and 4."},
-        Sentence{
-            "hidden_single",
-            [] { return Told(NextStep({Placing(TRule::HiddenSingle, 1, 2, 5, TLine::Row, 1)})); },
-            "Row 2, column 3 must be 5: 5 has no other place in row 2."},
-        Sentence{"hidden_single_in_a_column",
+                 "Taken together, they rule out 1 in row 2, columns 2 and 4."}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Mistakes, each told where it is and then why; and the last stage of every hint.
+INSTANTIATE_TEST_SUITE_P(
+    HintsMistakes, Words,
+    ::testing::Values(
+        Sentence{"wrong_number_where",
+                 [] { return Told(Wrong(Mistake(TMistakeKind::NoFilling)), THintStage::Where); },
+                 "Row 2, column 3: the 5 there cannot stay."},
+        Sentence{"out_of_range", [] { return Told(Wrong(Mistake(TMistakeKind::OutOfRange), 7)); },
+                 "Only the numbers 1 to 6 go into this board."},
+        Sentence{"twice_in_a_row",
                  [] {
-                     return Told(
-                         NextStep({Placing(TRule::HiddenSingle, 1, 2, 5, TLine::Column, 2)}));
+                     TMistake m = Mistake(TMistakeKind::Repeat);
+                     m.Line = TLine::Row, m.Index = 1, m.Other = {1, 5};
+                     return Told(Wrong(m));
                  },
-                 "Row 2, column 3 must be 5: 5 has no other place in column 3."},
-        Sentence{"so_hidden_single",
+                 "Row 2 holds 5 twice, in columns 3 and 6."},
+        Sentence{"twice_in_a_column",
                  [] {
-                     return Told(NextStep({Taking(AtCircle(TRule::CircleDiagonal), false,
-                                                  CellBit(0, 0) | CellBit(0, 1), 0b1),
-                                           Placing(TRule::HiddenSingle, 0, 3, 1, TLine::Row, 0)}));
+                     TMistake m = Mistake(TMistakeKind::Repeat);
+                     m.Line = TLine::Column, m.Index = 2, m.Other = {0, 2};
+                     return Told(Wrong(m));
                  },
-                 "The circle all odd (rows 1 and 2, columns 1 and 2) rules out 1 in row 1, "
-                 "columns 1 and 2. So 1 has no other place in row 1: row 1, column 4 must be 1."},
-        Sentence{"naked_single",
-                 [] { return Told(NextStep({Placing(TRule::NakedSingle, 0, 0, 2)})); },
-                 "Row 1, column 1 must be 2: every other number stands in its row or column "
-                 "already."},
-        Sentence{"wrong_number",
+                 "Column 3 holds 5 twice, in rows 1 and 2."},
+        Sentence{"against_its_partner",
                  [] {
-                     THint hint;
-                     hint.Kind = THintKind::WrongNumber, hint.Row = 1, hint.Col = 2,
-                     hint.Number = 5;
-                     return Told(hint);
+                     TMistake m = Mistake(TMistakeKind::Circle);
+                     m.Point = {2, 3}, m.Other = {3, 4}, m.Number = 4;
+                     return Told(Wrong(m));
                  },
-                 "Row 2, column 3: the 5 there cannot be part of a solution."},
+                 "With the 4 in row 4, column 5 on its diagonal, the circle 6/* between rows 3 "
+                 "and 4, columns 4 and 5 does not hold."},
+        Sentence{"against_a_parity",
+                 [] {
+                     TMistake m = Mistake(TMistakeKind::Circle);
+                     m.Point = {0, 0};
+                     return Told(Wrong(m, 4), THintStage::Why, TCircleNames::Words);
+                 },
+                 "The circle all odd between rows 1 and 2, columns 1 and 2 takes only odd "
+                 "numbers."},
+        Sentence{"without_a_partner",
+                 [] {
+                     TMistake m = Mistake(TMistakeKind::Circle);
+                     m.Point = {2, 3};
+                     return Told(Wrong(m));
+                 },
+                 "No number on its diagonal makes the circle 6/* between rows 3 and 4, columns 4 "
+                 "and 5 hold."},
+        Sentence{"dead_end_at_a_cell",
+                 [] {
+                     TMistake m = Mistake(TMistakeKind::DeadEnd);
+                     m.End = TDeadEnd::Cell, m.Other = {4, 0};
+                     return Told(Wrong(m));
+                 },
+                 "It leads to a dead end: reasoning from the numbers leaves row 5, column 1 no "
+                 "number."},
+        Sentence{"dead_end_in_a_line",
+                 [] {
+                     TMistake m = Mistake(TMistakeKind::DeadEnd);
+                     m.End = TDeadEnd::Line, m.Line = TLine::Column, m.Index = 3, m.Number = 2;
+                     return Told(Wrong(m));
+                 },
+                 "It leads to a dead end: reasoning from the numbers leaves 2 no place in column "
+                 "4."},
+        Sentence{"dead_end_at_a_circle",
+                 [] {
+                     TMistake m = Mistake(TMistakeKind::DeadEnd);
+                     m.End = TDeadEnd::Circle, m.Point = {2, 3};
+                     return Told(Wrong(m));
+                 },
+                 "It leads to a dead end: reasoning from the numbers leaves the circle 6/* "
+                 "between rows 3 and 4, columns 4 and 5 no numbers that satisfy it."},
+        Sentence{"no_filling", [] { return Told(Wrong(Mistake(TMistakeKind::NoFilling))); },
+                 "No solution keeps it together with the other numbers."},
+        Sentence{"wrong_notes_where",
+                 [] { return Told(WrongNotes(TNotesMistake::Alone), THintStage::Where); },
+                 "Row 4, column 1: the notes 1 and 4 there are a mistake."},
+        Sentence{"wrong_notes_alone", [] { return Told(WrongNotes(TNotesMistake::Alone)); },
+                 "With the numbers on the board, no solution has any of them there."},
+        Sentence{"wrong_notes_with_the_others",
+                 [] { return Told(WrongNotes(TNotesMistake::Others)); },
+                 "With the numbers and the other notes, no solution has any of them there."},
+        Sentence{"wrong_notes_with_the_earlier",
+                 [] { return Told(WrongNotes(TNotesMistake::Earlier)); },
+                 "With the numbers and the notes of the cells before it, no solution has any of "
+                 "them there."},
+        Sentence{"wrong_number_cleared",
+                 [] { return Told(Wrong(Mistake(TMistakeKind::NoFilling)), THintStage::Applied); },
+                 "The 5 in row 2, column 3 is cleared."},
+        Sentence{"wrong_notes_cleared",
+                 [] { return Told(WrongNotes(TNotesMistake::Alone), THintStage::Applied); },
+                 "The notes in row 4, column 1 are cleared."},
+        Sentence{"placed",
+                 [] {
+                     return Told(NextStep(Placing(TRule::NakedSingle, 0, 0, 2)),
+                                 THintStage::Applied);
+                 },
+                 "Row 1, column 1 now holds 2."},
+        Sentence{"notes_left",
+                 [] {
+                     return Told(NextStep(Taking(AtCircle(TRule::CircleDiagonal), false, Corners00,
+                                                 0b110000)),
+                                 THintStage::Applied);
+                 },
+                 "The notes in rows 1 and 2, columns 1 and 2 now hold the numbers still possible "
+                 "there."}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A hint about a choice or about no cell: one sentence, as it was before stages; and
+// the whole of a hint as far as its stage, beside the board.
+INSTANTIATE_TEST_SUITE_P(
+    HintsWhole, Words,
+    ::testing::Values(
         Sentence{"free_choice",
                  [] {
                      THint hint;
                      hint.Kind = THintKind::FreeChoice, hint.Row = 0, hint.Col = 3, hint.Number = 2;
-                     return Told(hint);
+                     return Told(hint, THintStage::Where);
                  },
                  "Row 1, column 4 can be 2: the puzzle allows more than one solution here."},
         Sentence{"only_choice",
                  [] {
                      THint hint;
                      hint.Kind = THintKind::OnlyChoice, hint.Row = 0, hint.Col = 3, hint.Number = 2;
-                     return Told(hint);
+                     return Told(hint, THintStage::Where);
                  },
                  "Row 1, column 4 must be 2: no other number there leads to a solution."},
-        Sentence{"complete", [] { return Told(THint{}); },
+        Sentence{"complete", [] { return Told(THint{}, THintStage::Where); },
                  "Every cell holds a number that fits: press \"Done\" to have them judged."},
         Sentence{"no_solution",
                  [] {
                      THint hint;
                      hint.Kind = THintKind::NoSolution;
-                     return Told(hint);
+                     return Told(hint, THintStage::Where);
                  },
                  "No filling of the board satisfies all its circles: this puzzle has no "
                  "solution."},
@@ -478,10 +693,41 @@ INSTANTIATE_TEST_SUITE_P(
                  [] {
                      THint hint;
                      hint.Kind = THintKind::NoSureHint;
-                     return Told(hint);
+                     return Told(hint, THintStage::Where);
                  },
                  "No sure hint could be found in good time for these numbers: try clearing some "
-                 "of them."}),
+                 "of them."},
+        Sentence{
+            "none",
+            [] { return Told(NextStep(Placing(TRule::NakedSingle, 0, 0, 2)), THintStage::None); },
+            ""},
+        Sentence{"whole_step",
+                 [] {
+                     return HintText(Circles(), NextStep(Placing(TRule::NakedSingle, 0, 0, 2)),
+                                     THintStage::Applied);
+                 },
+                 "Look at row 1, column 1: only one number is left for it. Only 2 is left for "
+                 "row 1, column 1, so it must be 2. Row 1, column 1 now holds 2."},
+        Sentence{"step_so_far",
+                 [] {
+                     return HintText(Circles(),
+                                     NextStep(Taking(AtCircle(TRule::CircleDiagonal), true,
+                                                     CellBit(1, 1), 0b10)),
+                                     THintStage::Why, TCircleNames::Words);
+                 },
+                 "Look at the circle all odd between rows 1 and 2, columns 1 and 2. Its "
+                 "diagonals leave row 2, column 2 only 2."},
+        Sentence{"whole_choice",
+                 [] {
+                     THint hint;
+                     hint.Kind = THintKind::FreeChoice, hint.Row = 0, hint.Col = 3, hint.Number = 2;
+                     return HintText(Circles(), hint, THintStage::Applied);
+                 },
+                 "Row 1, column 4 can be 2: the puzzle allows more than one solution here. Row "
+                 "1, column 4 now holds 2."},
+        Sentence{"whole_of_no_cell",
+                 [] { return HintText(Circles(), THint{}, THintStage::Applied); },
+                 "Every cell holds a number that fits: press \"Done\" to have them judged."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // What is wrong with a puzzle code, told whole: each part that can be missing or out of
@@ -565,7 +811,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every fixed text of the window has its words.
 TEST(FixedTexts, EveryOneIsWritten) {
-    for (int k = static_cast<int>(TText::Caption); k <= static_cast<int>(TText::NextPuzzle); ++k)
+    for (int k = static_cast<int>(TText::Caption); k <= static_cast<int>(TText::HintName); ++k)
         EXPECT_FALSE(Text(static_cast<TText>(k)).isEmpty()) << "text " << k;
 }
 

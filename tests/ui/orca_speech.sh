@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 the Diagora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What the screen reader Orca says during play: an arrow move, a written number, "Done",
-# and each thing once: the circles on the first entry into the board only, "Done" first
-# from the board, what a closed board allows, and a wrong "Done" taken back.
+# What the screen reader Orca says during play: an arrow move, a written number, a hint
+# and the hint read again, "Done", and each thing once: the circles on the first entry
+# into the board only, "Done" first from the board, what a closed board allows, and a
+# wrong "Done" taken back.
 #
 # Usage: orca_speech.sh PROGRAM
 #
@@ -23,16 +24,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/run_processes.sh"
 # What Orca must say, as extended regular expressions on one utterance: when the
 # window appears (the focus on the first cell, after the circles), after Right (the
 # first cell gets the selection), after 5 (written into it), after Tab ("Done"
-# first), after Right again (the next cell, and no circles this time), after Space on
-# "Done" with a wrong board, after Return (the box closed, the focus back on the
-# cell, and the board around it not read again), after Right on the closed board and
-# after Control+Z.
+# first), after Right again (the next cell, and no circles this time), after H and
+# Shift+H (the hint's first stage, and it again), after Space on "Done" with a wrong
+# board, after Return (the box closed, the focus back on the cell, and the board around
+# it not read again), after Right on the closed board and after Control+Z.
 expect_start='^Row 1, column 1, empty'
 expect_move='^Row 1, column 1, empty, selected'
 expect_recital='between rows [0-9] and [0-9], columns [0-9] and [0-9]\.'
 expect_written='^(Row 1, column 1, )?5([.,]|$)'
 expect_done_first='^Done push button'
 expect_next='^Row 1, column 2, empty, selected'
+expect_hint='^(Look at |Row [0-9], column [0-9]( can be|: the ))'
 expect_verdict='^Sorry\. Your numbers are no valid solution of this Diagora puzzle !'
 expect_back='^Row 1, column 2, empty'
 expect_closed='^The puzzle is closed\. Show reveals the solution'
@@ -227,6 +229,8 @@ press Tab "$expect_done_first" "\"Done\", first from the board"
 since=$(utterances | wc -l)
 press Right "$expect_next" "the next cell"
 ! said "$since" "$expect_recital" || fail "the circles were read again on entering the board"
+press h "$expect_hint" "the hint"
+press shift+h "$expect_hint" "the hint again"
 press Tab "$expect_done_first" "\"Done\", first from the board again"
 press space "$expect_verdict" "the verdict of \"Done\""
 since=$(utterances | wc -l)

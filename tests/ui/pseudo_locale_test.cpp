@@ -163,10 +163,34 @@ private slots:
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
     }
 
-    // Hint, Check, a wrong "Done" and the keys on the closed board, and the boxes of Help.
+    // The hint beside the board at each of its stages, as read again, and what a screen
+    // reader is told of it: a step of reasoning, a wrong number and wrong notes.
+    void hintPaneIsMarked() {
+        QStringList texts;
+        const auto stages = [&] {
+            for (int stage = 0; stage < 3; ++stage) {
+                Action("mPuzzleHint")->trigger();
+                texts << ControlTexts(*w) << Tree();
+            }
+            Key(Qt::Key_H, Qt::ShiftModifier);
+            texts << Tree();
+        };
+        stages();
+        Action("mPuzzleNew")->trigger();
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_1, Qt::Key_Right, Qt::Key_1})
+            Key(key); // the same number twice in the first row
+        stages();
+        Key(Qt::Key_Right);
+        Key(Qt::Key_1, Qt::ControlModifier); // a note that the row rules out
+        stages();
+        QVERIFY(w->findChild<QPlainTextEdit*>("edHint")->isVisible());
+        const QStringList unmarked = Unmarked(texts);
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
+    }
+
+    // Check, a wrong "Done" and the keys on the closed board, and the boxes of Help.
     void messageBoxesAreMarked() {
         ModalBoxCloser closer;
-        Action("mPuzzleHint")->trigger();
         Action("mPuzzleCheck")->trigger();
         w->findChild<QPushButton*>("btDone")->click();
         QStringList texts = Tree();
@@ -174,7 +198,7 @@ private slots:
         texts += Tree();
         Action("mHelpCopyright")->trigger();
         Action("mHelpAbout")->trigger();
-        QCOMPARE(closer.Boxes().size(), 5);
+        QCOMPARE(closer.Boxes().size(), 4);
         for (const SeenBox& box : closer.Boxes())
             texts << box.title << box.text;
         const QStringList unmarked = Unmarked(texts);

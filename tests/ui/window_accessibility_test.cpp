@@ -156,6 +156,8 @@ private:
             w->activateWindow();
             if (!QTest::qWaitForWindowActive(w.get()))
                 return false;
+        } else if (event == "H" || event == "SH") {
+            PressKey(*w, Qt::Key_H, event == "SH" ? Qt::ShiftModifier : Qt::NoModifier);
         } else if (event == "N") {
             Item(*w, "mPuzzleNew")->trigger();
         } else if (event == "n") {
@@ -542,6 +544,11 @@ private slots:
         QTest::newRow("size chosen")             << "o5"            << "^The next puzzle is 5 by 5, level 1: Control\\+N starts it\\.$";
         QTest::newRow("level chosen")            << "o5 l3"         << "^The next puzzle is 5 by 5, level 3: Control\\+N starts it\\.$";
         QTest::newRow("circles")                 << "c00 Ok"        << "^Row 1, column 1: (no circle at its corners|circle [^.]+ at lower right)\\.$";
+        // A hint, stage by stage, its circles in words; Shift+H reads all of it again.
+        QTest::newRow("hint")                    << "c23 H"         << "^Look at the circle (sum|difference|product|quotient) \\d+ between rows \\d and \\d, columns \\d and \\d\\.$";
+        QTest::newRow("hint's deduction")        << "c23 H H"       << "^Its diagonals (rule out|leave) [^.]+\\.$";
+        QTest::newRow("hint read again")         << "c23 H H SH"    << "^Look at the circle [^.]+\\. Its diagonals [^.]+\\.$";
+        QTest::newRow("hint taken")              << "c23 H H H"     << "^The notes in [^.]+ now hold the numbers still possible there\\.$";
         QTest::newRow("new puzzle")              << "N"
             << "^New puzzle, 6 by 6, level 1, \\d+ circles?\\.( [^.]+, between rows \\d and \\d, columns \\d and \\d\\.)+$";
         // clang-format on
@@ -709,26 +716,19 @@ private slots:
         QCOMPARE(Board(*w)->text(QAccessible::Name), name);
     }
 
-    // After the hint's box the hinted cell has the keyboard focus, and the reader is
-    // told it once, when the window is active again; after a right "Done" the board has
-    // the focus.
+    // A hint leaves the keyboard focus where it is, on the board, and tells the reader
+    // no cell; after a right "Done" the board has the focus.
     void focusAfterBoxes() {
-        Button(*w, "btDone")->setFocus(Qt::OtherFocusReason);
+        ClickCell(*w, 2, 3);
         Log().clear();
         ModalBoxCloser closer;
-        Item(*w, "mPuzzleHint")->trigger();
-        QCOMPARE(closer.Boxes().size(), 1);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QWidget* hinted = GridLabels(*w)[SelRow(*w)][SelCol(*w)];
-        QCOMPARE(QApplication::focusWidget(), hinted);
-        QList<Told> focus = EventsOf(QAccessible::Focus);
-        // The box's own focus events aside (their objects are gone with it).
-        focus.removeIf([this](const Told& told) { return CellTagOf(*w, told.object).isEmpty(); });
-        QCOMPARE(focus.size(), 1);
-        QCOMPARE(focus.front().object, hinted);
+        for (int stage = 0; stage < 3; ++stage)
+            PressKey(*w, Qt::Key_H);
+        QCOMPARE(closer.Boxes().size(), 0);
+        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[2][3]);
+        QVERIFY(EventsOf(QAccessible::Focus).isEmpty());
 
-        ClickCell(*w, SelRow(*w), SelCol(*w)); // deselects the hinted cell
+        ClickCell(*w, 2, 3); // deselects the cell
         EnterSolution(*w);
         Button(*w, "btDone")->setFocus(Qt::OtherFocusReason);
         Button(*w, "btDone")->click();

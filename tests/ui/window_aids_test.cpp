@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's aids in the window: marked mistakes, their accessible names, and how
-// the marks follow every change of the board.
+// the marks follow every change of the board; the hint beside the board, stage by stage.
 #include "tests/ui/window_support.h"
 
 #include <QAccessible>
@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
@@ -88,89 +89,149 @@ private slots:
         QCOMPARE(Marked(*w), QStringList());
     }
 
-    // Puzzle > "Hint", or the H key: the named cell selected, the hint told in the
-    // game's information box, and no number written.  Rows: the level, the numbers
-    // written first (cell "RC" and digit), the text told, the cell it is about and the
-    // cells and circles outlined while the box is open (each "RC").
+    // Puzzle > "Hint", or the H key, stage by stage beside the board, never in a box:
+    // first where to look, then why, the outlines of each stage on the board; the
+    // selection, the keyboard focus and the board stay as they were.  Rows: the level,
+    // the numbers written first (cell "RC" and digit), the text after the first and the
+    // second press, and the cells and circles outlined after each (each "RC").
     void hint_data() {
+        QTest::addColumn<int>("size");
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("written");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("cell");
-        QTest::addColumn<QString>("outlinedCells");
-        QTest::addColumn<QString>("outlinedCircles");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("whereOutlines");
+        QTest::addColumn<QString>("whyOutlines");
         QTest::newRow("wrong number")
-            << 1 << "104 154"
-            << "Row 2, column 1: the 4 there cannot be part of a solution."
+            << 6 << 1 << "104 154"
+            << "Row 2, column 1: the 4 there cannot stay."
+            << "Row 2, column 1: the 4 there cannot stay. Row 2 holds 4 twice, in columns 1 and 6."
             << "10"
-            << ""
-            << "";
+            << "10 11 12 13 14 15";
         QTest::newRow("next step")
-            << 3 << ""
-            << "The circle quotient 2 (rows 4 and 5, columns 4 and 5) rules out 4, 5 and 6 in "
-               "row 5, column 5. The circle difference 4 (rows 5 and 6, columns 3 and 4) rules "
-               "out 3 and 4 in row 6, column 4. The circle difference 2 (rows 5 and 6, columns 4 "
-               "and 5) leaves row 5, column 5 only 3. So row 5, column 5 must be 3."
-            << "44"
-            << "44 53"
-            << "33 42 43";
+            << 6 << 3 << ""
+            << "Look at the circle e between rows 1 and 2, columns 2 and 3."
+            << "Look at the circle e between rows 1 and 2, columns 2 and 3. Its diagonals rule "
+               "out 1, 3 and 5 in rows 1 and 2, columns 2 and 3."
+            << "c01"
+            << "01 02 11 12 c01";
         QTest::newRow("free choice")
-            << 1 << ""
-            << "Row 1, column 1 can be 2: the puzzle allows more than one solution here."
+            << 4 << 1 << ""
+            << "Row 1, column 1 can be 1: the puzzle allows more than one solution here."
+            << "Row 1, column 1 can be 1: the puzzle allows more than one solution here. Row 1, "
+               "column 1 now holds 1."
             << "00"
-            << ""
             << "";
     }
     void hint() {
+        QFETCH(int, size);
         QFETCH(int, level);
         QFETCH(QString, written);
-        QFETCH(QString, text);
-        QFETCH(QString, cell);
-        QFETCH(QString, outlinedCells);
-        QFETCH(QString, outlinedCircles);
+        QFETCH(QString, where);
+        QFETCH(QString, why);
+        QFETCH(QString, whereOutlines);
+        QFETCH(QString, whyOutlines);
         w->findChild<QAction*>(QStringLiteral("mOptionsLevel%1").arg(level))->trigger();
-        Item(*w, "mPuzzleNew")->trigger();
+        NewPuzzleOfSize(*w, size);
         for (const QString& entry : written.split(' ', Qt::SkipEmptyParts)) {
             ClickCell(*w, entry[0].digitValue(), entry[1].digitValue());
             Click(NumberButton(*w, entry[2].digitValue()));
         }
+        ClickCell(*w, size - 1, size - 1);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QPlainTextEdit* pane = Memo(*w, "edHint");
+        QVERIFY(!pane->isVisible());
         const QString before = Picture(*w);
+        // The outlines shown, "RC" for a cell's and "cRC" for a circle's, in their order.
+        const auto outlined = [this] {
+            QStringList spots;
+            for (const QWidget* frame : Client(*w)->findChildren<QWidget*>("hintOutline")) {
+                for (int k = 0; k < 36; ++k)
+                    if (frame->geometry() == GridShapes(*w)[k / 6][k % 6]->geometry())
+                        spots << QStringLiteral("%1%2").arg(k / 6).arg(k % 6);
+                for (int k = 0; k < 25; ++k)
+                    if (frame->geometry() == CircleShapes(*w)[k / 5][k % 5]->geometry())
+                        spots << QStringLiteral("c%1%2").arg(k / 5).arg(k % 5);
+            }
+            return spots.join(' ');
+        };
 
         ModalBoxCloser closer;
         PressKey(*w, Qt::Key_H);
-        QCOMPARE(closer.Boxes().size(), 1);
-        const SeenBox box = closer.Boxes().front();
-        QVERIFY(IsInformationBox(box));
-        QCOMPARE(box.title, QString("Diagora"));
-        QCOMPARE(box.text, text);
-        const int row = cell[0].digitValue(), col = cell[1].digitValue();
-        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(col, row)});
-        QCOMPARE(SelRow(*w), row);
-        QCOMPARE(SelCol(*w), col);
-        // While the box was open, the cells and circles the hint names were outlined,
-        // and nothing is outlined after it.
-        QList<QRect> named;
-        for (const QString& spot : outlinedCells.split(' ', Qt::SkipEmptyParts))
-            named.append(GridShapes(*w)[spot[0].digitValue()][spot[1].digitValue()]->geometry());
-        for (const QString& spot : outlinedCircles.split(' ', Qt::SkipEmptyParts))
-            named.append(CircleShapes(*w)[spot[0].digitValue()][spot[1].digitValue()]->geometry());
-        QCOMPARE(box.outlines, named);
-        QVERIFY(w->findChildren<QWidget*>("hintOutline").isEmpty());
-        QCOMPARE(Picture(*w), before);
-
-        // Asked again from the menu with the cell selected: the same hint, the cell
-        // still selected.
+        QVERIFY(pane->isVisible());
+        QCOMPARE(pane->toPlainText(), where);
+        QCOMPARE(outlined(), whereOutlines);
         Item(*w, "mPuzzleHint")->trigger();
-        QCOMPARE(closer.Boxes().size(), 2);
-        QCOMPARE(closer.Boxes().back().text, box.text);
-        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(col, row)});
+        QCOMPARE(pane->toPlainText(), why);
+        QCOMPARE(outlined(), whyOutlines);
+        QCOMPARE(closer.Boxes().size(), 0);
+        QCOMPARE(QApplication::focusWidget(), GridLabels(*w)[size - 1][size - 1]);
+        QCOMPARE(RedCells(*w), QList<QPoint>{QPoint(size - 1, size - 1)});
+        if (whyOutlines.isEmpty()) { // the choice, written
+            QVERIFY(Picture(*w) != before);
+        } else {
+            QCOMPARE(Picture(*w), before);
+        }
+    }
+
+    // The hint and its outlines stay while the selection moves, and go when the board
+    // changes or with Escape; its third stage takes its step, one step of "Undo".  The
+    // pane covers no cell and no circle, and a player who never asks for a hint never
+    // sees it.
+    void hintStaysUntilTheBoardChanges() {
+        QPlainTextEdit* pane = Memo(*w, "edHint");
+        QVERIFY(!pane->isVisible());
+        QCOMPARE(pane->focusPolicy(), Qt::NoFocus);
+        for (int k = 0; k < 36; ++k)
+            QVERIFY(!pane->geometry().intersects(GridShapes(*w)[k / 6][k % 6]->geometry()));
+        for (int k = 0; k < 25; ++k)
+            QVERIFY(!pane->geometry().intersects(CircleShapes(*w)[k / 5][k % 5]->geometry()));
+        const auto outlines = [this] {
+            return Client(*w)->findChildren<QWidget*>("hintOutline").size();
+        };
+        ClickCell(*w, 0, 0);
+        PressKey(*w, Qt::Key_H);
+        QVERIFY(pane->isVisible());
+        QVERIFY(outlines() > 0);
+        const QString told = pane->toPlainText();
+        PressKey(*w, Qt::Key_Right);
+        QVERIFY(pane->isVisible());
+        QCOMPARE(pane->toPlainText(), told);
+        PressKey(*w, Qt::Key_Escape);
+        QVERIFY(!pane->isVisible());
+        QCOMPARE(outlines(), 0);
+        PressKey(*w, Qt::Key_H);
+        QCOMPARE(pane->toPlainText(), told);
+        PressKey(*w, Qt::Key_4);
+        QVERIFY(!pane->isVisible());
+        QCOMPARE(outlines(), 0);
+        PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
+
+        // Taken: the board changes as the hint says, the outlines go, the pane says so
+        // until the next change; one undo puts the board back.
+        const auto board = [this] {
+            QStringList cells;
+            for (int k = 0; k < 36; ++k)
+                cells << GridLabels(*w)[k / 6][k % 6]->text() +
+                             QString::number(GridLabels(*w)[k / 6][k % 6]->Notes());
+            return cells.join(' ');
+        };
+        const QString before = board();
+        for (int stage = 0; stage < 3; ++stage)
+            PressKey(*w, Qt::Key_H);
+        QVERIFY(pane->isVisible());
+        QVERIFY(pane->toPlainText().startsWith(told));
+        QCOMPARE(outlines(), 0);
+        QVERIFY(board() != before);
+        PressKey(*w, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!pane->isVisible());
+        QCOMPARE(board(), before);
     }
 
     // The item in the Puzzle menu, with its key, only while the board is open.
-    // A hint's long chain of steps keeps the box, and its "OK", within the screen; a
-    // short text keeps the plain box.
+    // A long message keeps the box, and its "OK", within the screen; a short text keeps
+    // the plain box.
     void longMessageFitsTheScreen() {
         const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
         for (const int sentences : {1, 400}) {

@@ -229,6 +229,8 @@ private slots:
         row("btClear", "QPushButton", {688, 419, 94, 31}, "Clear", 17, false);
         row("btClearAll", "QPushButton", {978, 419, 94, 31}, "Clear all", 17, false);
         row("stOperator", "TStaticText", {400, 560, 50, 24}, "Font", 15, true, false);
+        // Hidden until the first hint.
+        row("edHint", "QPlainTextEdit", {400, 458, 568, 90}, "", 17, false, false);
     }
 
     void controls() {
@@ -262,12 +264,16 @@ private slots:
             QCOMPARE(memo->toPlainText(), caption);
             QVERIFY(memo->isReadOnly());
             QCOMPARE(memo->palette().color(QPalette::Base), QColor(255, 251, 240));
+            // The hint scrolls a text too long for it, and never takes the board's keys.
+            const bool hint = name == "edHint";
             QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-            QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(memo->verticalScrollBarPolicy(),
+                     hint ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
             QVERIFY(!memo->horizontalScrollBar()->isVisible());
             QVERIFY(!memo->verticalScrollBar()->isVisible());
             QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-            QCOMPARE(memo->focusPolicy(), Qt::ClickFocus); // clicked into, never tabbed to
+            // clicked into, never tabbed to
+            QCOMPARE(memo->focusPolicy(), hint ? Qt::NoFocus : Qt::ClickFocus);
             QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
             QCOMPARE(button->text(), caption);
