@@ -4,6 +4,7 @@
 // boxes, the player's clicks and a snapshot of everything the player can see of the game.
 #pragma once
 
+#include "presentation/catalogues.h"
 #include "tests/oracle/oracle.h"
 #include "tests/ui/window_probe.h"
 
@@ -36,6 +37,25 @@ inline void DropOffscreenSizeHintWarnings() {
             if (next)
                 next(type, context, message);
         });
+}
+
+// The game's words in Language (one of the catalogues compiled in) while it lives,
+// and the source's English again after it, as the window suites speak.  Make the
+// window after it.
+class Speaking {
+public:
+    explicit Speaking(const QString& Language) { diagora::words::LoadTranslations({Language}); }
+    ~Speaking() { diagora::words::LoadTranslations({}); }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+};
+
+// A row of data per catalogue compiled into the game, named by its language, in a
+// column "language".
+inline void EveryLanguage() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : diagora::words::Catalogues())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 // What a modal box showed before it was closed.
