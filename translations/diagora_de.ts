@@ -269,6 +269,12 @@
         <extracomment>The menu bar, as a screen reader names it.</extracomment>
         <translation>Hauptmenü</translation>
     </message>
+    <message>
+        <source>notes %1</source>
+        <comment>a cell of a line</comment>
+        <extracomment>A cell among the cells of a row or column read in turn: no number, the notes written into it (&quot;1 and 6&quot;).</extracomment>
+        <translation>Notizen %1</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -310,6 +316,11 @@
         <source>The circle %1, between rows %2 and %3, columns %4 and %5, does not hold.</source>
         <extracomment>A circle that the numbers round it break: its words (&quot;sum 8&quot;) and its place.</extracomment>
         <translation>Der Kreis %1 zwischen den Zeilen %2 und %3, Spalten %4 und %5, ist nicht erfüllt.</translation>
+    </message>
+    <message>
+        <source>Puzzle &gt; Undo (%1) opens the board again.</source>
+        <extracomment>Below the verdict of a wrong &quot;Done&quot;, after what was found: %1 is the key of Puzzle &gt; Undo, &quot;Ctrl+Z&quot;.</extracomment>
+        <translation>Rätsel &gt; Rückgängig (%1) öffnet das Spielfeld wieder.</translation>
     </message>
 </context>
 <context>
@@ -725,11 +736,6 @@
         <translation>Spielen</translation>
     </message>
     <message>
-        <source>Click a cell to select it (it turns red; a second click lets it go), then click a number button to write that number into it; &quot;Clear&quot; empties it again and &quot;Clear all&quot; empties the board. When the board is full, press &quot;Done&quot;: the game judges your numbers, and any filling that keeps the rows, the columns and every circle is right. After a wrong solution &quot;Show&quot; shows the game&apos;s own. Puzzle &gt; &quot;New&quot; starts another puzzle; the size and level chosen in the Options menu apply from the next puzzle on.</source>
-        <extracomment>Playing: a paragraph. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>Klicke auf ein Feld, um es auszuwählen (es wird rot; ein zweiter Klick gibt es wieder frei), und dann auf einen Zahlenknopf, um diese Zahl hineinzuschreiben; „Löschen“ leert es wieder, und „Alles löschen“ leert das Spielfeld. Ist das Spielfeld voll, drücke „Fertig“: Das Spiel bewertet deine Zahlen, und jede Füllung, die die Zeilen, die Spalten und jeden Kreis einhält, ist richtig. Nach einer falschen Lösung zeigt „Zeigen“ die Lösung des Spiels. Rätsel &gt; „Neu“ beginnt ein anderes Rätsel; die im Menü Optionen gewählte Größe und Stufe gelten ab dem nächsten Rätsel.</translation>
-    </message>
-    <message>
         <source>The keys</source>
         <extracomment>A heading of the help. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>Die Tasten</translation>
@@ -748,11 +754,6 @@
         <source>arrow keys</source>
         <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>Pfeiltasten</translation>
-    </message>
-    <message>
-        <source>select a neighbouring cell (the first one selects the top left cell)</source>
-        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>ein benachbartes Feld auswählen (die erste wählt das Feld oben links)</translation>
     </message>
     <message>
         <source>1 to 6</source>
@@ -788,11 +789,6 @@
         <source>empty the selected cell, as &quot;Clear&quot; does</source>
         <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>das ausgewählte Feld leeren, wie „Löschen“</translation>
-    </message>
-    <message>
-        <source>read the selected cell&apos;s row, its column and the circles at its corners (to a screen reader)</source>
-        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>Zeile, Spalte und die Kreise an den Ecken des ausgewählten Feldes vorlesen (für einen Bildschirmleser)</translation>
     </message>
     <message>
         <source>Puzzle &gt; &quot;Hint&quot;</source>
@@ -905,11 +901,6 @@
         <translation>die Menüs Rätsel, Optionen und Hilfe öffnen, oder die Menüleiste</translation>
     </message>
     <message>
-        <source>The keys act on the board while &quot;Done&quot; can be pressed. After a click into the rules or the help text beside the board, click a cell or a button to give the keys back to it.</source>
-        <extracomment>The keys: a paragraph. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>Die Tasten wirken auf das Spielfeld, solange sich „Fertig“ drücken lässt. Nach einem Klick in die Regeln oder den Hilfetext neben dem Spielfeld gibt ein Klick auf ein Feld oder einen Knopf ihm die Tasten zurück.</translation>
-    </message>
-    <message>
         <source>The levels</source>
         <extracomment>A heading of the help. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>Die Stufen</translation>
@@ -950,29 +941,14 @@
         <translation>mehr Kreise, aber oft noch mehr als eine Füllung</translation>
     </message>
     <message>
-        <source>Level 3</source>
-        <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>Stufe 3</translation>
-    </message>
-    <message>
         <source>exactly one filling, found step by step: a cell with one possible number left, a number with one place left in a row or column, a circle that leaves a cell one number</source>
         <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>genau eine Füllung, Schritt für Schritt zu finden: ein Feld mit nur noch einer möglichen Zahl, eine Zahl mit nur noch einem Platz in einer Zeile oder Spalte, ein Kreis, der einem Feld nur eine Zahl lässt</translation>
     </message>
     <message>
-        <source>Level 4</source>
-        <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>Stufe 4</translation>
-    </message>
-    <message>
         <source>exactly one filling, which needs more: the four cells of a circle taken together, and pairs and triples of numbers in a row or column</source>
         <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>genau eine Füllung, die mehr verlangt: die vier Felder eines Kreises zusammen betrachtet, und Paare und Dreier von Zahlen in einer Zeile oder Spalte</translation>
-    </message>
-    <message>
-        <source>Level 5</source>
-        <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>Stufe 5</translation>
     </message>
     <message>
         <source>exactly one filling, which needs still more: a circle&apos;s four cells weighed against the rows and columns round it, two circles in one row or column taken together, and one number&apos;s places over two or three rows; on 5 x 5 and 6 x 6 only</source>
@@ -995,16 +971,6 @@
         <translation>Die Hilfen</translation>
     </message>
     <message>
-        <source>**Notes**: small numbers that remember what a cell can still be. Press Ctrl and a digit, or press &quot;Notes&quot; (or N) and then the numbers. A number written into a cell takes that note out of the other cells of its row and column.</source>
-        <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>**Notizen**: kleine Zahlen, die festhalten, was ein Feld noch sein kann. Drücke Strg und eine Ziffer, oder drücke „Notizen“ (oder N) und dann die Zahlen. Eine in ein Feld geschriebene Zahl entfernt diese Notiz aus den anderen Feldern ihrer Zeile und Spalte.</translation>
-    </message>
-    <message>
-        <source>**Undo and redo**: Puzzle &gt; &quot;Undo&quot; and &quot;Redo&quot; go back and forth through every change of the board since the puzzle began. After a wrong &quot;Done&quot;, &quot;Undo&quot; opens the puzzle again, exactly as it was before it.</source>
-        <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>**Rückgängig und Wiederherstellen**: Rätsel &gt; „Rückgängig“ und „Wiederherstellen“ gehen vor und zurück durch jede Änderung des Spielfelds seit Beginn des Rätsels. Nach einem falschen „Fertig“ öffnet „Rückgängig“ das Rätsel wieder, genau so, wie es davor war.</translation>
-    </message>
-    <message>
         <source>**Check**: Puzzle &gt; &quot;Check&quot; judges what is written so far by the rules alone and leaves the board open: how many cells are empty, and the first number that stands twice in a row or column or the first circle that does not hold, or that all of it fits. It tells nothing of the solution.</source>
         <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>**Prüfen**: Rätsel &gt; „Prüfen“ bewertet das bisher Geschriebene allein nach den Regeln und lässt das Spielfeld offen: wie viele Felder leer sind, und die erste Zahl, die doppelt in einer Zeile oder Spalte steht, oder den ersten Kreis, der nicht erfüllt ist, oder dass alles passt. Über die Lösung verrät es nichts.</translation>
@@ -1023,6 +989,51 @@
         <source>**Screen readers** such as Orca tell every cell, circle and change of the board.</source>
         <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>**Bildschirmleser** wie Orca sagen jedes Feld, jeden Kreis und jede Änderung des Spielfelds an.</translation>
+    </message>
+    <message>
+        <source>Click anywhere in a cell to select it (it turns red; a second click lets it go), then click a number button to write that number into it; &quot;Clear&quot; empties it again and &quot;Clear all&quot; empties the board. The rows and columns are numbered along the board&apos;s edges, as the hints name them. When the board is full, press &quot;Done&quot;: the game judges your numbers, and any filling that keeps the rows, the columns and every circle is right. A solved board glows green for a moment, and its message offers &quot;Next puzzle&quot; beside &quot;OK&quot;. After a wrong solution &quot;Show&quot; shows the game&apos;s own. Puzzle &gt; &quot;New&quot; starts another puzzle; the size and level chosen in the Options menu apply from the next puzzle on. The line below the buttons says the size and level of the puzzle on the board, and those of the next one when the Options menu names others.</source>
+        <extracomment>Playing: a paragraph. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Klicke irgendwo in ein Feld, um es auszuwählen (es wird rot; ein zweiter Klick gibt es wieder frei), und dann auf einen Zahlenknopf, um diese Zahl hineinzuschreiben; „Löschen“ leert es wieder, und „Alles löschen“ leert das Spielfeld. Die Zeilen und Spalten sind an den Rändern des Spielfelds nummeriert, so wie die Hinweise sie nennen. Ist das Spielfeld voll, drücke „Fertig“: Das Spiel bewertet deine Zahlen, und jede Füllung, die die Zeilen, die Spalten und jeden Kreis einhält, ist richtig. Ein gelöstes Spielfeld leuchtet kurz grün, und seine Meldung bietet „Nächstes Rätsel“ neben „OK“. Nach einer falschen Lösung zeigt „Zeigen“ die Lösung des Spiels. Rätsel &gt; „Neu“ beginnt ein anderes Rätsel; die im Menü Optionen gewählte Größe und Stufe gelten ab dem nächsten Rätsel. Die Zeile unter den Knöpfen nennt Größe und Stufe des Rätsels auf dem Spielfeld und die des nächsten, wenn das Menü Optionen andere nennt.</translation>
+    </message>
+    <message>
+        <source>select a neighbouring cell (with none selected, the first one selects the cell with the ring, else the top left one)</source>
+        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>ein benachbartes Feld auswählen (ist keines ausgewählt, wählt die erste das Feld mit dem Ring, sonst das oben links)</translation>
+    </message>
+    <message>
+        <source>read the row, the column and the circles at the corners of the selected cell, or of the cell with the ring (to a screen reader)</source>
+        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Zeile, Spalte und die Kreise an den Ecken des ausgewählten Feldes oder des Feldes mit dem Ring vorlesen (für einen Bildschirmleser)</translation>
+    </message>
+    <message>
+        <source>The keys act on the board while &quot;Done&quot; can be pressed, at the cell with the dark ring: after a new puzzle, &quot;Clear all&quot;, a hint or a message the ring is back on the board. A click into the rules or the help text beside the board lets you select its text; the next digit, arrow, Backspace or Delete gives the keys back to the board.</source>
+        <extracomment>The keys: a paragraph. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Die Tasten wirken auf das Spielfeld, solange sich „Fertig“ drücken lässt, beim Feld mit dem dunklen Ring: Nach einem neuen Rätsel, „Alles löschen“, einem Hinweis oder einer Meldung ist der Ring wieder auf dem Spielfeld. Ein Klick in die Regeln oder den Hilfetext neben dem Spielfeld lässt dich seinen Text auswählen; die nächste Ziffer, Pfeiltaste, Rücktaste oder Entf gibt die Tasten dem Spielfeld zurück.</translation>
+    </message>
+    <message>
+        <source>Level 3: one solution by simple steps</source>
+        <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Stufe 3: eine Lösung in einfachen Schritten</translation>
+    </message>
+    <message>
+        <source>Level 4: one solution by harder steps</source>
+        <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Stufe 4: eine Lösung in schwereren Schritten</translation>
+    </message>
+    <message>
+        <source>Level 5: one solution by the hardest steps</source>
+        <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Stufe 5: eine Lösung in den schwersten Schritten</translation>
+    </message>
+    <message>
+        <source>**Notes**: small numbers that remember what a cell can still be, each in its own place of the cell. Press Ctrl and a digit, or press &quot;Notes&quot; (or N) and then the numbers: while &quot;Notes&quot; is down it is filled in a strong colour, the ring of the cell is dashed and the mouse pointer over the board is a pencil. A number written into a cell takes that note out of the other cells of its row and column.</source>
+        <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>**Notizen**: kleine Zahlen, die festhalten, was ein Feld noch sein kann, jede an ihrem eigenen Platz im Feld. Drücke Strg und eine Ziffer, oder drücke „Notizen“ (oder N) und dann die Zahlen: Solange „Notizen“ gedrückt ist, ist der Knopf kräftig gefärbt, der Ring des Feldes gestrichelt und der Mauszeiger über dem Spielfeld ein Stift. Eine in ein Feld geschriebene Zahl entfernt diese Notiz aus den anderen Feldern ihrer Zeile und Spalte.</translation>
+    </message>
+    <message>
+        <source>**Undo and redo**: Puzzle &gt; &quot;Undo&quot; and &quot;Redo&quot; go back and forth through every change of the board since the puzzle began. After a wrong &quot;Done&quot;, whose message says below its verdict how many cells are empty or what breaks a rule, &quot;Undo&quot; opens the puzzle again, exactly as it was before it.</source>
+        <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>**Rückgängig und Wiederherstellen**: Rätsel &gt; „Rückgängig“ und „Wiederherstellen“ gehen vor und zurück durch jede Änderung des Spielfelds seit Beginn des Rätsels. Nach einem falschen „Fertig“, dessen Meldung unter ihrem Urteil sagt, wie viele Felder leer sind oder was eine Regel verletzt, öffnet „Rückgängig“ das Rätsel wieder, genau so, wie es davor war.</translation>
     </message>
 </context>
 <context>
@@ -1250,14 +1261,6 @@
         <extracomment>Two whole sentences one after the other.</extracomment>
         <translation>%1 %2</translation>
     </message>
-    <message numerus="yes">
-        <source>New puzzle, %1 by %1, %n circle(s).</source>
-        <extracomment>A new puzzle: the board&apos;s size and how many circles it has.</extracomment>
-        <translation>
-            <numerusform>Neues Rätsel, %1 mal %1, %n Kreis.</numerusform>
-            <numerusform>Neues Rätsel, %1 mal %1, %n Kreise.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It has one solution.</source>
         <extracomment>After &quot;New puzzle, ...&quot;, on the levels whose puzzles have one solution.</extracomment>
@@ -1303,14 +1306,6 @@
         <source>Row %1, column %2, %3.</source>
         <extracomment>What a cell holds after a change, told where the reader is elsewhere.</extracomment>
         <translation>Zeile %1, Spalte %2, %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Note %1 left %n other cell(s).</source>
-        <extracomment>A number was written: the same note was taken out of other cells of its row and column.</extracomment>
-        <translation>
-            <numerusform>Notiz %1 aus %n anderen Feld entfernt.</numerusform>
-            <numerusform>Notiz %1 aus %n anderen Feldern entfernt.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Circle %1 at %2 broken.</source>
@@ -1383,7 +1378,7 @@
     </message>
     <message>
         <source>Row %1: %2.</source>
-        <extracomment>The R key: every cell of the selected cell&apos;s row, in order (&quot;5, empty, 3&quot;).</extracomment>
+        <extracomment>The R key: every cell of the selected cell&apos;s row, in order (&quot;5; empty; 3&quot;).</extracomment>
         <translation>Zeile %1: %2.</translation>
     </message>
     <message>
@@ -1405,6 +1400,35 @@
         <source>The puzzle code %1 is on the clipboard.</source>
         <extracomment>Puzzle &gt; &quot;Copy puzzle code&quot;, told to a screen reader and shown beside the menu; %1 is the code, letters and digits that every language writes alike.</extracomment>
         <translation>Der Rätselcode %1 ist in der Zwischenablage.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New puzzle, %1 by %1, level %2, %n circle(s).</source>
+        <extracomment>A new puzzle: the board&apos;s size, its level and how many circles it has.</extracomment>
+        <translation>
+            <numerusform>Neues Rätsel, %1 mal %1, Stufe %2, %n Kreis.</numerusform>
+            <numerusform>Neues Rätsel, %1 mal %1, Stufe %2, %n Kreise.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The next puzzle is %1 by %1, level %2: Control+N starts it.</source>
+        <extracomment>A size or level chosen in the Options menu, which only a new puzzle takes.</extracomment>
+        <translation>Das nächste Rätsel ist %1 mal %1, Stufe %2: Steuerung+N beginnt es.</translation>
+    </message>
+    <message>
+        <source>Note %1 left %2.</source>
+        <extracomment>A number was written: the same note was taken out of other cells of its row and column (&quot;row 4, columns 2 and 3&quot;).</extracomment>
+        <translation>Notiz %1 aus %2 entfernt.</translation>
+    </message>
+    <message>
+        <source>No cell is selected: an arrow key or a click selects one.</source>
+        <extracomment>A number or note key while no cell is selected.</extracomment>
+        <translation>Kein Feld ist ausgewählt: Eine Pfeiltaste oder ein Klick wählt eines aus.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>cells of a line</comment>
+        <extracomment>Two cells of a row or column read in turn, each of which may hold commas of its own (&quot;5, mistake; notes 1 and 6&quot;).</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1700,40 @@ Its address, to select and copy into a browser:
 Ihre Adresse, zum Auswählen und Kopieren in einen Browser:
 
 %1</translation>
+    </message>
+    <message>
+        <source>%1 x %1, level %2</source>
+        <comment>status</comment>
+        <extracomment>The status line: the size and level of the puzzle on the board.</extracomment>
+        <translation>%1 x %1, Stufe %2</translation>
+    </message>
+    <message>
+        <source>%1 x %1, level %2; the next puzzle: %3 x %3, level %4</source>
+        <comment>status</comment>
+        <extracomment>The status line, when the Options menu names another size or level for the next puzzle.</extracomment>
+        <translation>%1 x %1, Stufe %2; nächstes Rätsel: %3 x %3, Stufe %4</translation>
+    </message>
+    <message>
+        <source>Next puzzle</source>
+        <comment>button</comment>
+        <extracomment>A button in the box that says the puzzle is solved: starts the next one.</extracomment>
+        <translation>Nächstes Rätsel</translation>
+    </message>
+    <message>
+        <source>Level 3: one solution by simple steps</source>
+        <comment>menu item</comment>
+        <extracomment>Menu item of a level beyond the first two, with what its puzzles promise.</extracomment>
+        <translation>Stufe 3: eine Lösung in einfachen Schritten</translation>
+    </message>
+    <message>
+        <source>Level 4: one solution by harder steps</source>
+        <comment>menu item</comment>
+        <translation>Stufe 4: eine Lösung in schwereren Schritten</translation>
+    </message>
+    <message>
+        <source>Level 5: one solution by the hardest steps</source>
+        <comment>menu item</comment>
+        <translation>Stufe 5: eine Lösung in den schwersten Schritten</translation>
     </message>
 </context>
 </TS>

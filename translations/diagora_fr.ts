@@ -269,6 +269,12 @@
         <extracomment>The menu bar, as a screen reader names it.</extracomment>
         <translation>Menu principal</translation>
     </message>
+    <message>
+        <source>notes %1</source>
+        <comment>a cell of a line</comment>
+        <extracomment>A cell among the cells of a row or column read in turn: no number, the notes written into it (&quot;1 and 6&quot;).</extracomment>
+        <translation>notes %1</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -310,6 +316,11 @@
         <source>The circle %1, between rows %2 and %3, columns %4 and %5, does not hold.</source>
         <extracomment>A circle that the numbers round it break: its words (&quot;sum 8&quot;) and its place.</extracomment>
         <translation>Le cercle %1, entre les lignes %2 et %3, colonnes %4 et %5, n&apos;est pas respecté.</translation>
+    </message>
+    <message>
+        <source>Puzzle &gt; Undo (%1) opens the board again.</source>
+        <extracomment>Below the verdict of a wrong &quot;Done&quot;, after what was found: %1 is the key of Puzzle &gt; Undo, &quot;Ctrl+Z&quot;.</extracomment>
+        <translation>Grille &gt; Annuler (%1) rouvre la grille.</translation>
     </message>
 </context>
 <context>
@@ -725,11 +736,6 @@
         <translation>Jouer</translation>
     </message>
     <message>
-        <source>Click a cell to select it (it turns red; a second click lets it go), then click a number button to write that number into it; &quot;Clear&quot; empties it again and &quot;Clear all&quot; empties the board. When the board is full, press &quot;Done&quot;: the game judges your numbers, and any filling that keeps the rows, the columns and every circle is right. After a wrong solution &quot;Show&quot; shows the game&apos;s own. Puzzle &gt; &quot;New&quot; starts another puzzle; the size and level chosen in the Options menu apply from the next puzzle on.</source>
-        <extracomment>Playing: a paragraph. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>Cliquez sur une case pour la sélectionner (elle devient rouge&#xa0;; un second clic la relâche), puis sur un bouton numéroté pour y écrire ce nombre&#xa0;; «&#xa0;Effacer&#xa0;» la vide de nouveau et «&#xa0;Tout effacer&#xa0;» vide la grille. Quand la grille est pleine, appuyez sur «&#xa0;Terminé&#xa0;»&#xa0;: le jeu juge vos nombres, et tout remplissage qui respecte les lignes, les colonnes et chaque cercle est juste. Après une mauvaise solution, «&#xa0;Montrer&#xa0;» montre celle du jeu. Grille &gt; «&#xa0;Nouvelle grille&#xa0;» commence une autre grille&#xa0;; la taille et le niveau choisis dans le menu Options valent à partir de la grille suivante.</translation>
-    </message>
-    <message>
         <source>The keys</source>
         <extracomment>A heading of the help. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>Les touches</translation>
@@ -748,11 +754,6 @@
         <source>arrow keys</source>
         <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>flèches</translation>
-    </message>
-    <message>
-        <source>select a neighbouring cell (the first one selects the top left cell)</source>
-        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>sélectionner une case voisine (la première sélectionne la case en haut à gauche)</translation>
     </message>
     <message>
         <source>1 to 6</source>
@@ -788,11 +789,6 @@
         <source>empty the selected cell, as &quot;Clear&quot; does</source>
         <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>vider la case sélectionnée, comme «&#xa0;Effacer&#xa0;»</translation>
-    </message>
-    <message>
-        <source>read the selected cell&apos;s row, its column and the circles at its corners (to a screen reader)</source>
-        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>lire la ligne, la colonne et les cercles aux coins de la case sélectionnée (pour un lecteur d&apos;écran)</translation>
     </message>
     <message>
         <source>Puzzle &gt; &quot;Hint&quot;</source>
@@ -905,11 +901,6 @@
         <translation>ouvrir les menus Grille, Options et Aide, ou la barre de menus</translation>
     </message>
     <message>
-        <source>The keys act on the board while &quot;Done&quot; can be pressed. After a click into the rules or the help text beside the board, click a cell or a button to give the keys back to it.</source>
-        <extracomment>The keys: a paragraph. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>Les touches agissent sur la grille tant qu&apos;on peut appuyer sur «&#xa0;Terminé&#xa0;». Après un clic dans les règles ou dans le texte d&apos;aide à côté de la grille, cliquez sur une case ou un bouton pour lui rendre les touches.</translation>
-    </message>
-    <message>
         <source>The levels</source>
         <extracomment>A heading of the help. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>Les niveaux</translation>
@@ -950,29 +941,14 @@
         <translation>plus de cercles, mais souvent encore plus d&apos;un remplissage</translation>
     </message>
     <message>
-        <source>Level 3</source>
-        <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>Niveau 3</translation>
-    </message>
-    <message>
         <source>exactly one filling, found step by step: a cell with one possible number left, a number with one place left in a row or column, a circle that leaves a cell one number</source>
         <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>exactement un remplissage, trouvé pas à pas&#xa0;: une case à qui il ne reste qu&apos;un nombre possible, un nombre à qui il ne reste qu&apos;une place dans une ligne ou une colonne, un cercle qui ne laisse qu&apos;un nombre à une case</translation>
     </message>
     <message>
-        <source>Level 4</source>
-        <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>Niveau 4</translation>
-    </message>
-    <message>
         <source>exactly one filling, which needs more: the four cells of a circle taken together, and pairs and triples of numbers in a row or column</source>
         <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>exactement un remplissage, qui demande davantage&#xa0;: les quatre cases d&apos;un cercle prises ensemble, et des paires et des triplets de nombres dans une ligne ou une colonne</translation>
-    </message>
-    <message>
-        <source>Level 5</source>
-        <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>Niveau 5</translation>
     </message>
     <message>
         <source>exactly one filling, which needs still more: a circle&apos;s four cells weighed against the rows and columns round it, two circles in one row or column taken together, and one number&apos;s places over two or three rows; on 5 x 5 and 6 x 6 only</source>
@@ -995,16 +971,6 @@
         <translation>Les aides</translation>
     </message>
     <message>
-        <source>**Notes**: small numbers that remember what a cell can still be. Press Ctrl and a digit, or press &quot;Notes&quot; (or N) and then the numbers. A number written into a cell takes that note out of the other cells of its row and column.</source>
-        <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>**Notes**&#xa0;: de petits nombres qui retiennent ce qu&apos;une case peut encore contenir. Appuyez sur Ctrl et un chiffre, ou sur «&#xa0;Notes&#xa0;» (ou N) puis sur les nombres. Un nombre écrit dans une case retire cette note des autres cases de sa ligne et de sa colonne.</translation>
-    </message>
-    <message>
-        <source>**Undo and redo**: Puzzle &gt; &quot;Undo&quot; and &quot;Redo&quot; go back and forth through every change of the board since the puzzle began. After a wrong &quot;Done&quot;, &quot;Undo&quot; opens the puzzle again, exactly as it was before it.</source>
-        <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>**Annuler et rétablir**&#xa0;: Grille &gt; «&#xa0;Annuler&#xa0;» et «&#xa0;Rétablir&#xa0;» vont et viennent parmi tous les changements de la grille depuis son début. Après un mauvais «&#xa0;Terminé&#xa0;», «&#xa0;Annuler&#xa0;» rouvre la grille, exactement comme elle était avant.</translation>
-    </message>
-    <message>
         <source>**Check**: Puzzle &gt; &quot;Check&quot; judges what is written so far by the rules alone and leaves the board open: how many cells are empty, and the first number that stands twice in a row or column or the first circle that does not hold, or that all of it fits. It tells nothing of the solution.</source>
         <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>**Vérifier**&#xa0;: Grille &gt; «&#xa0;Vérifier&#xa0;» juge ce qui est écrit jusque-là d&apos;après les seules règles et laisse la grille ouverte&#xa0;: combien de cases sont vides, et le premier nombre qui se trouve deux fois dans une ligne ou une colonne ou le premier cercle qui n&apos;est pas respecté, ou bien que tout convient. Cela ne dit rien de la solution.</translation>
@@ -1023,6 +989,51 @@
         <source>**Screen readers** such as Orca tell every cell, circle and change of the board.</source>
         <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>Les **lecteurs d&apos;écran** comme Orca annoncent chaque case, chaque cercle et chaque changement de la grille.</translation>
+    </message>
+    <message>
+        <source>Click anywhere in a cell to select it (it turns red; a second click lets it go), then click a number button to write that number into it; &quot;Clear&quot; empties it again and &quot;Clear all&quot; empties the board. The rows and columns are numbered along the board&apos;s edges, as the hints name them. When the board is full, press &quot;Done&quot;: the game judges your numbers, and any filling that keeps the rows, the columns and every circle is right. A solved board glows green for a moment, and its message offers &quot;Next puzzle&quot; beside &quot;OK&quot;. After a wrong solution &quot;Show&quot; shows the game&apos;s own. Puzzle &gt; &quot;New&quot; starts another puzzle; the size and level chosen in the Options menu apply from the next puzzle on. The line below the buttons says the size and level of the puzzle on the board, and those of the next one when the Options menu names others.</source>
+        <extracomment>Playing: a paragraph. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Cliquez n&apos;importe où dans une case pour la sélectionner (elle devient rouge&#xa0;; un second clic la relâche), puis sur un bouton numéroté pour y écrire ce nombre&#xa0;; «&#xa0;Effacer&#xa0;» la vide de nouveau et «&#xa0;Tout effacer&#xa0;» vide la grille. Les lignes et les colonnes sont numérotées le long des bords de la grille, comme les indices les nomment. Quand la grille est pleine, appuyez sur «&#xa0;Terminé&#xa0;»&#xa0;: le jeu juge vos nombres, et tout remplissage qui respecte les lignes, les colonnes et chaque cercle est juste. Une grille résolue s&apos;illumine un instant en vert, et son message propose «&#xa0;Grille suivante&#xa0;» à côté de «&#xa0;OK&#xa0;». Après une mauvaise solution, «&#xa0;Montrer&#xa0;» montre celle du jeu. Grille &gt; «&#xa0;Nouvelle grille&#xa0;» commence une autre grille&#xa0;; la taille et le niveau choisis dans le menu Options valent à partir de la grille suivante. La ligne sous les boutons indique la taille et le niveau de la grille en jeu, et ceux de la suivante quand le menu Options en indique d&apos;autres.</translation>
+    </message>
+    <message>
+        <source>select a neighbouring cell (with none selected, the first one selects the cell with the ring, else the top left one)</source>
+        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>sélectionner une case voisine (si aucune n&apos;est sélectionnée, la première sélectionne la case à l&apos;anneau, sinon celle en haut à gauche)</translation>
+    </message>
+    <message>
+        <source>read the row, the column and the circles at the corners of the selected cell, or of the cell with the ring (to a screen reader)</source>
+        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>lire la ligne, la colonne et les cercles aux coins de la case sélectionnée, ou de la case à l&apos;anneau (pour un lecteur d&apos;écran)</translation>
+    </message>
+    <message>
+        <source>The keys act on the board while &quot;Done&quot; can be pressed, at the cell with the dark ring: after a new puzzle, &quot;Clear all&quot;, a hint or a message the ring is back on the board. A click into the rules or the help text beside the board lets you select its text; the next digit, arrow, Backspace or Delete gives the keys back to the board.</source>
+        <extracomment>The keys: a paragraph. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Les touches agissent sur la grille tant qu&apos;on peut appuyer sur «&#xa0;Terminé&#xa0;», à la case marquée d&apos;un anneau sombre&#xa0;: après une nouvelle grille, «&#xa0;Tout effacer&#xa0;», un indice ou un message, l&apos;anneau revient sur la grille. Un clic dans les règles ou dans le texte d&apos;aide à côté de la grille vous permet d&apos;en sélectionner le texte&#xa0;; le chiffre, la flèche, Retour arrière ou Suppr suivant rend les touches à la grille.</translation>
+    </message>
+    <message>
+        <source>Level 3: one solution by simple steps</source>
+        <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Niveau 3&#xa0;: une solution par étapes simples</translation>
+    </message>
+    <message>
+        <source>Level 4: one solution by harder steps</source>
+        <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Niveau 4&#xa0;: une solution par étapes plus difficiles</translation>
+    </message>
+    <message>
+        <source>Level 5: one solution by the hardest steps</source>
+        <extracomment>The levels: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Niveau 5&#xa0;: une solution par les étapes les plus difficiles</translation>
+    </message>
+    <message>
+        <source>**Notes**: small numbers that remember what a cell can still be, each in its own place of the cell. Press Ctrl and a digit, or press &quot;Notes&quot; (or N) and then the numbers: while &quot;Notes&quot; is down it is filled in a strong colour, the ring of the cell is dashed and the mouse pointer over the board is a pencil. A number written into a cell takes that note out of the other cells of its row and column.</source>
+        <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>**Notes**&#xa0;: de petits nombres qui retiennent ce qu&apos;une case peut encore contenir, chacun à sa place dans la case. Appuyez sur Ctrl et un chiffre, ou sur «&#xa0;Notes&#xa0;» (ou N) puis sur les nombres&#xa0;: tant que «&#xa0;Notes&#xa0;» est enfoncé, il est rempli d&apos;une couleur vive, l&apos;anneau de la case est en tirets et le pointeur de la souris au-dessus de la grille est un crayon. Un nombre écrit dans une case retire cette note des autres cases de sa ligne et de sa colonne.</translation>
+    </message>
+    <message>
+        <source>**Undo and redo**: Puzzle &gt; &quot;Undo&quot; and &quot;Redo&quot; go back and forth through every change of the board since the puzzle began. After a wrong &quot;Done&quot;, whose message says below its verdict how many cells are empty or what breaks a rule, &quot;Undo&quot; opens the puzzle again, exactly as it was before it.</source>
+        <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>**Annuler et rétablir**&#xa0;: Grille &gt; «&#xa0;Annuler&#xa0;» et «&#xa0;Rétablir&#xa0;» vont et viennent parmi tous les changements de la grille depuis son début. Après un mauvais «&#xa0;Terminé&#xa0;», dont le message dit sous son verdict combien de cases sont vides ou ce qui enfreint une règle, «&#xa0;Annuler&#xa0;» rouvre la grille, exactement comme elle était avant.</translation>
     </message>
 </context>
 <context>
@@ -1250,14 +1261,6 @@
         <extracomment>Two whole sentences one after the other.</extracomment>
         <translation>%1 %2</translation>
     </message>
-    <message numerus="yes">
-        <source>New puzzle, %1 by %1, %n circle(s).</source>
-        <extracomment>A new puzzle: the board&apos;s size and how many circles it has.</extracomment>
-        <translation>
-            <numerusform>Nouvelle grille, %1 sur %1, %n cercle.</numerusform>
-            <numerusform>Nouvelle grille, %1 sur %1, %n cercles.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>It has one solution.</source>
         <extracomment>After &quot;New puzzle, ...&quot;, on the levels whose puzzles have one solution.</extracomment>
@@ -1303,14 +1306,6 @@
         <source>Row %1, column %2, %3.</source>
         <extracomment>What a cell holds after a change, told where the reader is elsewhere.</extracomment>
         <translation>Ligne %1, colonne %2, %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Note %1 left %n other cell(s).</source>
-        <extracomment>A number was written: the same note was taken out of other cells of its row and column.</extracomment>
-        <translation>
-            <numerusform>Note %1 retirée de %n autre case.</numerusform>
-            <numerusform>Note %1 retirée de %n autres cases.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Circle %1 at %2 broken.</source>
@@ -1383,7 +1378,7 @@
     </message>
     <message>
         <source>Row %1: %2.</source>
-        <extracomment>The R key: every cell of the selected cell&apos;s row, in order (&quot;5, empty, 3&quot;).</extracomment>
+        <extracomment>The R key: every cell of the selected cell&apos;s row, in order (&quot;5; empty; 3&quot;).</extracomment>
         <translation>Ligne %1&#xa0;: %2.</translation>
     </message>
     <message>
@@ -1405,6 +1400,35 @@
         <source>The puzzle code %1 is on the clipboard.</source>
         <extracomment>Puzzle &gt; &quot;Copy puzzle code&quot;, told to a screen reader and shown beside the menu; %1 is the code, letters and digits that every language writes alike.</extracomment>
         <translation>Le code de grille %1 est dans le presse-papiers.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New puzzle, %1 by %1, level %2, %n circle(s).</source>
+        <extracomment>A new puzzle: the board&apos;s size, its level and how many circles it has.</extracomment>
+        <translation>
+            <numerusform>Nouvelle grille, %1 sur %1, niveau %2, %n cercle.</numerusform>
+            <numerusform>Nouvelle grille, %1 sur %1, niveau %2, %n cercles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The next puzzle is %1 by %1, level %2: Control+N starts it.</source>
+        <extracomment>A size or level chosen in the Options menu, which only a new puzzle takes.</extracomment>
+        <translation>La grille suivante fait %1 sur %1, niveau %2&#xa0;: Contrôle+N la commence.</translation>
+    </message>
+    <message>
+        <source>Note %1 left %2.</source>
+        <extracomment>A number was written: the same note was taken out of other cells of its row and column (&quot;row 4, columns 2 and 3&quot;).</extracomment>
+        <translation>Note %1 retirée en %2.</translation>
+    </message>
+    <message>
+        <source>No cell is selected: an arrow key or a click selects one.</source>
+        <extracomment>A number or note key while no cell is selected.</extracomment>
+        <translation>Aucune case n&apos;est sélectionnée&#xa0;: une flèche ou un clic en sélectionne une.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>cells of a line</comment>
+        <extracomment>Two cells of a row or column read in turn, each of which may hold commas of its own (&quot;5, mistake; notes 1 and 6&quot;).</extracomment>
+        <translation>%1&#xa0;; %2</translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1700,40 @@ Its address, to select and copy into a browser:
 Son adresse, à sélectionner et à copier dans un navigateur&#xa0;:
 
 %1</translation>
+    </message>
+    <message>
+        <source>%1 x %1, level %2</source>
+        <comment>status</comment>
+        <extracomment>The status line: the size and level of the puzzle on the board.</extracomment>
+        <translation>%1 x %1, niveau %2</translation>
+    </message>
+    <message>
+        <source>%1 x %1, level %2; the next puzzle: %3 x %3, level %4</source>
+        <comment>status</comment>
+        <extracomment>The status line, when the Options menu names another size or level for the next puzzle.</extracomment>
+        <translation>%1 x %1, niveau %2&#xa0;; grille suivante&#xa0;: %3 x %3, niveau %4</translation>
+    </message>
+    <message>
+        <source>Next puzzle</source>
+        <comment>button</comment>
+        <extracomment>A button in the box that says the puzzle is solved: starts the next one.</extracomment>
+        <translation>Grille suivante</translation>
+    </message>
+    <message>
+        <source>Level 3: one solution by simple steps</source>
+        <comment>menu item</comment>
+        <extracomment>Menu item of a level beyond the first two, with what its puzzles promise.</extracomment>
+        <translation>Niveau 3&#xa0;: une solution par étapes simples</translation>
+    </message>
+    <message>
+        <source>Level 4: one solution by harder steps</source>
+        <comment>menu item</comment>
+        <translation>Niveau 4&#xa0;: une solution par étapes plus difficiles</translation>
+    </message>
+    <message>
+        <source>Level 5: one solution by the hardest steps</source>
+        <comment>menu item</comment>
+        <translation>Niveau 5&#xa0;: une solution par les étapes les plus difficiles</translation>
     </message>
 </context>
 </TS>
