@@ -7,11 +7,13 @@
 // manager, where the frame is measured in the server's own pixels too.
 #include "tests/ui/window_support.h"
 
+#include "ui/codedialog.h"
 #include "ui/layout.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -338,6 +340,36 @@ private slots:
                 board |= square->geometry();
         const QStringList clashes = Clashes(places, Client(*w)->rect(), board);
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
+    }
+
+    // In every language, each fault of a puzzle code that the dialog can tell is on view
+    // whole, in the room the dialog gives it.
+    void codeFaultsFit_data() { EveryLanguage(); }
+    void codeFaultsFit() {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        TCodeDialog dialog(w.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* field = dialog.findChild<QLineEdit*>("edCode");
+        auto* fault = dialog.findChild<QLabel*>("laCodeFault");
+        for (const char* code : {"",         "x",         "D",        "Dx",       "D2",
+                                 "D1",       "D1x",       "D17",      "D16",      "D16x",
+                                 "D148",     "D161B",     "D161BB",   "D161F1",   "D161B3E-B3E",
+                                 "D161B3",   "D161B3x",   "D161B3A",  "D161B3Ax", "D161B3A99",
+                                 "D161B3S9", "D161B3M99", "D161B3D9", "D141A1A2", "D143A1E"}) {
+            field->setText(QString::fromLatin1(code));
+            dialog.accept();
+            QCoreApplication::processEvents(); // the dialog's layout takes the new text
+            QVERIFY2(dialog.isVisible(), code);
+            const int needed = fault->heightForWidth(fault->width());
+            QVERIFY2(needed <= fault->height(), qPrintable(QStringLiteral("%1: %2 of %3 pixels: %4")
+                                                               .arg(code)
+                                                               .arg(needed)
+                                                               .arg(fault->height())
+                                                               .arg(fault->text())));
+            QVERIFY2(dialog.rect().contains(fault->geometry()), code);
+        }
     }
 
     // However much room the texts ask for, the places beside the board stay apart, off
