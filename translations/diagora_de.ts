@@ -143,7 +143,7 @@
     <message>
         <source>rows %1 and %2, columns %3 and %4</source>
         <extracomment>Where a circle stands: between two rows and two columns.</extracomment>
-        <translation>Zeilen %1 und %2, Spalten %3 und %4</translation>
+        <translation>den Zeilen %1 und %2, Spalten %3 und %4</translation>
     </message>
     <message>
         <source>upper left</source>
@@ -274,6 +274,12 @@
         <comment>a cell of a line</comment>
         <extracomment>A cell among the cells of a row or column read in turn: no number, the notes written into it (&quot;1 and 6&quot;).</extracomment>
         <translation>Notizen %1</translation>
+    </message>
+    <message>
+        <source>rows %1, columns %2</source>
+        <comment>cells where rows and columns cross</comment>
+        <extracomment>Every cell where some rows and some columns cross, within a sentence: &quot;rows 2 and 3, columns 3 and 4&quot;.</extracomment>
+        <translation>Zeilen %1, Spalten %2</translation>
     </message>
 </context>
 <context>
@@ -470,109 +476,6 @@
 <context>
     <name>Hint</name>
     <message>
-        <source>The circle %1 (%2) leaves %3 only %4.</source>
-        <extracomment>A circle (&quot;sum 5&quot;, and where it stands) allows its corners only some numbers.</extracomment>
-        <translation>Der Kreis %1 (%2) lässt in %3 nur %4 zu.</translation>
-    </message>
-    <message>
-        <source>The circle %1 (%2) rules out %4 in %3.</source>
-        <translation>Der Kreis %1 (%2) schließt %4 in %3 aus.</translation>
-    </message>
-    <message>
-        <source>The pair %1 in %2 leaves %3 only %4.</source>
-        <extracomment>Two cells of a line (%2) that hold only the numbers %1 between them.</extracomment>
-        <translation>Das Paar %1 in %2 lässt in %3 nur %4 zu.</translation>
-    </message>
-    <message>
-        <source>The pair %1 in %2 rules out %4 in %3.</source>
-        <translation>Das Paar %1 in %2 schließt %4 in %3 aus.</translation>
-    </message>
-    <message>
-        <source>The triple %1 in %2 leaves %3 only %4.</source>
-        <extracomment>Three cells of a line (%2) that hold only the numbers %1 between them.</extracomment>
-        <translation>Der Dreier %1 in %2 lässt in %3 nur %4 zu.</translation>
-    </message>
-    <message>
-        <source>The triple %1 in %2 rules out %4 in %3.</source>
-        <translation>Der Dreier %1 in %2 schließt %4 in %3 aus.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 fit only %3, which leaves %4 only %5.</source>
-        <extracomment>Two numbers (%2) that fit only two cells of a line (%1), in the lines that cross it there (%3).</extracomment>
-        <translation>In %1 passen %2 nur in %3, was in %4 nur %5 zulässt.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 fit only %3, which rules out %5 in %4.</source>
-        <translation>In %1 passen %2 nur in %3, was %5 in %4 ausschließt.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 fits only %3, which leaves %4 only %5.</source>
-        <extracomment>A number (%2) whose places in some lines (%1) lie in as many crossing lines (%3).</extracomment>
-        <translation>In %1 passt die %2 nur in %3, was in %4 nur %5 zulässt.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 fits only %3, which rules out %5 in %4.</source>
-        <translation>In %1 passt die %2 nur in %3, was %5 in %4 ausschließt.</translation>
-    </message>
-    <message>
-        <source>The four cells round the circle %1 (%2) leave %3 only %4.</source>
-        <extracomment>The four cells round a circle, taken together, allow some of them only some numbers.</extracomment>
-        <translation>Die vier Felder um den Kreis %1 (%2) lassen in %3 nur %4 zu.</translation>
-    </message>
-    <message>
-        <source>The four cells round the circle %1 (%2) rule out %4 in %3.</source>
-        <translation>Die vier Felder um den Kreis %1 (%2) schließen %4 in %3 aus.</translation>
-    </message>
-    <message>
-        <source>The circle %1 (%2), with a place for every number in its rows and columns, leaves %3 only %4.</source>
-        <translation>Der Kreis %1 (%2) lässt, mit einem Platz für jede Zahl in seinen Zeilen und Spalten, in %3 nur %4 zu.</translation>
-    </message>
-    <message>
-        <source>The circle %1 (%2), with a place for every number in its rows and columns, rules out %4 in %3.</source>
-        <translation>Der Kreis %1 (%2) schließt, mit einem Platz für jede Zahl in seinen Zeilen und Spalten, %4 in %3 aus.</translation>
-    </message>
-    <message>
-        <source>The circles %1 (%2) and %3 (%4), taken together, leave %5 only %6.</source>
-        <extracomment>Two circles whose cells share a line, taken together.</extracomment>
-        <translation>Die Kreise %1 (%2) und %3 (%4) lassen zusammen in %5 nur %6 zu.</translation>
-    </message>
-    <message>
-        <source>The circles %1 (%2) and %3 (%4), taken together, rule out %6 in %5.</source>
-        <translation>Die Kreise %1 (%2) und %3 (%4) schließen zusammen %6 in %5 aus.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 must be %3: every other number stands in its row or column already.</source>
-        <extracomment>A cell whose other numbers all stand in its row or column.</extracomment>
-        <translation>In Zeile %1, Spalte %2 gehört eine %3: Jede andere Zahl steht schon in ihrer Zeile oder Spalte.</translation>
-    </message>
-    <message>
-        <source>So row %1, column %2 must be %3.</source>
-        <extracomment>The last claim of a chain: the cell has one number left.</extracomment>
-        <translation>Also gehört in Zeile %1, Spalte %2 eine %3.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 must be %3: %3 has no other place in row %4.</source>
-        <extracomment>A number with no other place in a row (%4).</extracomment>
-        <translation>In Zeile %1, Spalte %2 gehört eine %3: Die %3 hat in Zeile %4 keinen anderen Platz.</translation>
-    </message>
-    <message>
-        <source>So %3 has no other place in row %4: row %1, column %2 must be %3.</source>
-        <translation>Also hat die %3 in Zeile %4 keinen anderen Platz: In Zeile %1, Spalte %2 gehört eine %3.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 must be %3: %3 has no other place in column %4.</source>
-        <extracomment>A number with no other place in a column (%4).</extracomment>
-        <translation>In Zeile %1, Spalte %2 gehört eine %3: Die %3 hat in Spalte %4 keinen anderen Platz.</translation>
-    </message>
-    <message>
-        <source>So %3 has no other place in column %4: row %1, column %2 must be %3.</source>
-        <translation>Also hat die %3 in Spalte %4 keinen anderen Platz: In Zeile %1, Spalte %2 gehört eine %3.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: the %3 there cannot be part of a solution.</source>
-        <translation>Zeile %1, Spalte %2: Die %3 dort kann zu keiner Lösung gehören.</translation>
-    </message>
-    <message>
         <source>Row %1, column %2 can be %3: the puzzle allows more than one solution here.</source>
         <translation>In Zeile %1, Spalte %2 kann eine %3 stehen: Das Rätsel lässt hier mehr als eine Lösung zu.</translation>
     </message>
@@ -591,6 +494,224 @@
     <message>
         <source>No sure hint could be found in good time for these numbers: try clearing some of them.</source>
         <translation>Für diese Zahlen ließ sich nicht rechtzeitig ein sicherer Hinweis finden: Lösche am besten einige davon.</translation>
+    </message>
+    <message>
+        <source>Look at %10: only one number is left for it.</source>
+        <extracomment>Where to look for a cell (%10) with one number left.</extracomment>
+        <translation>Sieh dir %10 an: Dort ist nur noch eine Zahl möglich.</translation>
+    </message>
+    <message>
+        <source>Only %12 is left for %10, so it must be %12.</source>
+        <extracomment>The cell (%10) has one number (%12) left.</extracomment>
+        <translation>In %10 ist nur noch die %12 möglich, also muss dort die %12 stehen.</translation>
+    </message>
+    <message>
+        <source>Look at %5: %12 has only one place left there.</source>
+        <extracomment>Where to look for a number (%12) with one place left in a row or column (%5).</extracomment>
+        <translation>Sieh dir %5 an: Die %12 hat dort nur noch einen Platz.</translation>
+    </message>
+    <message>
+        <source>%12 has no other place in %5, so %10 must be %12.</source>
+        <extracomment>The number (%12) has one place left in a line (%5), the cell %10.</extracomment>
+        <translation>Die %12 hat in %5 keinen anderen Platz, also muss in %10 die %12 stehen.</translation>
+    </message>
+    <message>
+        <source>Look at the circle %1 between %2.</source>
+        <extracomment>Where to look: a circle (%1, &quot;5/+&quot;) and where it stands (%2, &quot;rows 2 and 3, columns 3 and 4&quot;).</extracomment>
+        <translation>Sieh dir den Kreis %1 zwischen %2 an.</translation>
+    </message>
+    <message>
+        <source>Its diagonals leave %10 only %11.</source>
+        <extracomment>What the circle&apos;s diagonals leave some of its cells (%10): only the numbers %11.</extracomment>
+        <translation>Seine Diagonalen lassen in %10 nur %11 zu.</translation>
+    </message>
+    <message>
+        <source>Its diagonals rule out %11 in %10.</source>
+        <extracomment>The numbers (%11) that the circle&apos;s diagonals rule out in some of its cells (%10).</extracomment>
+        <translation>Seine Diagonalen schließen %11 in %10 aus.</translation>
+    </message>
+    <message>
+        <source>Look at %5: two of its cells can hold only the same two numbers.</source>
+        <extracomment>Where to look: a row or column (%5).</extracomment>
+        <translation>Sieh dir %5 an: Zwei ihrer Felder können nur dieselben zwei Zahlen aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The pair %7 in %6 leaves %10 only %11.</source>
+        <extracomment>Two cells of a line (%6) that hold only the numbers %7 between them leave other cells (%10) only %11.</extracomment>
+        <translation>Das Paar %7 in %6 lässt in %10 nur %11 zu.</translation>
+    </message>
+    <message>
+        <source>The pair %7 in %6 rules out %11 in %10.</source>
+        <translation>Das Paar %7 in %6 schließt %11 in %10 aus.</translation>
+    </message>
+    <message>
+        <source>Look at %5: two numbers fit only the same two cells there.</source>
+        <translation>Sieh dir %5 an: Zwei Zahlen passen dort nur in dieselben zwei Felder.</translation>
+    </message>
+    <message>
+        <source>In %5, %7 fit only %9, which leaves %10 only %11.</source>
+        <extracomment>Two numbers (%7) that fit only two cells of a line (%5), in the lines that cross it there (%9).</extracomment>
+        <translation>In %5 passen %7 nur in %9, was in %10 nur %11 zulässt.</translation>
+    </message>
+    <message>
+        <source>In %5, %7 fit only %9, which rules out %11 in %10.</source>
+        <translation>In %5 passen %7 nur in %9, was %11 in %10 ausschließt.</translation>
+    </message>
+    <message>
+        <source>Look at the four cells round the circle %1 between %2.</source>
+        <extracomment>Where to look: the four cells round a circle (%1) and where it stands (%2).</extracomment>
+        <translation>Sieh dir die vier Felder um den Kreis %1 zwischen %2 an.</translation>
+    </message>
+    <message>
+        <source>Taken together, they leave %10 only %11.</source>
+        <extracomment>What the four cells taken together leave some of them (%10).</extracomment>
+        <translation>Zusammen betrachtet lassen sie in %10 nur %11 zu.</translation>
+    </message>
+    <message>
+        <source>Taken together, they rule out %11 in %10.</source>
+        <translation>Zusammen betrachtet schließen sie %11 in %10 aus.</translation>
+    </message>
+    <message>
+        <source>Look at %5: three of its cells can hold only three numbers between them.</source>
+        <translation>Sieh dir %5 an: Drei ihrer Felder können zusammen nur drei Zahlen aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The triple %7 in %6 leaves %10 only %11.</source>
+        <extracomment>Three cells of a line (%6) that hold only the numbers %7 between them.</extracomment>
+        <translation>Der Dreier %7 in %6 lässt in %10 nur %11 zu.</translation>
+    </message>
+    <message>
+        <source>The triple %7 in %6 rules out %11 in %10.</source>
+        <translation>Der Dreier %7 in %6 schließt %11 in %10 aus.</translation>
+    </message>
+    <message>
+        <source>Look at the places of %7 in %8: they lie in %9 alone.</source>
+        <extracomment>Where to look: the places of a number (%7) in some rows or columns (%8), which lie in as many lines across (%9).</extracomment>
+        <translation>Sieh dir die Plätze der %7 in %8 an: Sie liegen nur in %9.</translation>
+    </message>
+    <message>
+        <source>In %8, %7 fits only %9, which leaves %10 only %11.</source>
+        <extracomment>A number (%7) whose places in some lines (%8) lie in as many crossing lines (%9).</extracomment>
+        <translation>In %8 passt die %7 nur in %9, was in %10 nur %11 zulässt.</translation>
+    </message>
+    <message>
+        <source>In %8, %7 fits only %9, which rules out %11 in %10.</source>
+        <translation>In %8 passt die %7 nur in %9, was %11 in %10 ausschließt.</translation>
+    </message>
+    <message>
+        <source>Look at the circle %1 between %2 with its rows and columns.</source>
+        <extracomment>Where to look: a circle (%1, where it stands %2) with its two rows and two columns.</extracomment>
+        <translation>Sieh dir den Kreis %1 zwischen %2 mit seinen Zeilen und Spalten an.</translation>
+    </message>
+    <message>
+        <source>Keeping a place for every number in its rows and columns, it leaves %10 only %11.</source>
+        <extracomment>What the circle leaves some of its cells (%10) so that its rows and columns keep a place for every number.</extracomment>
+        <translation>Damit in seinen Zeilen und Spalten jede Zahl einen Platz behält, lässt er in %10 nur %11 zu.</translation>
+    </message>
+    <message>
+        <source>Keeping a place for every number in its rows and columns, it rules out %11 in %10.</source>
+        <translation>Damit in seinen Zeilen und Spalten jede Zahl einen Platz behält, schließt er %11 in %10 aus.</translation>
+    </message>
+    <message>
+        <source>Look at the circles %1 between %2 and %3 between %4 together.</source>
+        <extracomment>Where to look: two circles (%1 and %3, where they stand %2 and %4), taken together.</extracomment>
+        <translation>Sieh dir die Kreise %1 zwischen %2 und %3 zwischen %4 zusammen an.</translation>
+    </message>
+    <message>
+        <source>Only the numbers 1 to %1 go into this board.</source>
+        <extracomment>Why a number cannot stay: it is larger than the board (%1 is its size).</extracomment>
+        <translation>In dieses Spielfeld gehören nur die Zahlen 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds %2 twice, in %3.</source>
+        <extracomment>Why a number (%2) cannot stay: it stands twice in a row (%1), in two columns (%3).</extracomment>
+        <translation>Zeile %1 enthält die %2 zweimal, in %3.</translation>
+    </message>
+    <message>
+        <source>Column %1 holds %2 twice, in %3.</source>
+        <extracomment>Why a number (%2) cannot stay: it stands twice in a column (%1).</extracomment>
+        <translation>Spalte %1 enthält die %2 zweimal, in %3.</translation>
+    </message>
+    <message>
+        <source>With the %1 in %2 on its diagonal, the circle %3 between %4 does not hold.</source>
+        <extracomment>Why a number cannot stay: with the number (%1) in the cell (%2) on its diagonal, a circle (%3, where it stands %4) does not hold.</extracomment>
+        <translation>Mit der %1 in %2 auf seiner Diagonale ist der Kreis %3 zwischen %4 nicht erfüllt.</translation>
+    </message>
+    <message>
+        <source>The circle %1 between %2 takes only even numbers.</source>
+        <extracomment>Why a number cannot stay at a corner of the circle &quot;e&quot; (%1, where it stands %2).</extracomment>
+        <translation>Der Kreis %1 zwischen %2 erlaubt nur gerade Zahlen.</translation>
+    </message>
+    <message>
+        <source>The circle %1 between %2 takes only odd numbers.</source>
+        <translation>Der Kreis %1 zwischen %2 erlaubt nur ungerade Zahlen.</translation>
+    </message>
+    <message>
+        <source>No number on its diagonal makes the circle %1 between %2 hold.</source>
+        <extracomment>Why a number cannot stay at a corner of a circle (%1, where it stands %2): no number makes its diagonal give the circle&apos;s number.</extracomment>
+        <translation>Mit keiner Zahl auf seiner Diagonale ist der Kreis %1 zwischen %2 erfüllt.</translation>
+    </message>
+    <message>
+        <source>It leads to a dead end: reasoning from the numbers leaves %1 no number.</source>
+        <extracomment>Why a number cannot stay: reasoning from the numbers on the board leaves a cell (%1) no number.</extracomment>
+        <translation>Das führt in eine Sackgasse: Folgert man aus den Zahlen weiter, bleibt für %1 keine Zahl.</translation>
+    </message>
+    <message>
+        <source>It leads to a dead end: reasoning from the numbers leaves %1 no place in %2.</source>
+        <extracomment>Why a number cannot stay: reasoning from the numbers leaves a number (%1) no place in a row or column (%2).</extracomment>
+        <translation>Das führt in eine Sackgasse: Folgert man aus den Zahlen weiter, bleibt der %1 kein Platz in %2.</translation>
+    </message>
+    <message>
+        <source>It leads to a dead end: reasoning from the numbers leaves the circle %1 between %2 no numbers that satisfy it.</source>
+        <extracomment>Why a number cannot stay: reasoning from the numbers leaves a circle (%1, where it stands %2) no numbers round it that satisfy it.</extracomment>
+        <translation>Das führt in eine Sackgasse: Folgert man aus den Zahlen weiter, bleiben dem Kreis %1 zwischen %2 keine Zahlen, die ihn erfüllen.</translation>
+    </message>
+    <message>
+        <source>No solution keeps it together with the other numbers.</source>
+        <translation>Keine Lösung enthält sie zusammen mit den anderen Zahlen.</translation>
+    </message>
+    <message>
+        <source>With the numbers on the board, no solution has any of them there.</source>
+        <extracomment>Why notes are a mistake: no solution has any of them in their cell.</extracomment>
+        <translation>Mit den Zahlen auf dem Spielfeld hat keine Lösung dort eine davon.</translation>
+    </message>
+    <message>
+        <source>With the numbers and the other notes, no solution has any of them there.</source>
+        <translation>Mit den Zahlen und den übrigen Notizen hat keine Lösung dort eine davon.</translation>
+    </message>
+    <message>
+        <source>With the numbers and the notes of the cells before it, no solution has any of them there.</source>
+        <extracomment>&quot;Before it&quot;: in reading order, row by row.</extracomment>
+        <translation>Mit den Zahlen und den Notizen der Felder davor hat keine Lösung dort eine davon.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: the %3 there cannot stay.</source>
+        <extracomment>The first stage of a hint on a wrong number (%3) in a cell.</extracomment>
+        <translation>Zeile %1, Spalte %2: Die %3 dort kann nicht bleiben.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: the notes %3 there are a mistake.</source>
+        <extracomment>The first stage of a hint on wrong notes (%3, &quot;1 and 4&quot;) in a cell.</extracomment>
+        <translation>Zeile %1, Spalte %2: Die Notizen %3 dort sind ein Fehler.</translation>
+    </message>
+    <message>
+        <source>The %3 in row %1, column %2 is cleared.</source>
+        <extracomment>The last stage of a hint: the wrong number (%3) taken out of its cell.</extracomment>
+        <translation>Die %3 in Zeile %1, Spalte %2 ist gelöscht.</translation>
+    </message>
+    <message>
+        <source>The notes in row %1, column %2 are cleared.</source>
+        <translation>Die Notizen in Zeile %1, Spalte %2 sind gelöscht.</translation>
+    </message>
+    <message>
+        <source>The notes in %1 now hold the numbers still possible there.</source>
+        <extracomment>The last stage of a hint: the notes of some cells (%1) left the numbers the step did not rule out.</extracomment>
+        <translation>Die Notizen in %1 enthalten jetzt die dort noch möglichen Zahlen.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 now holds %3.</source>
+        <extracomment>The last stage of a hint: its number (%3) written into its cell.</extracomment>
+        <translation>In Zeile %1, Spalte %2 steht jetzt die %3.</translation>
     </message>
 </context>
 <context>
@@ -791,11 +912,6 @@
         <translation>das ausgewählte Feld leeren, wie „Löschen“</translation>
     </message>
     <message>
-        <source>Puzzle &gt; &quot;Hint&quot;</source>
-        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>Rätsel &gt; „Hinweis“</translation>
-    </message>
-    <message>
         <source>Ctrl+K</source>
         <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>Strg+K</translation>
@@ -976,11 +1092,6 @@
         <translation>**Prüfen**: Rätsel &gt; „Prüfen“ bewertet das bisher Geschriebene allein nach den Regeln und lässt das Spielfeld offen: wie viele Felder leer sind, und die erste Zahl, die doppelt in einer Zeile oder Spalte steht, oder den ersten Kreis, der nicht erfüllt ist, oder dass alles passt. Über die Lösung verrät es nichts.</translation>
     </message>
     <message>
-        <source>**Hints**: Puzzle &gt; &quot;Hint&quot; selects a cell and says why, without writing anything: a number on the board that cannot be part of a solution, or the number the next cell must get with every step of the reasoning that leads there from the board (the cells and circles it names are outlined while the hint is shown), or, where more than one solution is open, a number that one of them has.</source>
-        <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>**Hinweise**: Rätsel &gt; „Hinweis“ wählt ein Feld aus und sagt, warum, ohne etwas zu schreiben: eine Zahl auf dem Spielfeld, die zu keiner Lösung gehören kann, oder die Zahl, die das nächste Feld bekommen muss, mit jedem Schritt der Überlegung, die vom Spielfeld dorthin führt (die Felder und Kreise, die sie nennt, sind umrandet, solange der Hinweis zu sehen ist), oder, wo mehr als eine Lösung offen ist, eine Zahl, die eine von ihnen hat.</translation>
-    </message>
-    <message>
         <source>**Marked mistakes**: with Options &gt; &quot;Mark mistakes&quot; a number that stands twice in its row or column is drawn dark red and underlined, and a filled circle that does not hold gets a thick red ring. It is off when the game starts.</source>
         <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>**Markierte Fehler**: Mit Optionen &gt; „Fehler markieren“ wird eine Zahl, die doppelt in ihrer Zeile oder Spalte steht, dunkelrot und unterstrichen gezeichnet, und ein gefüllter Kreis, der nicht erfüllt ist, bekommt einen dicken roten Ring. Beim Start des Spiels ist es aus.</translation>
@@ -1034,6 +1145,36 @@
         <source>**Undo and redo**: Puzzle &gt; &quot;Undo&quot; and &quot;Redo&quot; go back and forth through every change of the board since the puzzle began. After a wrong &quot;Done&quot;, whose message says below its verdict how many cells are empty or what breaks a rule, &quot;Undo&quot; opens the puzzle again, exactly as it was before it.</source>
         <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>**Rückgängig und Wiederherstellen**: Rätsel &gt; „Rückgängig“ und „Wiederherstellen“ gehen vor und zurück durch jede Änderung des Spielfelds seit Beginn des Rätsels. Nach einem falschen „Fertig“, dessen Meldung unter ihrem Urteil sagt, wie viele Felder leer sind oder was eine Regel verletzt, öffnet „Rückgängig“ das Rätsel wieder, genau so, wie es davor war.</translation>
+    </message>
+    <message>
+        <source>Puzzle &gt; &quot;Hint&quot;: press it again for the hint&apos;s next stage</source>
+        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Rätsel &gt; „Hinweis“: noch einmal gedrückt, der nächste Teil des Hinweises</translation>
+    </message>
+    <message>
+        <source>Shift+H</source>
+        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Umschalt+H</translation>
+    </message>
+    <message>
+        <source>read the hint shown again (to a screen reader)</source>
+        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>den gezeigten Hinweis noch einmal vorlesen (für einen Bildschirmleser)</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>put the hint away</source>
+        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>den Hinweis ausblenden</translation>
+    </message>
+    <message>
+        <source>**Hints**: Puzzle &gt; &quot;Hint&quot; tells the smallest next step, in stages, below the number buttons. The first press says where to look and which rule (&quot;Look at the circle 5/+ between rows 2 and 3, columns 3 and 4.&quot;) and outlines that place on the board; the second says what follows (&quot;Its diagonals rule out 5 and 6 in rows 2 and 3, columns 3 and 4.&quot;); the third takes the step for you: it writes the number, or leaves in the cells&apos; notes only the numbers still possible there. &quot;Undo&quot; takes that back in one step. The hint starts from what you know: your numbers, your notes, and what the rows and columns already rule out; a step your notes already record is not given again. A number or a note that cannot be right comes first, with its reason (the row, column or circle it breaks, or the dead end it leads to), and the third press clears it. Where more than one solution is open, the hint says which number one of them has. Any change of the board starts over at the first stage; Escape puts the hint away.</source>
+        <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>**Hinweise**: Rätsel &gt; „Hinweis“ nennt den kleinsten nächsten Schritt, Teil für Teil, unter den Zahlenknöpfen. Das erste Drücken sagt, wo du hinsehen sollst und welche Regel gilt („Sieh dir den Kreis 5/+ zwischen den Zeilen 2 und 3, Spalten 3 und 4 an.“), und umrandet diese Stelle auf dem Spielfeld; das zweite sagt, was daraus folgt („Seine Diagonalen schließen 5 und 6 in Zeilen 2 und 3, Spalten 3 und 4 aus.“); das dritte macht den Schritt für dich: Es schreibt die Zahl oder lässt in den Notizen der Felder nur die Zahlen, die dort noch möglich sind. „Rückgängig“ nimmt das in einem Schritt zurück. Der Hinweis geht von dem aus, was du weißt: deinen Zahlen, deinen Notizen und dem, was die Zeilen und Spalten schon ausschließen; einen Schritt, den deine Notizen schon festhalten, nennt er nicht noch einmal. Eine Zahl oder Notiz, die nicht stimmen kann, kommt zuerst, mit ihrem Grund (der Zeile, Spalte oder dem Kreis, gegen die sie verstößt, oder der Sackgasse, in die sie führt), und das dritte Drücken löscht sie. Wo mehr als eine Lösung offen ist, sagt der Hinweis, welche Zahl eine von ihnen hat. Jede Änderung des Spielfelds beginnt wieder beim ersten Teil; Esc blendet den Hinweis aus.</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1875,12 @@ Ihre Adresse, zum Auswählen und Kopieren in einen Browser:
         <source>Level 5: one solution by the hardest steps</source>
         <comment>menu item</comment>
         <translation>Stufe 5: eine Lösung in den schwersten Schritten</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <comment>the text beside the board</comment>
+        <extracomment>The hint shown beside the board, as a screen reader names it.</extracomment>
+        <translation>Hinweis</translation>
     </message>
 </context>
 </TS>

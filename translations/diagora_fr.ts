@@ -143,7 +143,7 @@
     <message>
         <source>rows %1 and %2, columns %3 and %4</source>
         <extracomment>Where a circle stands: between two rows and two columns.</extracomment>
-        <translation>lignes %1 et %2, colonnes %3 et %4</translation>
+        <translation>les lignes %1 et %2, colonnes %3 et %4</translation>
     </message>
     <message>
         <source>upper left</source>
@@ -274,6 +274,12 @@
         <comment>a cell of a line</comment>
         <extracomment>A cell among the cells of a row or column read in turn: no number, the notes written into it (&quot;1 and 6&quot;).</extracomment>
         <translation>notes %1</translation>
+    </message>
+    <message>
+        <source>rows %1, columns %2</source>
+        <comment>cells where rows and columns cross</comment>
+        <extracomment>Every cell where some rows and some columns cross, within a sentence: &quot;rows 2 and 3, columns 3 and 4&quot;.</extracomment>
+        <translation>lignes %1, colonnes %2</translation>
     </message>
 </context>
 <context>
@@ -470,109 +476,6 @@
 <context>
     <name>Hint</name>
     <message>
-        <source>The circle %1 (%2) leaves %3 only %4.</source>
-        <extracomment>A circle (&quot;sum 5&quot;, and where it stands) allows its corners only some numbers.</extracomment>
-        <translation>Le cercle %1 (%2) ne laisse que %4 en %3.</translation>
-    </message>
-    <message>
-        <source>The circle %1 (%2) rules out %4 in %3.</source>
-        <translation>Le cercle %1 (%2) exclut %4 en %3.</translation>
-    </message>
-    <message>
-        <source>The pair %1 in %2 leaves %3 only %4.</source>
-        <extracomment>Two cells of a line (%2) that hold only the numbers %1 between them.</extracomment>
-        <translation>La paire %1 en %2 ne laisse que %4 en %3.</translation>
-    </message>
-    <message>
-        <source>The pair %1 in %2 rules out %4 in %3.</source>
-        <translation>La paire %1 en %2 exclut %4 en %3.</translation>
-    </message>
-    <message>
-        <source>The triple %1 in %2 leaves %3 only %4.</source>
-        <extracomment>Three cells of a line (%2) that hold only the numbers %1 between them.</extracomment>
-        <translation>Le triplet %1 en %2 ne laisse que %4 en %3.</translation>
-    </message>
-    <message>
-        <source>The triple %1 in %2 rules out %4 in %3.</source>
-        <translation>Le triplet %1 en %2 exclut %4 en %3.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 fit only %3, which leaves %4 only %5.</source>
-        <extracomment>Two numbers (%2) that fit only two cells of a line (%1), in the lines that cross it there (%3).</extracomment>
-        <translation>Dans %1, %2 ne vont que dans %3, ce qui ne laisse que %5 en %4.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 fit only %3, which rules out %5 in %4.</source>
-        <translation>Dans %1, %2 ne vont que dans %3, ce qui exclut %5 en %4.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 fits only %3, which leaves %4 only %5.</source>
-        <extracomment>A number (%2) whose places in some lines (%1) lie in as many crossing lines (%3).</extracomment>
-        <translation>Dans %1, le %2 ne va que dans %3, ce qui ne laisse que %5 en %4.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 fits only %3, which rules out %5 in %4.</source>
-        <translation>Dans %1, le %2 ne va que dans %3, ce qui exclut %5 en %4.</translation>
-    </message>
-    <message>
-        <source>The four cells round the circle %1 (%2) leave %3 only %4.</source>
-        <extracomment>The four cells round a circle, taken together, allow some of them only some numbers.</extracomment>
-        <translation>Les quatre cases autour du cercle %1 (%2) ne laissent que %4 en %3.</translation>
-    </message>
-    <message>
-        <source>The four cells round the circle %1 (%2) rule out %4 in %3.</source>
-        <translation>Les quatre cases autour du cercle %1 (%2) excluent %4 en %3.</translation>
-    </message>
-    <message>
-        <source>The circle %1 (%2), with a place for every number in its rows and columns, leaves %3 only %4.</source>
-        <translation>Le cercle %1 (%2), avec une place pour chaque nombre dans ses lignes et ses colonnes, ne laisse que %4 en %3.</translation>
-    </message>
-    <message>
-        <source>The circle %1 (%2), with a place for every number in its rows and columns, rules out %4 in %3.</source>
-        <translation>Le cercle %1 (%2), avec une place pour chaque nombre dans ses lignes et ses colonnes, exclut %4 en %3.</translation>
-    </message>
-    <message>
-        <source>The circles %1 (%2) and %3 (%4), taken together, leave %5 only %6.</source>
-        <extracomment>Two circles whose cells share a line, taken together.</extracomment>
-        <translation>Les cercles %1 (%2) et %3 (%4), pris ensemble, ne laissent que %6 en %5.</translation>
-    </message>
-    <message>
-        <source>The circles %1 (%2) and %3 (%4), taken together, rule out %6 in %5.</source>
-        <translation>Les cercles %1 (%2) et %3 (%4), pris ensemble, excluent %6 en %5.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 must be %3: every other number stands in its row or column already.</source>
-        <extracomment>A cell whose other numbers all stand in its row or column.</extracomment>
-        <translation>En ligne %1, colonne %2, il faut un %3&#xa0;: tout autre nombre est déjà dans sa ligne ou sa colonne.</translation>
-    </message>
-    <message>
-        <source>So row %1, column %2 must be %3.</source>
-        <extracomment>The last claim of a chain: the cell has one number left.</extracomment>
-        <translation>Il faut donc un %3 en ligne %1, colonne %2.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 must be %3: %3 has no other place in row %4.</source>
-        <extracomment>A number with no other place in a row (%4).</extracomment>
-        <translation>En ligne %1, colonne %2, il faut un %3&#xa0;: le %3 n&apos;a pas d&apos;autre place dans la ligne %4.</translation>
-    </message>
-    <message>
-        <source>So %3 has no other place in row %4: row %1, column %2 must be %3.</source>
-        <translation>Le %3 n&apos;a donc pas d&apos;autre place dans la ligne %4&#xa0;: il faut un %3 en ligne %1, colonne %2.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 must be %3: %3 has no other place in column %4.</source>
-        <extracomment>A number with no other place in a column (%4).</extracomment>
-        <translation>En ligne %1, colonne %2, il faut un %3&#xa0;: le %3 n&apos;a pas d&apos;autre place dans la colonne %4.</translation>
-    </message>
-    <message>
-        <source>So %3 has no other place in column %4: row %1, column %2 must be %3.</source>
-        <translation>Le %3 n&apos;a donc pas d&apos;autre place dans la colonne %4&#xa0;: il faut un %3 en ligne %1, colonne %2.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2: the %3 there cannot be part of a solution.</source>
-        <translation>Ligne %1, colonne %2&#xa0;: le %3 qui s&apos;y trouve ne peut faire partie d&apos;aucune solution.</translation>
-    </message>
-    <message>
         <source>Row %1, column %2 can be %3: the puzzle allows more than one solution here.</source>
         <translation>En ligne %1, colonne %2, un %3 convient&#xa0;: la grille admet ici plus d&apos;une solution.</translation>
     </message>
@@ -591,6 +494,224 @@
     <message>
         <source>No sure hint could be found in good time for these numbers: try clearing some of them.</source>
         <translation>Aucun indice sûr n&apos;a pu être trouvé à temps pour ces nombres&#xa0;: essayez d&apos;en effacer quelques-uns.</translation>
+    </message>
+    <message>
+        <source>Look at %10: only one number is left for it.</source>
+        <extracomment>Where to look for a cell (%10) with one number left.</extracomment>
+        <translation>Regardez la case en %10&#xa0;: il ne lui reste qu&apos;un nombre possible.</translation>
+    </message>
+    <message>
+        <source>Only %12 is left for %10, so it must be %12.</source>
+        <extracomment>The cell (%10) has one number (%12) left.</extracomment>
+        <translation>Seul le %12 reste possible en %10, il faut donc y mettre le %12.</translation>
+    </message>
+    <message>
+        <source>Look at %5: %12 has only one place left there.</source>
+        <extracomment>Where to look for a number (%12) with one place left in a row or column (%5).</extracomment>
+        <translation>Regardez %5&#xa0;: il n&apos;y reste qu&apos;une place pour le %12.</translation>
+    </message>
+    <message>
+        <source>%12 has no other place in %5, so %10 must be %12.</source>
+        <extracomment>The number (%12) has one place left in a line (%5), the cell %10.</extracomment>
+        <translation>Le %12 n&apos;a pas d&apos;autre place dans %5, il va donc en %10.</translation>
+    </message>
+    <message>
+        <source>Look at the circle %1 between %2.</source>
+        <extracomment>Where to look: a circle (%1, &quot;5/+&quot;) and where it stands (%2, &quot;rows 2 and 3, columns 3 and 4&quot;).</extracomment>
+        <translation>Regardez le cercle %1 entre %2.</translation>
+    </message>
+    <message>
+        <source>Its diagonals leave %10 only %11.</source>
+        <extracomment>What the circle&apos;s diagonals leave some of its cells (%10): only the numbers %11.</extracomment>
+        <translation>Ses diagonales ne laissent que %11 en %10.</translation>
+    </message>
+    <message>
+        <source>Its diagonals rule out %11 in %10.</source>
+        <extracomment>The numbers (%11) that the circle&apos;s diagonals rule out in some of its cells (%10).</extracomment>
+        <translation>Ses diagonales excluent %11 en %10.</translation>
+    </message>
+    <message>
+        <source>Look at %5: two of its cells can hold only the same two numbers.</source>
+        <extracomment>Where to look: a row or column (%5).</extracomment>
+        <translation>Regardez %5&#xa0;: deux de ses cases ne peuvent contenir que les deux mêmes nombres.</translation>
+    </message>
+    <message>
+        <source>The pair %7 in %6 leaves %10 only %11.</source>
+        <extracomment>Two cells of a line (%6) that hold only the numbers %7 between them leave other cells (%10) only %11.</extracomment>
+        <translation>La paire %7 en %6 ne laisse que %11 en %10.</translation>
+    </message>
+    <message>
+        <source>The pair %7 in %6 rules out %11 in %10.</source>
+        <translation>La paire %7 en %6 exclut %11 en %10.</translation>
+    </message>
+    <message>
+        <source>Look at %5: two numbers fit only the same two cells there.</source>
+        <translation>Regardez %5&#xa0;: deux nombres n&apos;y vont que dans les deux mêmes cases.</translation>
+    </message>
+    <message>
+        <source>In %5, %7 fit only %9, which leaves %10 only %11.</source>
+        <extracomment>Two numbers (%7) that fit only two cells of a line (%5), in the lines that cross it there (%9).</extracomment>
+        <translation>Dans %5, %7 ne vont que dans %9, ce qui ne laisse que %11 en %10.</translation>
+    </message>
+    <message>
+        <source>In %5, %7 fit only %9, which rules out %11 in %10.</source>
+        <translation>Dans %5, %7 ne vont que dans %9, ce qui exclut %11 en %10.</translation>
+    </message>
+    <message>
+        <source>Look at the four cells round the circle %1 between %2.</source>
+        <extracomment>Where to look: the four cells round a circle (%1) and where it stands (%2).</extracomment>
+        <translation>Regardez les quatre cases autour du cercle %1 entre %2.</translation>
+    </message>
+    <message>
+        <source>Taken together, they leave %10 only %11.</source>
+        <extracomment>What the four cells taken together leave some of them (%10).</extracomment>
+        <translation>Leur combinaison ne laisse que %11 en %10.</translation>
+    </message>
+    <message>
+        <source>Taken together, they rule out %11 in %10.</source>
+        <translation>Leur combinaison exclut %11 en %10.</translation>
+    </message>
+    <message>
+        <source>Look at %5: three of its cells can hold only three numbers between them.</source>
+        <translation>Regardez %5&#xa0;: trois de ses cases ne peuvent contenir à elles trois que trois nombres.</translation>
+    </message>
+    <message>
+        <source>The triple %7 in %6 leaves %10 only %11.</source>
+        <extracomment>Three cells of a line (%6) that hold only the numbers %7 between them.</extracomment>
+        <translation>Le triplet %7 en %6 ne laisse que %11 en %10.</translation>
+    </message>
+    <message>
+        <source>The triple %7 in %6 rules out %11 in %10.</source>
+        <translation>Le triplet %7 en %6 exclut %11 en %10.</translation>
+    </message>
+    <message>
+        <source>Look at the places of %7 in %8: they lie in %9 alone.</source>
+        <extracomment>Where to look: the places of a number (%7) in some rows or columns (%8), which lie in as many lines across (%9).</extracomment>
+        <translation>Regardez les places du %7 dans %8&#xa0;: elles se trouvent seulement dans %9.</translation>
+    </message>
+    <message>
+        <source>In %8, %7 fits only %9, which leaves %10 only %11.</source>
+        <extracomment>A number (%7) whose places in some lines (%8) lie in as many crossing lines (%9).</extracomment>
+        <translation>Dans %8, le %7 ne va que dans %9, ce qui ne laisse que %11 en %10.</translation>
+    </message>
+    <message>
+        <source>In %8, %7 fits only %9, which rules out %11 in %10.</source>
+        <translation>Dans %8, le %7 ne va que dans %9, ce qui exclut %11 en %10.</translation>
+    </message>
+    <message>
+        <source>Look at the circle %1 between %2 with its rows and columns.</source>
+        <extracomment>Where to look: a circle (%1, where it stands %2) with its two rows and two columns.</extracomment>
+        <translation>Regardez le cercle %1 entre %2 avec ses lignes et ses colonnes.</translation>
+    </message>
+    <message>
+        <source>Keeping a place for every number in its rows and columns, it leaves %10 only %11.</source>
+        <extracomment>What the circle leaves some of its cells (%10) so that its rows and columns keep a place for every number.</extracomment>
+        <translation>Pour garder une place à chaque nombre dans ses lignes et ses colonnes, il ne laisse que %11 en %10.</translation>
+    </message>
+    <message>
+        <source>Keeping a place for every number in its rows and columns, it rules out %11 in %10.</source>
+        <translation>Pour garder une place à chaque nombre dans ses lignes et ses colonnes, il exclut %11 en %10.</translation>
+    </message>
+    <message>
+        <source>Look at the circles %1 between %2 and %3 between %4 together.</source>
+        <extracomment>Where to look: two circles (%1 and %3, where they stand %2 and %4), taken together.</extracomment>
+        <translation>Regardez ensemble le cercle %1 entre %2 et le cercle %3 entre %4.</translation>
+    </message>
+    <message>
+        <source>Only the numbers 1 to %1 go into this board.</source>
+        <extracomment>Why a number cannot stay: it is larger than the board (%1 is its size).</extracomment>
+        <translation>Seuls les nombres de 1 à %1 vont dans cette grille.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds %2 twice, in %3.</source>
+        <extracomment>Why a number (%2) cannot stay: it stands twice in a row (%1), in two columns (%3).</extracomment>
+        <translation>La ligne %1 contient deux fois le %2, dans %3.</translation>
+    </message>
+    <message>
+        <source>Column %1 holds %2 twice, in %3.</source>
+        <extracomment>Why a number (%2) cannot stay: it stands twice in a column (%1).</extracomment>
+        <translation>La colonne %1 contient deux fois le %2, dans %3.</translation>
+    </message>
+    <message>
+        <source>With the %1 in %2 on its diagonal, the circle %3 between %4 does not hold.</source>
+        <extracomment>Why a number cannot stay: with the number (%1) in the cell (%2) on its diagonal, a circle (%3, where it stands %4) does not hold.</extracomment>
+        <translation>Avec le %1 en %2 sur sa diagonale, le cercle %3 entre %4 n&apos;est pas respecté.</translation>
+    </message>
+    <message>
+        <source>The circle %1 between %2 takes only even numbers.</source>
+        <extracomment>Why a number cannot stay at a corner of the circle &quot;e&quot; (%1, where it stands %2).</extracomment>
+        <translation>Le cercle %1 entre %2 n&apos;accepte que des nombres pairs.</translation>
+    </message>
+    <message>
+        <source>The circle %1 between %2 takes only odd numbers.</source>
+        <translation>Le cercle %1 entre %2 n&apos;accepte que des nombres impairs.</translation>
+    </message>
+    <message>
+        <source>No number on its diagonal makes the circle %1 between %2 hold.</source>
+        <extracomment>Why a number cannot stay at a corner of a circle (%1, where it stands %2): no number makes its diagonal give the circle&apos;s number.</extracomment>
+        <translation>Aucun nombre sur sa diagonale ne permet de respecter le cercle %1 entre %2.</translation>
+    </message>
+    <message>
+        <source>It leads to a dead end: reasoning from the numbers leaves %1 no number.</source>
+        <extracomment>Why a number cannot stay: reasoning from the numbers on the board leaves a cell (%1) no number.</extracomment>
+        <translation>Cela mène à une impasse&#xa0;: en raisonnant à partir des nombres, il ne reste aucun nombre en %1.</translation>
+    </message>
+    <message>
+        <source>It leads to a dead end: reasoning from the numbers leaves %1 no place in %2.</source>
+        <extracomment>Why a number cannot stay: reasoning from the numbers leaves a number (%1) no place in a row or column (%2).</extracomment>
+        <translation>Cela mène à une impasse&#xa0;: en raisonnant à partir des nombres, le %1 n&apos;a plus de place dans %2.</translation>
+    </message>
+    <message>
+        <source>It leads to a dead end: reasoning from the numbers leaves the circle %1 between %2 no numbers that satisfy it.</source>
+        <extracomment>Why a number cannot stay: reasoning from the numbers leaves a circle (%1, where it stands %2) no numbers round it that satisfy it.</extracomment>
+        <translation>Cela mène à une impasse&#xa0;: en raisonnant à partir des nombres, il ne reste au cercle %1 entre %2 aucun nombre qui le respecte.</translation>
+    </message>
+    <message>
+        <source>No solution keeps it together with the other numbers.</source>
+        <translation>Aucune solution ne le garde avec les autres nombres.</translation>
+    </message>
+    <message>
+        <source>With the numbers on the board, no solution has any of them there.</source>
+        <extracomment>Why notes are a mistake: no solution has any of them in their cell.</extracomment>
+        <translation>Avec les nombres de la grille, aucune solution n&apos;a l&apos;une d&apos;elles dans cette case.</translation>
+    </message>
+    <message>
+        <source>With the numbers and the other notes, no solution has any of them there.</source>
+        <translation>Avec les nombres et les autres notes, aucune solution n&apos;a l&apos;une d&apos;elles dans cette case.</translation>
+    </message>
+    <message>
+        <source>With the numbers and the notes of the cells before it, no solution has any of them there.</source>
+        <extracomment>&quot;Before it&quot;: in reading order, row by row.</extracomment>
+        <translation>Avec les nombres et les notes des cases qui la précèdent, aucune solution n&apos;a l&apos;une d&apos;elles dans cette case.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: the %3 there cannot stay.</source>
+        <extracomment>The first stage of a hint on a wrong number (%3) in a cell.</extracomment>
+        <translation>Ligne %1, colonne %2&#xa0;: le %3 ne peut pas rester là.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: the notes %3 there are a mistake.</source>
+        <extracomment>The first stage of a hint on wrong notes (%3, &quot;1 and 4&quot;) in a cell.</extracomment>
+        <translation>Ligne %1, colonne %2&#xa0;: les notes %3 de cette case sont une erreur.</translation>
+    </message>
+    <message>
+        <source>The %3 in row %1, column %2 is cleared.</source>
+        <extracomment>The last stage of a hint: the wrong number (%3) taken out of its cell.</extracomment>
+        <translation>Le %3 en ligne %1, colonne %2 est effacé.</translation>
+    </message>
+    <message>
+        <source>The notes in row %1, column %2 are cleared.</source>
+        <translation>Les notes en ligne %1, colonne %2 sont effacées.</translation>
+    </message>
+    <message>
+        <source>The notes in %1 now hold the numbers still possible there.</source>
+        <extracomment>The last stage of a hint: the notes of some cells (%1) left the numbers the step did not rule out.</extracomment>
+        <translation>Les notes en %1 contiennent maintenant les nombres qui y restent possibles.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 now holds %3.</source>
+        <extracomment>The last stage of a hint: its number (%3) written into its cell.</extracomment>
+        <translation>La case en ligne %1, colonne %2 contient maintenant le %3.</translation>
     </message>
 </context>
 <context>
@@ -791,11 +912,6 @@
         <translation>vider la case sélectionnée, comme «&#xa0;Effacer&#xa0;»</translation>
     </message>
     <message>
-        <source>Puzzle &gt; &quot;Hint&quot;</source>
-        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>Grille &gt; «&#xa0;Indice&#xa0;»</translation>
-    </message>
-    <message>
         <source>Ctrl+K</source>
         <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>Ctrl+K</translation>
@@ -976,11 +1092,6 @@
         <translation>**Vérifier**&#xa0;: Grille &gt; «&#xa0;Vérifier&#xa0;» juge ce qui est écrit jusque-là d&apos;après les seules règles et laisse la grille ouverte&#xa0;: combien de cases sont vides, et le premier nombre qui se trouve deux fois dans une ligne ou une colonne ou le premier cercle qui n&apos;est pas respecté, ou bien que tout convient. Cela ne dit rien de la solution.</translation>
     </message>
     <message>
-        <source>**Hints**: Puzzle &gt; &quot;Hint&quot; selects a cell and says why, without writing anything: a number on the board that cannot be part of a solution, or the number the next cell must get with every step of the reasoning that leads there from the board (the cells and circles it names are outlined while the hint is shown), or, where more than one solution is open, a number that one of them has.</source>
-        <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
-        <translation>**Indices**&#xa0;: Grille &gt; «&#xa0;Indice&#xa0;» sélectionne une case et dit pourquoi, sans rien écrire&#xa0;: un nombre de la grille qui ne peut faire partie d&apos;aucune solution, ou le nombre que la case suivante doit recevoir, avec chaque étape du raisonnement qui y mène depuis la grille (les cases et les cercles qu&apos;il nomme sont entourés tant que l&apos;indice est affiché), ou, là où plus d&apos;une solution reste ouverte, un nombre que l&apos;une d&apos;elles contient.</translation>
-    </message>
-    <message>
         <source>**Marked mistakes**: with Options &gt; &quot;Mark mistakes&quot; a number that stands twice in its row or column is drawn dark red and underlined, and a filled circle that does not hold gets a thick red ring. It is off when the game starts.</source>
         <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>**Erreurs marquées**&#xa0;: avec Options &gt; «&#xa0;Marquer les erreurs&#xa0;», un nombre qui se trouve deux fois dans sa ligne ou sa colonne est dessiné en rouge foncé et souligné, et un cercle rempli qui n&apos;est pas respecté reçoit un épais anneau rouge. C&apos;est désactivé au lancement du jeu.</translation>
@@ -1034,6 +1145,36 @@
         <source>**Undo and redo**: Puzzle &gt; &quot;Undo&quot; and &quot;Redo&quot; go back and forth through every change of the board since the puzzle began. After a wrong &quot;Done&quot;, whose message says below its verdict how many cells are empty or what breaks a rule, &quot;Undo&quot; opens the puzzle again, exactly as it was before it.</source>
         <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
         <translation>**Annuler et rétablir**&#xa0;: Grille &gt; «&#xa0;Annuler&#xa0;» et «&#xa0;Rétablir&#xa0;» vont et viennent parmi tous les changements de la grille depuis son début. Après un mauvais «&#xa0;Terminé&#xa0;», dont le message dit sous son verdict combien de cases sont vides ou ce qui enfreint une règle, «&#xa0;Annuler&#xa0;» rouvre la grille, exactement comme elle était avant.</translation>
+    </message>
+    <message>
+        <source>Puzzle &gt; &quot;Hint&quot;: press it again for the hint&apos;s next stage</source>
+        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Grille &gt; «&#xa0;Indice&#xa0;»&#xa0;: appuyez de nouveau pour l&apos;étape suivante de l&apos;indice</translation>
+    </message>
+    <message>
+        <source>Shift+H</source>
+        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Maj+H</translation>
+    </message>
+    <message>
+        <source>read the hint shown again (to a screen reader)</source>
+        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>relire l&apos;indice affiché (pour un lecteur d&apos;écran)</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>put the hint away</source>
+        <extracomment>The keys: a cell of the table. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>masquer l&apos;indice</translation>
+    </message>
+    <message>
+        <source>**Hints**: Puzzle &gt; &quot;Hint&quot; tells the smallest next step, in stages, below the number buttons. The first press says where to look and which rule (&quot;Look at the circle 5/+ between rows 2 and 3, columns 3 and 4.&quot;) and outlines that place on the board; the second says what follows (&quot;Its diagonals rule out 5 and 6 in rows 2 and 3, columns 3 and 4.&quot;); the third takes the step for you: it writes the number, or leaves in the cells&apos; notes only the numbers still possible there. &quot;Undo&quot; takes that back in one step. The hint starts from what you know: your numbers, your notes, and what the rows and columns already rule out; a step your notes already record is not given again. A number or a note that cannot be right comes first, with its reason (the row, column or circle it breaks, or the dead end it leads to), and the third press clears it. Where more than one solution is open, the hint says which number one of them has. Any change of the board starts over at the first stage; Escape puts the hint away.</source>
+        <extracomment>The aids: an item of the list. Markdown: keep ** round bold words; name the menus, their items and the buttons as the game shows them in this language, and the keys as its menus name them.</extracomment>
+        <translation>**Indices**&#xa0;: Grille &gt; «&#xa0;Indice&#xa0;» donne la plus petite étape suivante, en plusieurs temps, sous les boutons numérotés. Le premier appui dit où regarder et quelle règle s&apos;applique («&#xa0;Regardez le cercle 5/+ entre les lignes 2 et 3, colonnes 3 et 4.&#xa0;») et entoure cet endroit sur la grille&#xa0;; le deuxième dit ce qui en découle («&#xa0;Ses diagonales excluent 5 et 6 en lignes 2 et 3, colonnes 3 et 4.&#xa0;»)&#xa0;; le troisième fait l&apos;étape pour vous&#xa0;: il écrit le nombre, ou ne laisse dans les notes des cases que les nombres qui y restent possibles. «&#xa0;Annuler&#xa0;» le défait en une seule fois. L&apos;indice part de ce que vous savez&#xa0;: vos nombres, vos notes et ce que les lignes et les colonnes excluent déjà&#xa0;; une étape que vos notes retiennent déjà n&apos;est pas redonnée. Un nombre ou une note qui ne peut pas être juste passe en premier, avec sa raison (la ligne, la colonne ou le cercle qu&apos;il enfreint, ou l&apos;impasse où il mène), et le troisième appui l&apos;efface. Là où plus d&apos;une solution reste ouverte, l&apos;indice dit quel nombre l&apos;une d&apos;elles contient. Tout changement de la grille recommence à la première étape&#xa0;; Échap masque l&apos;indice.</translation>
     </message>
 </context>
 <context>
@@ -1734,6 +1875,12 @@ Son adresse, à sélectionner et à copier dans un navigateur&#xa0;:
         <source>Level 5: one solution by the hardest steps</source>
         <comment>menu item</comment>
         <translation>Niveau 5&#xa0;: une solution par les étapes les plus difficiles</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <comment>the text beside the board</comment>
+        <extracomment>The hint shown beside the board, as a screen reader names it.</extracomment>
+        <translation>Indice</translation>
     </message>
 </context>
 </TS>
