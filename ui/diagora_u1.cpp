@@ -381,7 +381,7 @@ void TfDiagora::ReadLayout() {
     // and the window never gets smaller than that: it can only be made larger.  On a
     // screen too small for it, the whole layout is drawn smaller (PlaceOnScreen).
     stPuzzle->setWordWrap(true);
-    Growth = MeasureGrowth();
+    TextGrowth = MeasureGrowth();
     LayOut(1);
     resize(Client->minimumSize() + QSize(0, mMenu->sizeHint().height()));
     PlaceOnScreen();
@@ -431,43 +431,86 @@ int WrappedHeight(const QFont& font, const QStringList& texts, int width) {
     return height;
 }
 
+// The place of the layout's row Name, at the layout's own size.
+QRect TablePlace(std::string_view Name) {
+    for (const TControlLayout& row : FormControls())
+        if (Name == row.Name)
+            return row.Geometry;
+    return {};
+}
+
 } // namespace
 
-// What the window's texts need beyond the layout's places: measured on the controls as
-// the table made them, in its places, at the layout's own size.  The status line is
-// measured with each text it can show.
+// What the window's texts need beyond the layout's places, in the layout's pixels:
+// measured on the controls with their fonts at the zoom they are drawn at, and their
+// widths there.  The status line is measured with each text it can show.
 TGrowth TfDiagora::MeasureGrowth() const {
     TGrowth growth;
-    const auto beyond = [](int needed, int room) { return std::max(0, needed - room); };
+    // Drawn smaller, two pixels more for the rounding of the places and lines to whole
+    // pixels.
+    const int rounding = Zoom < 1 ? 2 : 0;
+    const auto beyond = [this, rounding](int needed, int room) {
+        return std::max(0, static_cast<int>(std::ceil((needed + rounding) / Zoom)) - room);
+    };
     growth.TitleWider =
         beyond(QFontMetrics(StaticText1->font()).horizontalAdvance(StaticText1->text()) + 2,
-               StaticText1->width());
+               TablePlace("StaticText1").width());
     growth.TitleWider += growth.TitleWider % 2;
-    growth.RulesTaller = beyond(MemoHeight(*edRules), edRules->height());
-    growth.HelpTaller = beyond(MemoHeight(*edHelp), edHelp->height());
-    growth.ClearWider = beyond(ButtonWidth(*btClear, btClear->text()), btClear->width());
-    growth.NotesWider = beyond(ButtonWidth(*btNotes, btNotes->text()), btNotes->width());
+    growth.RulesTaller = beyond(MemoHeight(*edRules), TablePlace("edRules").height());
+    growth.HelpTaller = beyond(MemoHeight(*edHelp), TablePlace("edHelp").height());
+    growth.ClearWider =
+        beyond(ButtonWidth(*btClear, btClear->text()), TablePlace("btClear").width());
+    growth.NotesWider =
+        beyond(ButtonWidth(*btNotes, btNotes->text()), TablePlace("btNotes").width());
     for (const QPushButton* button : {btClearAll, btDone, btShow})
         growth.ColumnWider = std::max(
-            growth.ColumnWider, beyond(ButtonWidth(*button, button->text()), button->width()));
+            growth.ColumnWider, beyond(ButtonWidth(*button, button->text()),
+                                       TablePlace(button->objectName().toStdString()).width()));
     QStringList statuses;
     for (int size = 4; size <= 6; ++size)
         for (int level = 1; level <= diagora::TopLevel(size); ++level)
             for (int next = 4; next <= 6; ++next)
                 for (int nextLevel = 1; nextLevel <= diagora::TopLevel(next); ++nextLevel)
                     statuses.append(words::PuzzleStatus(size, level, next, nextLevel));
-    const QRect status = Grown("stPuzzle", stPuzzle->geometry(), growth);
-    growth.StatusTaller =
-        beyond(WrappedHeight(stPuzzle->font(), statuses, status.width()), status.height());
+    const QRect status = Zoomed(Grown("stPuzzle", TablePlace("stPuzzle"), growth), Zoom);
+    growth.StatusTaller = beyond(WrappedHeight(stPuzzle->font(), statuses, status.width()),
+                                 TablePlace("stPuzzle").height());
     return growth;
 }
 
 // Every control at its place and size of the layout drawn at Zoom, and every font at
-// its size there; the client area's least size with them.  The board's pieces are
+// its size there, with the room that the language's texts need at that size; the client
+// area's least size with them.  The board's pieces are
 // placed as FormCreate builds them, the edges for the board on view.
 void TfDiagora::LayOut(qreal zoom) {
     Zoom = zoom;
     setFont(WindowFont(zoom));
+    Growth = TextGrowth;
+    PlaceControls(zoom);
+    // Drawn smaller, the fonts' whole pixels may need more than the places in proportion.
+    if (zoom != 1) {
+        const TGrowth more = MeasureGrowth();
+        TGrowth room = Growth;
+        for (auto field : {&TGrowth::TitleWider, &TGrowth::RulesTaller, &TGrowth::HelpTaller,
+                           &TGrowth::ClearWider, &TGrowth::NotesWider, &TGrowth::ColumnWider,
+                           &TGrowth::StatusTaller})
+            room.*field = std::max(room.*field, more.*field);
+        if (room != Growth) {
+            Growth = room;
+            PlaceControls(zoom);
+        }
+    }
+    Client->setMinimumSize(Zoomed(QRect(QPoint(), GrownClientSize(Growth)), zoom).size());
+    // The outlines of a hint shown follow the board to its new places.
+    if (DrawnStage != diagora::THintStage::None) {
+        DrawnStage = diagora::THintStage::None;
+        ShowHint();
+    }
+}
+
+// Every control at its place and size of the layout drawn at Zoom with Growth, and every
+// font at its size there.
+void TfDiagora::PlaceControls(qreal zoom) {
     EachControl([this, zoom](const TControlLayout& row, const QString& name, QRect geometry,
                              const QString&) {
         QWidget* control = Named<QWidget>(Client, name);
@@ -503,12 +546,6 @@ void TfDiagora::LayOut(qreal zoom) {
         laRows->setGeometry(Zoomed(Grown(nullptr, Board.RowNumbersRect(n), Growth), zoom));
         laColumns->setFont(edgeFont);
         laRows->setFont(edgeFont);
-    }
-    Client->setMinimumSize(Zoomed(QRect(QPoint(), GrownClientSize(Growth)), zoom).size());
-    // The outlines of a hint shown follow the board to its new places.
-    if (DrawnStage != diagora::THintStage::None) {
-        DrawnStage = diagora::THintStage::None;
-        ShowHint();
     }
 }
 

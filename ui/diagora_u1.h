@@ -127,7 +127,10 @@ private:
     // not fit the screen's area for windows at that size.
     qreal Zoom = 1;
     // The room that the texts of the window's language need beyond the layout's places,
-    // measured once as the window is made: none for the English of the source.
+    // measured once as the window is made: none for the English of the source.  Growth
+    // is the room given at the zoom drawn at: TextGrowth, and where the layout is drawn
+    // smaller, whatever more the fonts' whole pixels need there.
+    TGrowth TextGrowth;
     TGrowth Growth;
 
 private slots:
@@ -185,6 +188,7 @@ private:
     void ShowHint();
     void ReadLayout();
     void LayOut(qreal Zoom);
+    void PlaceControls(qreal Zoom);
     void PlaceOnScreen();
     bool FrameKnown() const;
     QMargins FrameMargins() const;

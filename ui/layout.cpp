@@ -64,6 +64,7 @@ constexpr QRect StatusPlace = Row("stPuzzle").Geometry;
 // "Show".
 constexpr int Gap = NotesPlace.left() - Row("btClear").Geometry.right() - 1;
 constexpr int StatusGap = ColumnPlace.left() - StatusPlace.right() - 1;
+constexpr int HintGap = ColumnPlace.left() - Row("edHint").Geometry.right() - 1;
 // The margins left of the rules and right of the column, which the window keeps when it
 // grows wider.
 constexpr int LeftMargin = RulesPlace.left();
@@ -112,6 +113,9 @@ QRect Grown(const char* Name, const QRect& Geometry, const TGrowth& Growth) {
         const int columnLeft = ColumnPlace.left() - Growth.ColumnWider + pushed;
         place.setRight(std::min(place.right(), columnLeft - StatusGap - 1));
         place.setHeight(place.height() + Growth.StatusTaller);
+    } else if (Named(Name, "edHint")) {
+        const int columnLeft = ColumnPlace.left() - Growth.ColumnWider + pushed;
+        place.setRight(std::min(place.right(), columnLeft - HintGap - 1));
     }
     return place;
 }

@@ -126,7 +126,7 @@ std::span<const TControlLayout> FormControls();
 // moves down with the rules.  The column of "Clear all", "Done" and "Show" keeps its
 // right edge where it can, and moves right, with the window's edge, as far as "Notes"
 // needs; the title stays in the middle of the client area; the status line keeps a gap to
-// "Show".  Reads only its arguments.
+// "Show", the hint one to the column.  Reads only its arguments.
 QRect Grown(const char* Name, const QRect& Geometry, const TGrowth& Growth);
 // The client area that holds the layout with Growth, the layout's margins beside its
 // widest parts kept: never smaller than Form's.

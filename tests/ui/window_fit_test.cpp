@@ -90,7 +90,7 @@ std::optional<TServerFrame> XFrame(unsigned long id) {
 QList<std::pair<QString, QRect>> PlacesBesideTheBoard(const TGrowth& growth) {
     QList<std::pair<QString, QRect>> places;
     for (const TControlLayout& row : FormControls()) {
-        if (!row.Visible || row.Rows > 1)
+        if ((!row.Visible && std::string_view(row.Name) != "edHint") || row.Rows > 1)
             continue; // the board's squares and texts, and the never-shown font sample
         for (int c = 0; c < row.Cols; ++c) {
             const QString name = QString::fromUtf8(row.Name);
