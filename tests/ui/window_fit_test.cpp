@@ -14,9 +14,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextCursor>
@@ -329,6 +331,15 @@ private slots:
         QMenuBar* bar = w->menuBar();
         for (QAction* menu : bar->actions())
             QVERIFY2(bar->rect().contains(bar->actionGeometry(menu)), qPrintable(menu->text()));
+        // Every menu and submenu, shown, as wide as its items ask for and on the screen.
+        for (QMenu* menu : bar->findChildren<QMenu*>()) {
+            menu->popup(available.topLeft());
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QVERIFY2(menu->width() >= menu->sizeHint().width() &&
+                         available.contains(menu->geometry()),
+                     qPrintable(menu->title()));
+            menu->hide();
+        }
 
         // The grown places apart from one another and from the board, in the client area.
         QList<std::pair<QString, QRect>> places;
@@ -340,6 +351,80 @@ private slots:
                 board |= square->geometry();
         const QStringList clashes = Clashes(places, Client(*w)->rect(), board);
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
+    }
+
+    // In every language and at every size and level: the status line; each stage of a
+    // hint on the next step and of one on a wrong number, the stage just told on view
+    // whole in the pane beside the board; and the boxes of Check, a wrong "Done", a right
+    // one and those of Help, every text of them whole in its room.
+    void everySizeAndLevelFits_data() { EveryLanguage(); }
+    void everySizeAndLevelFits() {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        w.reset();
+        init();
+        if (QTest::currentTestFailed())
+            return;
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* status = Client(*w)->findChild<QLabel*>("stPuzzle");
+        auto* pane = Client(*w)->findChild<QPlainTextEdit*>("edHint");
+        const auto action = [this](const QString& name) { return w->findChild<QAction*>(name); };
+        QStringList faults;
+        // The three stages of the hint the board gives now.
+        const auto hintStages = [&](const QString& where) {
+            QString told;
+            for (int press = 0; press < 3 && !faults.size(); ++press) {
+                action("mPuzzleHint")->trigger();
+                if (!pane->isVisible())
+                    break; // the step taken, the board changed
+                const QString text = pane->toPlainText();
+                QTextCursor from(pane->document()), end(pane->document());
+                from.setPosition(text.startsWith(told) ? int(told.size()) : 0);
+                end.movePosition(QTextCursor::End);
+                if (pane->cursorRect(from).top() < 0 ||
+                    pane->cursorRect(end).bottom() >= pane->viewport()->height() ||
+                    pane->horizontalScrollBar()->isVisible())
+                    faults.append(where + QStringLiteral("the hint ") + text.mid(from.position()));
+                told = text;
+            }
+        };
+        ModalBoxCloser closer;
+        qsizetype boxes = 3; // the right "Done"'s, and Help's two
+        for (int size = 4; size <= 6; ++size) {
+            for (int level = 1; level <= diagora::TopLevel(size); ++level) {
+                action(QStringLiteral("mOptionsSize%1").arg(size))->trigger();
+                action(QStringLiteral("mOptionsLevel%1").arg(level))->trigger();
+                action("mPuzzleNew")->trigger();
+                const QString where = QStringLiteral("%1 x %1, level %2: ").arg(size).arg(level);
+                const QRect room = status->contentsRect();
+                if (!room.contains(status->fontMetrics().boundingRect(
+                        room, Qt::TextWordWrap | int(status->alignment()), status->text())))
+                    faults.append(where + status->text());
+                ClickCell(*w, 0, 0);
+                hintStages(where);
+                // A number the solution has elsewhere in its row.
+                Click(Button(*w, "btClearAll"));
+                ClickCell(*w, 0, 1);
+                Click(NumberButton(*w, State(*w).Solution[0][0]));
+                hintStages(where);
+                action("mPuzzleCheck")->trigger();
+                Click(Button(*w, "btDone"));
+                action("mPuzzleUndo")->trigger();
+                boxes += 2;
+            }
+        }
+        Click(Button(*w, "btClearAll"));
+        EnterSolution(*w);
+        Click(Button(*w, "btDone"));
+        for (const char* help : {"mHelpCopyright", "mHelpAbout"})
+            action(help)->trigger();
+        for (const SeenBox& box : closer.Boxes())
+            for (const QString& text : box.cut)
+                faults.append(box.title + QStringLiteral(": ") + box.text.left(50) +
+                              QStringLiteral(": ") + text);
+        QCOMPARE(closer.Boxes().size(), boxes);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // In every language, each fault of a puzzle code that the dialog can tell is on view
