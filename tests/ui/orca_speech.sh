@@ -61,7 +61,7 @@ de)
     expect_written='^(Zeile 1, Spalte 1, )?5([.,]|$)'
     expect_done_first='^Fertig Druckknopf'
     expect_next='^Zeile 1, Spalte 2, leer, ausgewählt'
-    expect_hint='^(Sieh dir |Zeile [0-9], Spalte [0-9])'
+    expect_hint='^(Sieh dir |(In )?Zeile [0-9], Spalte [0-9](: Die | kann | gehört ))'
     expect_verdict='^Schade\. Deine Zahlen sind keine gültige Lösung dieses Diagora-Rätsels!'
     expect_back='^Zeile 1, Spalte 2, leer'
     expect_closed='^Das Rätsel ist geschlossen\. Zeigen deckt die Lösung auf'
