@@ -13,8 +13,9 @@
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
-        return *status; // --help, --version, a wrong argument or no desktop
-    LaunchSessionBus(); // where none runs, before any second thread exists
+        return *status;                  // --help, --version, a wrong argument or no desktop
+    diagora::words::QuietBrokenLocale(); // an unknown or broken locale: English, quietly
+    LaunchSessionBus();                  // where none runs, before any second thread exists
     // A display that cannot be opened: one line, not Qt's abort, and no dbus-launch left.
     CatchPlatformFailure(AwaitSessionBusLaunch);
     QApplication application(argc, argv);

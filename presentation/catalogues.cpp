@@ -6,10 +6,13 @@
 #include "presentation/words.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <clocale>
 
 namespace diagora::words {
 namespace {
@@ -61,6 +64,19 @@ QStringList AskedLanguages() {
         break;
     }
     return asked;
+}
+
+void QuietBrokenLocale() {
+    if (std::setlocale(LC_ALL, "") == nullptr && qEnvironmentVariableIsEmpty("FC_LANG"))
+        qputenv("FC_LANG", "en");
+}
+
+QStringList Catalogues() {
+    QStringList languages;
+    for (const QString& file :
+         QDir(Folder).entryList({QStringLiteral("diagora_*.qm")}, QDir::Files, QDir::Name))
+        languages.append(file.mid(8, file.size() - 8 - 3));
+    return languages;
 }
 
 QString CatalogueFor(const QStringList& Asked) {

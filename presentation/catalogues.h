@@ -23,6 +23,18 @@ QStringList AskedLanguages();
 // the empty text for none.  Reads only the catalogues compiled into the game.
 QString CatalogueFor(const QStringList& Asked);
 
+// Where the C library cannot set the locale that the environment names (an unknown or
+// a broken one, "xx_YY.UTF-8", "garbage@@"), tells the font library to match fonts as
+// for English (FC_LANG=en, unless FC_LANG is set), which otherwise warns on the
+// terminal about a name it cannot read; the game's words still follow
+// AskedLanguages().  Sets the C library's locale from the environment, as the
+// application does when it starts; call it before the application exists.
+void QuietBrokenLocale();
+
+// The languages of the catalogues compiled into the game, sorted: the source's English
+// ("en", its plural forms) among them.  Reads only the program's resources.
+QStringList Catalogues();
+
 // Installs into the application the game's English plural forms, and above them the
 // game's catalogue for the first of Asked that it has one for, with Qt's own catalogue
 // for that language (from Qt's translations folder, where it has one) and that

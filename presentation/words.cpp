@@ -10,6 +10,9 @@
 
 #include <QChar>
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
 #include <bit>
@@ -1252,6 +1255,22 @@ QString NoBrowserText(const QString& Address) {
     return Window::tr("No web browser could be started for the \"Ponderama\" website.\n"
                       "Its address, to select and copy into a browser:\n\n%1")
         .arg(Address);
+}
+
+// The help's skeleton is its text in pieces, the layout first: every second piece a
+// unit, translated in the context that the build gave the help's units.
+QString HowToPlay() {
+    QFile file(QStringLiteral(":/help/how-to-play.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonArray pieces = QJsonDocument::fromJson(file.readAll()).array();
+    QString text;
+    for (qsizetype k = 0; k < pieces.size(); ++k) {
+        const QString piece = pieces[k].toString();
+        text += k % 2 == 0 ? piece
+                           : QCoreApplication::translate("HowToPlay", piece.toUtf8().constData());
+    }
+    return text;
 }
 
 } // namespace diagora::words

@@ -224,6 +224,11 @@ QString SizeItem(std::int32_t Size);
 QString LevelItem(std::int32_t Level);
 // Help > About: the game, with Version, in lines that end with CR LF.
 QString AboutText(const QString& Version);
+// Help > "How to play": the Markdown of docs/how-to-play.md with each of its units (a
+// heading, a paragraph, an item of a list, a cell of a table) in the language of the
+// catalogue installed, the English where it has none.  Reads the help's skeleton that
+// the build compiles into the program; the empty text without it.
+QString HowToPlay();
 // Help > "Ponderama" website where no web browser took Address: what happened, and the
 // address on a line of its own, to be selected and copied.
 QString NoBrowserText(const QString& Address);

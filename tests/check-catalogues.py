@@ -2,15 +2,20 @@
 # SPDX-FileCopyrightText: 2026 the Diagora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the catalogues translations/diagora_<language>.ts against the sources: lupdate
-run over a copy of each, on every directory of the game's code, must find no text the
-catalogue lacks and leave none of its texts without a source; and every message must
-be finished (a translation in each form).  The English of the source keeps the forms
-of its plurals alone (lupdate -pluralonly).  Texts are marked for translation in
-presentation/ alone, which the catalogues are made from.
+run over a copy of each, on every directory of the game's code and on the units of the
+shipped texts (tools/shipped-texts.py extract: the desktop entry, the metadata, the
+manual page and the help), must find no text the catalogue lacks and leave none of its
+texts without a source; and every message must be finished (a translation in each
+form) that keeps the marks of its source: the same places (%1, %n), one "&" before the
+menu's letter where the source has one, as many line breaks, as many "**" of Markdown
+and as many font changes of troff.  The English of the source keeps the forms of its
+plurals alone (lupdate -pluralonly).  Texts are marked for translation in presentation/ alone, which the
+catalogues are made from.
 
 Usage: check-catalogues.py LUPDATE SOURCE_DIR
 Exit status 0 when all is well, 1 with a list of the faults."""
 
+import re
 import shutil
 import subprocess
 import sys
@@ -51,6 +56,35 @@ def messages(ts):
     return live, gone, unfinished
 
 
+def read(element):
+    """An element's text, with the characters lupdate writes as <byte value="xd"/>."""
+    return (element.text or "") + "".join(
+        chr(int(b.get("value").lstrip("x"), 16)) + (b.tail or "") for b in element)
+
+
+def marks(text):
+    """What a translation must keep of its source."""
+    return (sorted(set(re.findall(r"%L?(?:\d+|n)", text))), len(re.findall(r"&(?=\S)", text)),
+            text.count("\n"), text.count("**"), len(re.findall(r"\\f[BIR]", text)))
+
+
+def unfaithful(ts):
+    """The finished translations whose marks differ from their source's."""
+    faults = []
+    for context in ET.parse(ts).getroot().iter("context"):
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation.get("type"):
+                continue
+            source = read(message.find("source"))
+            forms = [read(f) for f in translation.iter("numerusform")] or [read(translation)]
+            for form in forms:
+                if marks(form) != marks(source):
+                    faults.append(f"{ts.name}: {context.findtext('name')}: the translation "
+                                  f"{form!r} does not keep the marks of {source!r}")
+    return faults
+
+
 def lupdate(tool, directories, ts, options):
     """lupdate into ts; its notes on code it cannot follow are shown only when it fails."""
     run = subprocess.run([tool, "-silent", "-locations", "none", *options,
@@ -66,6 +100,9 @@ def main(tool, source):
     faults = []
     with tempfile.TemporaryDirectory() as work:
         work = Path(work)
+        shipped = work / "shipped" / "texts.cpp"
+        subprocess.run([sys.executable, str(source / "tools" / "shipped-texts.py"), "extract",
+                        str(shipped)], check=True)
         catalogues = sorted((source / "translations").glob("diagora_*.ts"))
         if not catalogues:
             faults.append("translations/ holds no catalogue diagora_<language>.ts")
@@ -74,9 +111,11 @@ def main(tool, source):
             before, _, unfinished = messages(ts)
             for key in unfinished:
                 faults.append(f"{ts.name}: unfinished: {key}")
+            if language != SOURCE_LANGUAGE:
+                faults.extend(unfaithful(ts))
             copy = work / ts.name
             shutil.copy(ts, copy)
-            lupdate(tool, directories, copy,
+            lupdate(tool, directories + [shipped], copy,
                     ["-pluralonly"] if language == SOURCE_LANGUAGE else [])
             after, gone, _ = messages(copy)
             for key in sorted(after - before):

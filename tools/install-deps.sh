@@ -18,7 +18,7 @@ packages=(
     qt6-base-private-dev at-spi2-core dbus-daemon dbus-x11 python3-pyatspi
     orca speech-dispatcher-espeak-ng openbox xdotool procps libglib2.0-bin
     valgrind clang-14 libclang-rt-14-dev llvm-14
-    build-essential debhelper devscripts lintian fakeroot man-db
+    build-essential debhelper devscripts lintian fakeroot man-db locales
     sgt-puzzles
 )
 
@@ -30,13 +30,37 @@ if [[ ${1:-} == --build-depends ]]; then
     packages=(dpkg-dev)
 fi
 
+# The German and French locales, in which tests run the game and the screen reader.
+locales=(de_DE.UTF-8 fr_FR.UTF-8)
+missing_locales() {
+    local l
+    for l in "${locales[@]}"; do
+        locale -a 2>/dev/null | grep -qixF "${l%.UTF-8}.utf8" || echo "$l"
+    done
+}
+generate_locales() {
+    local wanted l
+    [[ -n $build_depends ]] && return 0
+    wanted=$(missing_locales)
+    [[ -n $wanted ]] || return 0
+    echo "Generating the locales $wanted"
+    for l in $wanted; do
+        "${sudo[@]}" sed -i "s/^# *\($l UTF-8\)\$/\1/" /etc/locale.gen
+        grep -qx "$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    done
+    "${sudo[@]}" locale-gen >/dev/null
+}
+
+sudo=()
+[[ $(id -u) -ne 0 ]] && command -v sudo >/dev/null 2>&1 && sudo=(sudo)
+
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 if [[ ${#missing[@]} -eq 0 ]]; then
-    [[ -z $build_depends ]] && exit 0
+    [[ -z $build_depends ]] && { generate_locales; exit 0; }
     dpkg-checkbuilddeps 2>/dev/null && exit 0
 fi
 
@@ -58,3 +82,4 @@ if [[ -n $build_depends ]]; then
 else
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+generate_locales

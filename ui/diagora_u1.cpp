@@ -35,7 +35,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyleOptionButton>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
@@ -374,24 +376,145 @@ void TfDiagora::ReadLayout() {
     QWidget::setTabOrder(btClearAll, btShow);
     QWidget::setTabOrder(btShow, btNotes); // after the layout's own controls
 
-    // The client area keeps its size whatever the menu bar's height, and the window
-    // never gets smaller than that: it can only be made larger.  On a screen too small
-    // for it, the whole layout is drawn smaller (PlaceOnScreen).
-    Client->setMinimumSize(Form.ClientSize);
-    resize(Form.ClientSize + QSize(0, mMenu->sizeHint().height()));
+    // Where a language needs more room than the layout's places give, they grow, and the
+    // window with them.  The client area keeps that size whatever the menu bar's height,
+    // and the window never gets smaller than that: it can only be made larger.  On a
+    // screen too small for it, the whole layout is drawn smaller (PlaceOnScreen).
+    stPuzzle->setWordWrap(true);
+    TextGrowth = MeasureGrowth();
+    LayOut(1);
+    resize(Client->minimumSize() + QSize(0, mMenu->sizeHint().height()));
     PlaceOnScreen();
 }
 
+namespace {
+
+// The height a read-only memo needs for every line of its text at its width, frame
+// and margins included.
+int MemoHeight(const QPlainTextEdit& memo) {
+    const int margin = static_cast<int>(std::ceil(memo.document()->documentMargin()));
+    const int frame = memo.frameWidth();
+    const qreal width = memo.width() - 2 * frame - 2 * margin;
+    int lines = 0;
+    for (const QString& paragraph : memo.toPlainText().split('\n')) {
+        QTextLayout layout(paragraph, memo.font());
+        layout.setTextOption(memo.document()->defaultTextOption());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return static_cast<int>(std::ceil(lines * QFontMetricsF(memo.font()).lineSpacing())) +
+           2 * margin + 2 * frame + 1;
+}
+
+// The width a button needs for Text on one line, inside the style's margins.
+int ButtonWidth(const QPushButton& button, const QString& text) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = text;
+    const QRect contents =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    return QFontMetrics(button.font()).horizontalAdvance(text) + button.width() - contents.width();
+}
+
+// The height that the longest of Texts needs in a label of Font, wrapped at Width.
+int WrappedHeight(const QFont& font, const QStringList& texts, int width) {
+    const QFontMetrics metrics(font);
+    int height = 0;
+    for (const QString& text : texts)
+        height = std::max(
+            height,
+            metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height());
+    return height;
+}
+
+// The place of the layout's row Name, at the layout's own size.
+QRect TablePlace(std::string_view Name) {
+    for (const TControlLayout& row : FormControls())
+        if (Name == row.Name)
+            return row.Geometry;
+    return {};
+}
+
+} // namespace
+
+// What the window's texts need beyond the layout's places, in the layout's pixels:
+// measured on the controls with their fonts at the zoom they are drawn at, and their
+// widths there.  The status line is measured with each text it can show.
+TGrowth TfDiagora::MeasureGrowth() const {
+    TGrowth growth;
+    // Drawn smaller, two pixels more for the rounding of the places and lines to whole
+    // pixels.
+    const int rounding = Zoom < 1 ? 2 : 0;
+    const auto beyond = [this, rounding](int needed, int room) {
+        return std::max(0, static_cast<int>(std::ceil((needed + rounding) / Zoom)) - room);
+    };
+    growth.TitleWider =
+        beyond(QFontMetrics(StaticText1->font()).horizontalAdvance(StaticText1->text()) + 2,
+               TablePlace("StaticText1").width());
+    growth.TitleWider += growth.TitleWider % 2;
+    growth.RulesTaller = beyond(MemoHeight(*edRules), TablePlace("edRules").height());
+    growth.HelpTaller = beyond(MemoHeight(*edHelp), TablePlace("edHelp").height());
+    growth.ClearWider =
+        beyond(ButtonWidth(*btClear, btClear->text()), TablePlace("btClear").width());
+    growth.NotesWider =
+        beyond(ButtonWidth(*btNotes, btNotes->text()), TablePlace("btNotes").width());
+    for (const QPushButton* button : {btClearAll, btDone, btShow})
+        growth.ColumnWider = std::max(
+            growth.ColumnWider, beyond(ButtonWidth(*button, button->text()),
+                                       TablePlace(button->objectName().toStdString()).width()));
+    QStringList statuses;
+    for (int size = 4; size <= 6; ++size)
+        for (int level = 1; level <= diagora::TopLevel(size); ++level)
+            for (int next = 4; next <= 6; ++next)
+                for (int nextLevel = 1; nextLevel <= diagora::TopLevel(next); ++nextLevel)
+                    statuses.append(words::PuzzleStatus(size, level, next, nextLevel));
+    const QRect status = Zoomed(Grown("stPuzzle", TablePlace("stPuzzle"), growth), Zoom);
+    growth.StatusTaller = beyond(WrappedHeight(stPuzzle->font(), statuses, status.width()),
+                                 TablePlace("stPuzzle").height());
+    return growth;
+}
+
 // Every control at its place and size of the layout drawn at Zoom, and every font at
-// its size there; the client area's least size with them.  The board's pieces are
+// its size there, with the room that the language's texts need at that size; the client
+// area's least size with them.  The board's pieces are
 // placed as FormCreate builds them, the edges for the board on view.
 void TfDiagora::LayOut(qreal zoom) {
     Zoom = zoom;
     setFont(WindowFont(zoom));
+    Growth = TextGrowth;
+    PlaceControls(zoom);
+    // Drawn smaller, the fonts' whole pixels may need more than the places in proportion.
+    if (zoom != 1) {
+        const TGrowth more = MeasureGrowth();
+        TGrowth room = Growth;
+        for (auto field : {&TGrowth::TitleWider, &TGrowth::RulesTaller, &TGrowth::HelpTaller,
+                           &TGrowth::ClearWider, &TGrowth::NotesWider, &TGrowth::ColumnWider,
+                           &TGrowth::StatusTaller})
+            room.*field = std::max(room.*field, more.*field);
+        if (room != Growth) {
+            Growth = room;
+            PlaceControls(zoom);
+        }
+    }
+    Client->setMinimumSize(Zoomed(QRect(QPoint(), GrownClientSize(Growth)), zoom).size());
+    // The outlines of a hint shown follow the board to its new places.
+    if (DrawnStage != diagora::THintStage::None) {
+        DrawnStage = diagora::THintStage::None;
+        ShowHint();
+    }
+}
+
+// Every control at its place and size of the layout drawn at Zoom with Growth, and every
+// font at its size there.
+void TfDiagora::PlaceControls(qreal zoom) {
     EachControl([this, zoom](const TControlLayout& row, const QString& name, QRect geometry,
                              const QString&) {
         QWidget* control = Named<QWidget>(Client, name);
-        control->setGeometry(Zoomed(geometry, zoom));
+        control->setGeometry(Zoomed(Grown(row.Name, geometry, Growth), zoom));
         if (row.FontPixels != 0)
             control->setFont(PixelFont(font(), ZoomedPixels(row.FontPixels, zoom), row.Bold));
     });
@@ -402,11 +525,15 @@ void TfDiagora::LayOut(qreal zoom) {
             for (int c = 0; c < 5; ++c) {
                 const QPoint cellCorner = Board.CellRect(r, c).topLeft();
                 CircleShapes[r][c]->setGeometry(
-                    Zoomed(QRect(cellCorner + Board.CircleOffset,
-                                 QSize(Board.CircleSize, Board.CircleSize)),
+                    Zoomed(Grown(nullptr,
+                                 QRect(cellCorner + Board.CircleOffset,
+                                       QSize(Board.CircleSize, Board.CircleSize)),
+                                 Growth),
                            zoom));
-                CircleLabels[r][c]->setGeometry(
-                    Zoomed(QRect(cellCorner + Board.CircleTextOffset, Board.CircleTextSize), zoom));
+                CircleLabels[r][c]->setGeometry(Zoomed(
+                    Grown(nullptr, QRect(cellCorner + Board.CircleTextOffset, Board.CircleTextSize),
+                          Growth),
+                    zoom));
                 CircleLabels[r][c]->setFont(circleFont);
             }
         }
@@ -415,16 +542,10 @@ void TfDiagora::LayOut(qreal zoom) {
         QFont edgeFont = font();
         edgeFont.setPixelSize(ZoomedPixels(Board.EdgeFontPixels, zoom));
         const int n = std::max(DrawnSize, 1);
-        laColumns->setGeometry(Zoomed(Board.ColumnNumbersRect(n), zoom));
-        laRows->setGeometry(Zoomed(Board.RowNumbersRect(n), zoom));
+        laColumns->setGeometry(Zoomed(Grown(nullptr, Board.ColumnNumbersRect(n), Growth), zoom));
+        laRows->setGeometry(Zoomed(Grown(nullptr, Board.RowNumbersRect(n), Growth), zoom));
         laColumns->setFont(edgeFont);
         laRows->setFont(edgeFont);
-    }
-    Client->setMinimumSize(Zoomed(QRect(QPoint(), Form.ClientSize), zoom).size());
-    // The outlines of a hint shown follow the board to its new places.
-    if (DrawnStage != diagora::THintStage::None) {
-        DrawnStage = diagora::THintStage::None;
-        ShowHint();
     }
 }
 
@@ -469,8 +590,9 @@ void TfDiagora::PlaceOnScreen() {
     // room, the menu bar's height taken to change with the zoom as its font does; a
     // round or two more where the fonts' whole pixels leave it too large.
     const qreal menu = mMenu->sizeHint().height() / Zoom;
-    qreal zoom = std::min({1.0, room.width() / qreal(Form.ClientSize.width()),
-                           room.height() / (Form.ClientSize.height() + menu)});
+    const QSize client = GrownClientSize(Growth);
+    qreal zoom = std::min(
+        {1.0, room.width() / qreal(client.width()), room.height() / (client.height() + menu)});
     const auto rounded = [](qreal z) { return std::clamp(std::floor(z * 1000) / 1000, 0.25, 1.0); };
     zoom = rounded(zoom);
     const qreal before = Zoom;
@@ -1252,8 +1374,8 @@ void TfDiagora::ShowPuzzle() {
         return;
     DrawnSize = n;
     DrawnOperators = State.Operators;
-    laColumns->setGeometry(Zoomed(Board.ColumnNumbersRect(n), Zoom));
-    laRows->setGeometry(Zoomed(Board.RowNumbersRect(n), Zoom));
+    laColumns->setGeometry(Zoomed(Grown(nullptr, Board.ColumnNumbersRect(n), Growth), Zoom));
+    laRows->setGeometry(Zoomed(Grown(nullptr, Board.RowNumbersRect(n), Growth), Zoom));
     laColumns->SetCount(n);
     laRows->SetCount(n);
 

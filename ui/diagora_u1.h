@@ -5,6 +5,7 @@
 
 #include "model/model.h"
 #include "ui/controls.h"
+#include "ui/growth.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -125,6 +126,12 @@ private:
     // The layout's size on the screen: 1 as drawn, less where the whole window would
     // not fit the screen's area for windows at that size.
     qreal Zoom = 1;
+    // The room that the texts of the window's language need beyond the layout's places,
+    // measured once as the window is made: none for the English of the source.  Growth
+    // is the room given at the zoom drawn at: TextGrowth, and where the layout is drawn
+    // smaller, whatever more the fonts' whole pixels need there.
+    TGrowth TextGrowth;
+    TGrowth Growth;
 
 private slots:
     void FormCreate();
@@ -168,6 +175,7 @@ private:
     void TellClosed();
     void TellRefused(std::int32_t Number, bool Note);
     void ShowStatus();
+    TGrowth MeasureGrowth() const;
     void OptionsChosen();
     void FocusBoard(std::int32_t Row, std::int32_t Col);
     void FocusBoard();
@@ -180,6 +188,7 @@ private:
     void ShowHint();
     void ReadLayout();
     void LayOut(qreal Zoom);
+    void PlaceControls(qreal Zoom);
     void PlaceOnScreen();
     bool FrameKnown() const;
     QMargins FrameMargins() const;

@@ -6,7 +6,6 @@
 #include "presentation/words.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextBrowser>
@@ -76,10 +75,7 @@ QRect HelpWindowPlace(QSize help, const QRect& game, const QMargins& frame, cons
 }
 
 QString HowToPlayText() {
-    QFile file(QStringLiteral(":/help/how-to-play.md"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
+    return diagora::words::HowToPlay();
 }
 
 THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent) {

@@ -11,7 +11,8 @@
 class QTextBrowser;
 
 // The text is docs/how-to-play.md, the README's own section, compiled into the program
-// and shown as Markdown in the desktop's colours and font.  Not modal: the game goes on
+// and translated into the game's language, shown as Markdown in the desktop's colours
+// and font.  Not modal: the game goes on
 // while it is open, and Escape or "Close" hides it.
 class THelpWindow : public QDialog {
     Q_OBJECT
@@ -21,7 +22,8 @@ public:
     QTextBrowser* Text = nullptr; // read-only, with a text cursor for the keyboard
 };
 
-// The Markdown text of the help, from the program's resources.  Reads nothing else.
+// The Markdown text of the help in the game's language, from the program's resources.
+// Reads nothing else.
 QString HowToPlayText();
 
 // Where the help window's frame goes, for a help of inner size help, with the game

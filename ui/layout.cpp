@@ -3,7 +3,9 @@
 // The table of the window's controls: place, size, caption and font of each.
 #include "ui/layout.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -45,8 +47,86 @@ constexpr auto Controls = std::to_array<TControlLayout>({
     // clang-format on
 });
 
+constexpr const TControlLayout& Row(std::string_view name) {
+    for (const TControlLayout& row : Controls)
+        if (name == row.Name)
+            return row;
+    throw "no such control"; // never at compile time: the names below are the table's
+}
+
+constexpr QRect TitlePlace = Row("StaticText1").Geometry;
+constexpr QRect RulesPlace = Row("edRules").Geometry;
+constexpr QRect HelpPlace = Row("edHelp").Geometry;
+constexpr QRect NotesPlace = Row("btNotes").Geometry;
+constexpr QRect ColumnPlace = Row("btClearAll").Geometry;
+constexpr QRect StatusPlace = Row("stPuzzle").Geometry;
+// The gap between neighbours in the row of the number buttons and the status line's to
+// "Show".
+constexpr int Gap = NotesPlace.left() - Row("btClear").Geometry.right() - 1;
+constexpr int StatusGap = ColumnPlace.left() - StatusPlace.right() - 1;
+constexpr int HintGap = ColumnPlace.left() - Row("edHint").Geometry.right() - 1;
+// The margins left of the rules and right of the column, which the window keeps when it
+// grows wider.
+constexpr int LeftMargin = RulesPlace.left();
+constexpr int RightMargin = Form.ClientSize.width() - ColumnPlace.right() - 1;
+static_assert((Form.ClientSize.width() - TitlePlace.width()) / 2 == TitlePlace.left(),
+              "the title stands in the middle of the window");
+
+// How far the column moves right to keep its gap to a wider "Notes".
+int ColumnPushed(const TGrowth& growth) {
+    const int notesRight = NotesPlace.right() + growth.ClearWider + growth.NotesWider;
+    return std::max(0, notesRight + Gap + 1 - (ColumnPlace.left() - growth.ColumnWider));
+}
+
+bool Named(const char* name, std::string_view which) {
+    return name && which == name;
+}
+
 } // namespace
 
 std::span<const TControlLayout> FormControls() {
     return Controls;
+}
+
+QRect Grown(const char* Name, const QRect& Geometry, const TGrowth& Growth) {
+    QRect place = Geometry;
+    if (Geometry.top() > RulesPlace.bottom())
+        place.translate(0, Growth.RulesTaller);
+    if (Geometry.top() > HelpPlace.bottom() && Geometry.left() >= HelpPlace.left())
+        place.translate(0, Growth.HelpTaller);
+    const int pushed = ColumnPushed(Growth);
+    if (Named(Name, "StaticText1")) {
+        place.setWidth(place.width() + Growth.TitleWider); // in the middle, as in the layout
+        place.moveLeft((GrownClientSize(Growth).width() - place.width()) / 2);
+    } else if (Named(Name, "edRules")) {
+        place.setHeight(place.height() + Growth.RulesTaller);
+    } else if (Named(Name, "edHelp")) {
+        place.setHeight(place.height() + Growth.HelpTaller);
+    } else if (Named(Name, "btClear")) {
+        place.setWidth(place.width() + Growth.ClearWider);
+    } else if (Named(Name, "btNotes")) {
+        place.translate(Growth.ClearWider, 0);
+        place.setWidth(place.width() + Growth.NotesWider);
+    } else if (Named(Name, "btClearAll") || Named(Name, "btDone") || Named(Name, "btShow")) {
+        place.adjust(pushed - Growth.ColumnWider, 0, pushed, 0);
+    } else if (Named(Name, "stPuzzle")) {
+        const int columnLeft = ColumnPlace.left() - Growth.ColumnWider + pushed;
+        place.setRight(std::min(place.right(), columnLeft - StatusGap - 1));
+        place.setHeight(place.height() + Growth.StatusTaller);
+    } else if (Named(Name, "edHint")) {
+        const int columnLeft = ColumnPlace.left() - Growth.ColumnWider + pushed;
+        place.setRight(std::min(place.right(), columnLeft - HintGap - 1));
+    }
+    return place;
+}
+
+QSize GrownClientSize(const TGrowth& Growth) {
+    const int width = std::max({Form.ClientSize.width(),
+                                ColumnPlace.right() + 1 + ColumnPushed(Growth) + RightMargin,
+                                TitlePlace.width() + Growth.TitleWider + 2 * LeftMargin});
+    const int bottom = Form.ClientSize.height() - StatusPlace.bottom() - 1; // below the last
+    const QRect status = Grown("stPuzzle", StatusPlace, Growth);
+    const int height =
+        std::max(Form.ClientSize.height() + Growth.RulesTaller, status.bottom() + 1 + bottom);
+    return {width, height};
 }

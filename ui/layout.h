@@ -4,6 +4,7 @@
 #pragma once
 
 #include "presentation/words.h"
+#include "ui/growth.h"
 
 #include <QPoint>
 #include <QRect>
@@ -117,3 +118,16 @@ struct TControlLayout {
 // cell squares beneath everything else.  A fixed table: reads and changes nothing,
 // and the window reads it once, while it is created.
 std::span<const TControlLayout> FormControls();
+
+// (TGrowth, what a language's texts need beyond the layout's places: ui/growth.h.)
+// Where a control of the layout with Geometry stands once Growth is given room: Name is
+// that of a row of FormControls() (its first control's Geometry, or a later one's of its
+// block), or nullptr for a piece of the board (a circle, the edges' numbers), which only
+// moves down with the rules.  The column of "Clear all", "Done" and "Show" keeps its
+// right edge where it can, and moves right, with the window's edge, as far as "Notes"
+// needs; the title stays in the middle of the client area; the status line keeps a gap to
+// "Show", the hint one to the column.  Reads only its arguments.
+QRect Grown(const char* Name, const QRect& Geometry, const TGrowth& Growth);
+// The client area that holds the layout with Growth, the layout's margins beside its
+// widest parts kept: never smaller than Form's.
+QSize GrownClientSize(const TGrowth& Growth);

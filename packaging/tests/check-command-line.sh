@@ -7,8 +7,8 @@
 # the usage line, exit status 2, before any window; Qt's own options start the game.
 # Without a desktop, and with a display that is not there, the game ends with exit
 # status 1 and one line on standard error, never with Qt's abort, and leaves no process.
-# On a display without a session bus (a virtual X display) it prints nothing, and leaves
-# only that display's session bus (dbus-launch's watcher and its dbus-daemon, which end
+# On a display without a session bus (a virtual X display) it prints nothing, whatever
+# locale the environment names, and leaves only that display's session bus (dbus-launch's watcher and its dbus-daemon, which end
 # with the display); where a session bus is known it starts no process at all.
 # Usage: check-command-line.sh PROGRAM VERSION XWINDOW_HELPER
 set -euo pipefail
@@ -99,6 +99,15 @@ if [[ ${1:-} == --on-display ]]; then
         fail "without a session bus, running beside the game: $running"
     [[ $(left_over) == "$expected_bus" ]] ||
         fail "without a session bus, left when the game ended: $(left_over)"
+
+    # An unknown and a broken locale, and a language list: the game starts (in English
+    # for the first two) and says nothing about them.
+    for locale in LANG=xx_YY.UTF-8 LANG=garbage@@ LC_ALL=.UTF-8 "LANGUAGE=fr:de LANG=de_DE.UTF-8"; do
+        # shellcheck disable=SC2086 # the words are the variables
+        show_and_close "$work" $locale
+        [[ $status -eq 0 ]] || fail "with $locale: exit status $status"
+        [[ -z $out && -z $err ]] || fail "with $locale the game printed: $out $err"
+    done
 
     # A session bus that the game is told of: it starts nothing.
     dbus-daemon --session --fork --print-address=3 --print-pid=4 \

@@ -6,8 +6,9 @@
 # warning; hardening-check passes on the program, which has no run path; the desktop
 # entry and the AppStream metadata it installs pass desktop-file-validate and appstreamcli
 # validate --pedantic; it holds the program in /usr/games,
-# the desktop entry, the AppStream metadata, the icons, the manual page, the changelog
-# and the copyright file, and nothing outside the directories they belong in; its
+# the desktop entry, the AppStream metadata, the icons, the manual page (and one per
+# language of translations/, as the desktop entry and the metadata have each language),
+# the changelog and the copyright file, and nothing outside the directories they belong in; its
 # Depends line has the Qt 6 libraries, the private Qt ABI and the window's face; the
 # package, the metadata, the manual page and --version carry the one version of the
 # project, and the About box has its place for it.
@@ -71,6 +72,16 @@ expect -rw-r--r-- share/metainfo/com.example.Diagora.metainfo.xml
 expect -rw-r--r-- share/doc/diagora/copyright
 expect -rw-r--r-- share/doc/diagora/changelog.gz
 expect -rw-r--r-- share/man/man6/diagora.6.gz
+# A manual page for every language of translations/, and the desktop entry's keys in it.
+languages=()
+for catalogue in "$source"/translations/diagora_*.ts; do
+    language=$(basename "$catalogue" .ts)
+    language=${language#diagora_}
+    [[ $language == en ]] || languages+=("$language")
+done
+for language in "${languages[@]}"; do
+    expect -rw-r--r-- "share/man/$language/man6/diagora.6.gz"
+done
 sizes=(16 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expect -rw-r--r-- "share/icons/hicolor/${size}x${size}/apps/com.example.Diagora.png"
@@ -85,7 +96,7 @@ while read -r mode path; do
     case $path in
         ./usr/games/diagora | ./usr/share/applications/* | ./usr/share/metainfo/* | \
             ./usr/share/icons/hicolor/* | ./usr/share/doc/diagora/* | \
-            ./usr/share/man/man6/diagora.6.gz) ;;
+            ./usr/share/man/man6/diagora.6.gz | ./usr/share/man/*/man6/diagora.6.gz) ;;
         *) fail "unexpected file in the package: $path" ;;
     esac
 done <"$work/contents"
@@ -125,8 +136,19 @@ grep -aqF "Version %1, " "$program" ||
     fail "the About box of /usr/games/diagora has no place for its version"
 said=$("$program" --version | head -n 1) || fail "/usr/games/diagora --version failed"
 [[ $said == "diagora $version" ]] || fail "--version says '$said', not 'diagora $version'"
-zcat "$root/share/man/man6/diagora.6.gz" | grep -q "^\.TH DIAGORA 6 .* \"Diagora $version\"" ||
-    fail "the manual page's title line does not name Diagora $version"
+for page in "$root"/share/man/man6/diagora.6.gz "$root"/share/man/*/man6/diagora.6.gz; do
+    zcat "$page" | grep -q "^\.TH DIAGORA 6 .* \"Diagora $version\"" ||
+        fail "the title line of ${page#"$root"/} does not name Diagora $version"
+done
+desktop=$root/share/applications/com.example.Diagora.desktop
+for language in "${languages[@]}"; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "$desktop" ||
+            fail "the desktop entry has no $key[$language]"
+    done
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" ||
+        fail "the metadata has no summary in $language"
+done
 
 # The copyright file in Debian's machine-readable format: the format line first, and
 # every paragraph a header, a Files paragraph with Copyright and License, or a

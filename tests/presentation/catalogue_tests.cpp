@@ -72,28 +72,74 @@ INSTANTIATE_TEST_SUITE_P(
             "lc_all_before_lang", {nullptr, "fr_FR.UTF-8", nullptr, "de_DE.UTF-8"}, {"fr_FR"}},
         Environment{"lc_messages_before_lang", {nullptr, nullptr, "it_IT", "de_DE"}, {"it_IT"}},
         Environment{"empty_counts_as_unset", {"", "", nullptr, "nl_NL"}, {"nl_NL"}},
-        Environment{"c_hides_lang", {nullptr, "C", nullptr, "de_DE.UTF-8"}, {}}),
+        Environment{"c_hides_lang", {nullptr, "C", nullptr, "de_DE.UTF-8"}, {}},
+        Environment{"language_list_alone", {"fr:de", nullptr, nullptr, nullptr}, {"fr", "de"}},
+        // A broken name asks for what is left of it, and a codeset alone for nothing.
+        Environment{"broken_names", {"@x:.UTF-8", nullptr, nullptr, "garbage@@"}, {"garbage"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The game has the English catalogue alone: English in any country is it, whole or by
-// its language; nothing else is, whatever comes first.
+// The first asked language that the game has a catalogue for wins, whole or by its
+// language; a language it has none for, known or not, and a broken name are passed
+// over.
 TEST(Catalogue, IsTheFirstAskedLanguageTheGameHas) {
-    EXPECT_EQ(words::CatalogueFor({"de_DE", "en_US", "fr"}), "en");
+    EXPECT_EQ(words::Catalogues(), (QStringList{"de", "en", "fr"}));
+    EXPECT_EQ(words::CatalogueFor({"de_DE", "en_US", "fr"}), "de");
+    EXPECT_EQ(words::CatalogueFor({"fr", "de"}), "fr");
+    EXPECT_EQ(words::CatalogueFor({"fr_CA"}), "fr");
     EXPECT_EQ(words::CatalogueFor({"en"}), "en");
-    EXPECT_EQ(words::CatalogueFor({"de_DE", "fr"}), "");
+    EXPECT_EQ(words::CatalogueFor({"xx_YY", "pt_BR", "de_AT"}), "de");
+    EXPECT_EQ(words::CatalogueFor({"xx_YY", "pt_BR", "garbage@@", ""}), "");
     EXPECT_EQ(words::CatalogueFor({}), "");
 }
 
 // The English of the source lists without a comma before "and", whatever English the
 // environment names, and so does a language the game has no catalogue for: it is
-// spoken in the source's English.
+// spoken in the source's English.  A catalogue's language lists and counts in its own
+// words, and Qt's own words (the boxes' buttons, the texts' menus) come in it too.
 TEST(Catalogue, ChoosesTheLocaleOfTheWords) {
-    words::LoadTranslations({"en_US"});
-    EXPECT_EQ(words::List({"1", "3", "4"}), "1, 3 and 4");
-    EXPECT_EQ(words::BoardName(4, 1), "Diagora board, 4 by 4, 1 circle");
-    words::LoadTranslations({"de_DE"});
-    EXPECT_EQ(words::List({"1", "3", "4"}), "1, 3 and 4");
+    struct Case {
+        QStringList asked;
+        QString list, oneCircle, twoCircles, cancel, paste;
+    };
+    for (const Case& c : {
+             Case{{"en_US"},
+                  "1, 3 and 4",
+                  "Diagora board, 4 by 4, 1 circle",
+                  "Diagora board, 4 by 4, 2 circles",
+                  "Cancel",
+                  "&Paste"},
+             Case{{"xx_YY"},
+                  "1, 3 and 4",
+                  "Diagora board, 4 by 4, 1 circle",
+                  "Diagora board, 4 by 4, 2 circles",
+                  "Cancel",
+                  "&Paste"},
+             Case{{"de_DE"},
+                  "1, 3 und 4",
+                  "Diagora-Spielfeld, 4 mal 4, 1 Kreis",
+                  "Diagora-Spielfeld, 4 mal 4, 2 Kreise",
+                  "Abbrechen",
+                  "Einf&ügen"},
+             Case{{"fr_FR", "de_DE"},
+                  "1, 3 et 4",
+                  "Grille Diagora, 4 sur 4, 1 cercle",
+                  "Grille Diagora, 4 sur 4, 2 cercles",
+                  "Annuler",
+                  "Co&ller"},
+         }) {
+        words::LoadTranslations(c.asked);
+        const QString asked = c.asked.join(':');
+        EXPECT_EQ(words::List({"1", "3", "4"}), c.list) << asked.toStdString();
+        EXPECT_EQ(words::BoardName(4, 1), c.oneCircle) << asked.toStdString();
+        EXPECT_EQ(words::BoardName(4, 2), c.twoCircles) << asked.toStdString();
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel)
+            << asked.toStdString();
+        EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Paste"), c.paste)
+            << asked.toStdString();
+    }
     words::LoadTranslations({});
+    EXPECT_EQ(words::BoardName(4, 1), "Diagora board, 4 by 4, 1 circle");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 # What the screen reader Orca says during play: an arrow move, a written number, a hint
 # and the hint read again, "Done", and each thing once: the circles on the first entry
 # into the board only, "Done" first from the board, what a closed board allows, and a
-# wrong "Done" taken back.
+# wrong "Done" taken back.  With --language de all of it in German: the locale of the
+# whole session is de_DE.UTF-8, as a German desktop's, so that the game speaks its German
+# catalogue, Orca its own German words and speech-dispatcher a German voice (its default
+# language set to German too).
 #
-# Usage: orca_speech.sh PROGRAM
+# Usage: orca_speech.sh [--language de] PROGRAM
 #
 # Starts its own Xvfb, then with a private HOME and XDG_RUNTIME_DIR a D-Bus session
 # holding the accessibility bus, speech-dispatcher (espeak-ng into a null audio sink),
@@ -28,24 +31,54 @@ source "$(dirname "${BASH_SOURCE[0]}")/run_processes.sh"
 # Shift+H (the hint's first stage, and it again), after Space on "Done" with a wrong
 # board, after Return (the box closed, the focus back on the cell, and the board around
 # it not read again), after Right on the closed board and after Control+Z.
-expect_start='^Row 1, column 1, empty'
-expect_move='^Row 1, column 1, empty, selected'
-expect_recital='between rows [0-9] and [0-9], columns [0-9] and [0-9]\.'
-expect_written='^(Row 1, column 1, )?5([.,]|$)'
-expect_done_first='^Done push button'
-expect_next='^Row 1, column 2, empty, selected'
-expect_hint='^(Look at |Row [0-9], column [0-9]( can be|: the ))'
-expect_verdict='^Sorry\. Your numbers are no valid solution of this Diagora puzzle !'
-expect_back='^Row 1, column 2, empty'
-expect_closed='^The puzzle is closed\. Show reveals the solution'
-expect_reopened='^The puzzle is open again\.'
+language=${DIAGORA_ORCA_LANGUAGE:-en}
+if [[ ${1:-} == --language ]]; then
+    language=${2:-}
+    shift 2
+fi
+case $language in
+en)
+    locale=C.UTF-8
+    expect_orca='^Screen reader on'
+    expect_start='^Row 1, column 1, empty'
+    expect_move='^Row 1, column 1, empty, selected'
+    expect_recital='between rows [0-9] and [0-9], columns [0-9] and [0-9]\.'
+    expect_written='^(Row 1, column 1, )?5([.,]|$)'
+    expect_done_first='^Done push button'
+    expect_next='^Row 1, column 2, empty, selected'
+    expect_hint='^(Look at |Row [0-9], column [0-9]( can be|: the ))'
+    expect_verdict='^Sorry\. Your numbers are no valid solution of this Diagora puzzle !'
+    expect_back='^Row 1, column 2, empty'
+    expect_closed='^The puzzle is closed\. Show reveals the solution'
+    expect_reopened='^The puzzle is open again\.'
+    ;;
+de)
+    locale=de_DE.UTF-8
+    expect_orca='^Bildschirmleser an'
+    expect_start='^Zeile 1, Spalte 1, leer'
+    expect_move='^Zeile 1, Spalte 1, leer, ausgewählt'
+    expect_recital='zwischen den Zeilen [0-9] und [0-9], Spalten [0-9] und [0-9]\.'
+    expect_written='^(Zeile 1, Spalte 1, )?5([.,]|$)'
+    expect_done_first='^Fertig Druckknopf'
+    expect_next='^Zeile 1, Spalte 2, leer, ausgewählt'
+    expect_hint='^(Sieh dir |(In )?Zeile [0-9], Spalte [0-9](: Die | kann | gehört ))'
+    expect_verdict='^Schade\. Deine Zahlen sind keine gültige Lösung dieses Diagora-Rätsels!'
+    expect_back='^Zeile 1, Spalte 2, leer'
+    expect_closed='^Das Rätsel ist geschlossen\. Zeigen deckt die Lösung auf'
+    expect_reopened='^Das Rätsel ist wieder offen\.'
+    ;;
+*)
+    echo "usage: $0 [--language de] PROGRAM" >&2
+    exit 2
+    ;;
+esac
 
 # Seconds: the whole run, and the wait for one utterance or for one start-up step.
 run_limit=150
 wait_limit=20
 
 if [[ ${1:-} != --in-session ]]; then
-    [[ $# -eq 1 ]] || { echo "usage: $0 PROGRAM" >&2; exit 2; }
+    [[ $# -eq 1 ]] || { echo "usage: $0 [--language de] PROGRAM" >&2; exit 2; }
     program=$(realpath "$1")
     for tool in Xvfb dbus-run-session openbox xdotool orca speech-dispatcher gdbus; do
         command -v "$tool" >/dev/null ||
@@ -86,9 +119,9 @@ if [[ ${1:-} != --in-session ]]; then
         [[ -n ${!name:-} ]] && passed+=("$name=${!name}")
     done
     rc=0
-    env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 "${passed[@]}" \
+    env -i PATH=/usr/local/bin:/usr/bin:/bin LANG="$locale" "${passed[@]}" \
         HOME="$work/home" XDG_RUNTIME_DIR="$work/run" DISPLAY=":$(head -n1 "$work/display")" \
-        DIAGORA_ORCA_RUN="$work" \
+        DIAGORA_ORCA_RUN="$work" DIAGORA_ORCA_LANGUAGE="$language" \
         timeout --kill-after=5 "$run_limit" \
         dbus-run-session -- "$0" --in-session "$program" "$work" 2>"$work/session.err" || rc=$?
     if [[ $rc -ne 0 ]]; then
@@ -175,6 +208,7 @@ until_ready() {
 mkdir -p "$HOME/.config"
 cp -r /etc/speech-dispatcher "$HOME/.config/speech-dispatcher"
 echo 'AudioOutputMethod "libao"' >>"$HOME/.config/speech-dispatcher/speechd.conf"
+echo "DefaultLanguage \"$language\"" >>"$HOME/.config/speech-dispatcher/speechd.conf"
 echo 'default_driver=null' >"$HOME/.libao"
 speech-dispatcher --run-single --timeout 0 >"$work/speechd.log" 2>&1 &
 others+=($!)
@@ -200,7 +234,7 @@ sys.argv = ["/usr/bin/orca"]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 ' >"$work/orca.log" 2>&1 &
 orca_pid=$!
-await 0 '^Screen reader on' || fail "Orca did not start"
+await 0 "$expect_orca" || fail "Orca did not start"
 
 "$program" >"$work/program.log" 2>&1 &
 game_pid=$!

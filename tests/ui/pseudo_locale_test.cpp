@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game under the pseudo-locale en_XA, whose catalogue marks every text of the game
 // ("[Ďóñé ~]"): no text of the window, of its menus, of a message box, of the help
-// window's frame, of the puzzle code's dialog or of the accessibility tree is left in
-// plain English.  Left out are
-// Qt's own words (the boxes' standard buttons, from Qt's catalogue) and the help
-// window's document, which a language translates as a file of its own.
+// window and its document, of the puzzle code's dialog or of the accessibility tree is
+// left in plain English.  Left out are Qt's own words (the boxes' standard buttons, from
+// Qt's catalogue).
 #include "tests/ui/window_support.h"
 
 #include "presentation/catalogues.h"
@@ -248,11 +247,14 @@ private slots:
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
     }
 
-    void helpWindowFrameIsMarked() {
+    // The help window and its document, each heading, paragraph, item and table cell.
+    void helpWindowIsMarked() {
         THelpWindow* help = ShowHowToPlay(w.get());
         QVERIFY(help);
-        const QStringList unmarked = Unmarked({help->windowTitle(), help->Text->accessibleName(),
-                                               help->Text->accessibleDescription()});
+        QStringList texts{help->windowTitle(), help->Text->accessibleName(),
+                          help->Text->accessibleDescription()};
+        texts += help->Text->toPlainText().split('\n');
+        const QStringList unmarked = Unmarked(texts);
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
     }
 };

@@ -7,12 +7,18 @@
 // manager, where the frame is measured in the server's own pixels too.
 #include "tests/ui/window_support.h"
 
+#include "ui/codedialog.h"
 #include "ui/layout.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextCursor>
@@ -21,10 +27,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using namespace uitest;
+
+Q_DECLARE_METATYPE(TGrowth)
 
 namespace {
 
@@ -75,6 +85,39 @@ std::optional<TServerFrame> XFrame(unsigned long id) {
                          QRect(int((*area)[0]), int((*area)[1]), int((*area)[2]), int((*area)[3]))};
     XCloseDisplay(display);
     return seen;
+}
+
+// The names of the layout's controls beside the board that are shown, each of a block
+// by its own name ("bt1" to "bt6"), with their places once Growth is given room.
+QList<std::pair<QString, QRect>> PlacesBesideTheBoard(const TGrowth& growth) {
+    QList<std::pair<QString, QRect>> places;
+    for (const TControlLayout& row : FormControls()) {
+        if ((!row.Visible && std::string_view(row.Name) != "edHint") || row.Rows > 1)
+            continue; // the board's squares and texts, and the never-shown font sample
+        for (int c = 0; c < row.Cols; ++c) {
+            const QString name = QString::fromUtf8(row.Name);
+            places.append({row.Cols > 1 ? name.arg(c + 1) : name,
+                           Grown(row.Name, row.Geometry.translated(row.Step.x() * c, 0), growth)});
+        }
+    }
+    return places;
+}
+
+// Where two of Places overlap, or one leaves Room or covers Board: a line each.
+QStringList Clashes(const QList<std::pair<QString, QRect>>& places, const QRect& room,
+                    const QRect& board) {
+    QStringList clashes;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const auto& [name, place] = places[i];
+        if (!room.contains(place))
+            clashes.append(name + " leaves the client area");
+        if (place.intersects(board))
+            clashes.append(name + " covers the board");
+        for (qsizetype j = i + 1; j < places.size(); ++j)
+            if (place.intersects(places[j].second))
+                clashes.append(name + " overlaps " + places[j].first);
+    }
+    return clashes;
 }
 
 } // namespace
@@ -228,9 +271,18 @@ private slots:
         }
     }
 
-    // No text cut: every line of both memos on view, the captions of the buttons, the
-    // title, the cells' digits and the widest circle captions inside their controls.
+    // No text cut, in every language the game has, the pseudo-locale's included: every
+    // line of both memos on view, the captions of the buttons, the title, the status
+    // line with each text it can show, the three menus on the menu bar, the cells'
+    // digits and the widest circle captions inside their controls.
+    void nothingIsCut_data() { EveryLanguage(); }
     void nothingIsCut() {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        w.reset();
+        init(); // the window in the language, shown and placed
+        if (QTest::currentTestFailed())
+            return;
         for (const char* name : {"edRules", "edHelp"}) {
             auto* memo = Client(*w)->findChild<QPlainTextEdit*>(name);
             QTextCursor end(memo->document());
@@ -249,17 +301,201 @@ private slots:
                 button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) <=
                          space.width(),
-                     qPrintable(button->objectName()));
+                     qPrintable(button->objectName() + ": " + button->text()));
         }
         const auto fits = [](const QWidget* widget, const QString& text) {
             const QFontMetrics metrics(widget->font());
             return metrics.horizontalAdvance(text) <= widget->width() &&
                    metrics.ascent() <= widget->height();
         };
-        QVERIFY(fits(Control("StaticText1"), "Logic game: Diagora."));
+        auto* title = Client(*w)->findChild<QLabel*>("StaticText1");
+        QVERIFY2(fits(title, title->text()), qPrintable(title->text()));
         QVERIFY(fits(GridLabels(*w)[0][0], "6"));
         for (const QString& caption : {QString("30/*"), QString("12/") + QChar(0x00F7)})
             QVERIFY2(fits(CircleLabels(*w)[0][0], caption), qPrintable(caption));
+
+        auto* status = Client(*w)->findChild<QLabel*>("stPuzzle");
+        const QString shown = status->text();
+        for (int size = 4; size <= 6; ++size)
+            for (int level = 1; level <= diagora::TopLevel(size); ++level)
+                for (int next = 4; next <= 6; ++next)
+                    for (int nextLevel = 1; nextLevel <= diagora::TopLevel(next); ++nextLevel) {
+                        status->setText(diagora::words::PuzzleStatus(size, level, next, nextLevel));
+                        const QRect room = status->contentsRect();
+                        const QRect needed = status->fontMetrics().boundingRect(
+                            room, Qt::TextWordWrap | int(status->alignment()), status->text());
+                        QVERIFY2(room.contains(needed), qPrintable(status->text()));
+                    }
+        status->setText(shown);
+
+        QMenuBar* bar = w->menuBar();
+        for (QAction* menu : bar->actions())
+            QVERIFY2(bar->rect().contains(bar->actionGeometry(menu)), qPrintable(menu->text()));
+        // Every menu and submenu, shown, as wide as its items ask for and on the screen.
+        for (QMenu* menu : bar->findChildren<QMenu*>()) {
+            menu->popup(available.topLeft());
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QVERIFY2(menu->width() >= menu->sizeHint().width() &&
+                         available.contains(menu->geometry()),
+                     qPrintable(menu->title()));
+            menu->hide();
+        }
+
+        // The grown places apart from one another and from the board, in the client area.
+        QList<std::pair<QString, QRect>> places;
+        for (const auto& [name, layout] : PlacesBesideTheBoard({}))
+            places.append({name, Control(name)->geometry()});
+        QRect board = Control("laColumns")->geometry() | Control("laRows")->geometry();
+        for (const auto& row : GridShapes(*w))
+            for (const TShape* square : row)
+                board |= square->geometry();
+        const QStringList clashes = Clashes(places, Client(*w)->rect(), board);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
+    }
+
+    // In every language and at every size and level: the status line; each stage of a
+    // hint on the next step and of one on a wrong number, the stage just told on view
+    // whole in the pane beside the board; and the boxes of Check, a wrong "Done", a right
+    // one and those of Help, every text of them whole in its room.
+    void everySizeAndLevelFits_data() { EveryLanguage(); }
+    void everySizeAndLevelFits() {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        w.reset();
+        init();
+        if (QTest::currentTestFailed())
+            return;
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* status = Client(*w)->findChild<QLabel*>("stPuzzle");
+        auto* pane = Client(*w)->findChild<QPlainTextEdit*>("edHint");
+        const auto action = [this](const QString& name) { return w->findChild<QAction*>(name); };
+        QStringList faults;
+        // The three stages of the hint the board gives now.
+        const auto hintStages = [&](const QString& where) {
+            QString told;
+            for (int press = 0; press < 3 && !faults.size(); ++press) {
+                action("mPuzzleHint")->trigger();
+                if (!pane->isVisible())
+                    break; // the step taken, the board changed
+                const QString text = pane->toPlainText();
+                QTextCursor from(pane->document()), end(pane->document());
+                from.setPosition(text.startsWith(told) ? int(told.size()) : 0);
+                end.movePosition(QTextCursor::End);
+                if (pane->cursorRect(from).top() < 0 ||
+                    pane->cursorRect(end).bottom() >= pane->viewport()->height() ||
+                    pane->horizontalScrollBar()->isVisible())
+                    faults.append(where + QStringLiteral("the hint ") + text.mid(from.position()));
+                told = text;
+            }
+        };
+        ModalBoxCloser closer;
+        qsizetype boxes = 3; // the right "Done"'s, and Help's two
+        for (int size = 4; size <= 6; ++size) {
+            for (int level = 1; level <= diagora::TopLevel(size); ++level) {
+                action(QStringLiteral("mOptionsSize%1").arg(size))->trigger();
+                action(QStringLiteral("mOptionsLevel%1").arg(level))->trigger();
+                action("mPuzzleNew")->trigger();
+                const QString where = QStringLiteral("%1 x %1, level %2: ").arg(size).arg(level);
+                const QRect room = status->contentsRect();
+                if (!room.contains(status->fontMetrics().boundingRect(
+                        room, Qt::TextWordWrap | int(status->alignment()), status->text())))
+                    faults.append(where + status->text());
+                ClickCell(*w, 0, 0);
+                hintStages(where);
+                // A number the solution has elsewhere in its row.
+                Click(Button(*w, "btClearAll"));
+                ClickCell(*w, 0, 1);
+                Click(NumberButton(*w, State(*w).Solution[0][0]));
+                hintStages(where);
+                action("mPuzzleCheck")->trigger();
+                Click(Button(*w, "btDone"));
+                action("mPuzzleUndo")->trigger();
+                boxes += 2;
+            }
+        }
+        Click(Button(*w, "btClearAll"));
+        EnterSolution(*w);
+        Click(Button(*w, "btDone"));
+        for (const char* help : {"mHelpCopyright", "mHelpAbout"})
+            action(help)->trigger();
+        for (const SeenBox& box : closer.Boxes())
+            for (const QString& text : box.cut)
+                faults.append(box.title + QStringLiteral(": ") + box.text.left(50) +
+                              QStringLiteral(": ") + text);
+        QCOMPARE(closer.Boxes().size(), boxes);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // In every language, each fault of a puzzle code that the dialog can tell is on view
+    // whole, in the room the dialog gives it.
+    void codeFaultsFit_data() { EveryLanguage(); }
+    void codeFaultsFit() {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        TCodeDialog dialog(w.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* field = dialog.findChild<QLineEdit*>("edCode");
+        auto* fault = dialog.findChild<QLabel*>("laCodeFault");
+        for (const char* code : {"",         "x",         "D",        "Dx",       "D2",
+                                 "D1",       "D1x",       "D17",      "D16",      "D16x",
+                                 "D148",     "D161B",     "D161BB",   "D161F1",   "D161B3E-B3E",
+                                 "D161B3",   "D161B3x",   "D161B3A",  "D161B3Ax", "D161B3A99",
+                                 "D161B3S9", "D161B3M99", "D161B3D9", "D141A1A2", "D143A1E"}) {
+            field->setText(QString::fromLatin1(code));
+            dialog.accept();
+            QCoreApplication::processEvents(); // the dialog's layout takes the new text
+            QVERIFY2(dialog.isVisible(), code);
+            const int needed = fault->heightForWidth(fault->width());
+            QVERIFY2(needed <= fault->height(), qPrintable(QStringLiteral("%1: %2 of %3 pixels: %4")
+                                                               .arg(code)
+                                                               .arg(needed)
+                                                               .arg(fault->height())
+                                                               .arg(fault->text())));
+            QVERIFY2(dialog.rect().contains(fault->geometry()), code);
+        }
+    }
+
+    // However much room the texts ask for, the places beside the board stay apart, off
+    // the board and in the client area, which never gets smaller than the layout's; with
+    // nothing asked for, they are the layout's own.
+    void grownPlacesStayApart_data() {
+        QTest::addColumn<TGrowth>("growth");
+        QTest::newRow("none") << TGrowth{};
+        QTest::newRow("every text") << TGrowth{40, 60, 50, 30, 30, 40, 20};
+        QTest::newRow("title wider than the window") << TGrowth{.TitleWider = 700};
+        QTest::newRow("notes push the column") << TGrowth{.ClearWider = 120, .NotesWider = 60};
+        QTest::newRow("a wide column") << TGrowth{.ColumnWider = 150};
+        QTest::newRow("tall help, status") << TGrowth{.HelpTaller = 200, .StatusTaller = 40};
+    }
+    void grownPlacesStayApart() {
+        QFETCH(TGrowth, growth);
+        const QSize client = GrownClientSize(growth);
+        QVERIFY(client.width() >= Form.ClientSize.width());
+        QVERIFY(client.height() >= Form.ClientSize.height());
+        const QRect board = Grown(nullptr, Board.ColumnNumbersRect(6), growth) |
+                            Grown(nullptr, Board.RowNumbersRect(6), growth) |
+                            Grown(nullptr, Board.CellRect(0, 0), growth) |
+                            Grown(nullptr, Board.CellRect(5, 5), growth);
+        const auto places = PlacesBesideTheBoard(growth);
+        const QStringList clashes = Clashes(places, QRect(QPoint(), client), board);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
+        if (growth == TGrowth{}) {
+            QCOMPARE(client, Form.ClientSize);
+            for (const TControlLayout& row : FormControls())
+                QCOMPARE(Grown(row.Name, row.Geometry, growth), row.Geometry);
+        }
+        // The column of "Clear all", "Done" and "Show": one width, one right edge, at
+        // least the window's margin right of it.
+        const QRect clearAll = Grown("btClearAll", QRect(978, 419, 94, 31), growth);
+        for (const char* name : {"btDone", "btShow"}) {
+            const auto it = std::find_if(places.begin(), places.end(),
+                                         [name](const auto& place) { return place.first == name; });
+            QCOMPARE(it->second.left(), clearAll.left());
+            QCOMPARE(it->second.right(), clearAll.right());
+        }
+        QVERIFY(client.width() - 1 - clearAll.right() >= Form.ClientSize.width() - 1 - 1071);
     }
 
     // The board plays at that size: a click on the band of a cell selects it, a digit

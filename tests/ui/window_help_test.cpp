@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QSet>
@@ -18,13 +19,15 @@ using namespace uitest;
 
 namespace {
 
-// The first column of the Markdown table under the heading, split at ", ": the
-// "Key" column of the keys, the "Level" column of the levels.
-QSet<QString> FirstColumn(const QString& markdown, const QString& heading) {
-    QSet<QString> names;
-    const qsizetype start = markdown.indexOf("\n### " + heading + "\n");
+// The rows of the Markdown table under the heading (in the help's language), each cell
+// trimmed, the header row and the line below it left out: the rows of the keys, the
+// levels.
+QList<QStringList> TableRows(const QString& markdown, const char* heading) {
+    QList<QStringList> rows;
+    const QString title = QCoreApplication::translate("HowToPlay", heading);
+    const qsizetype start = markdown.indexOf("\n### " + title + "\n");
     if (start < 0)
-        return names;
+        return rows;
     const qsizetype end = markdown.indexOf("\n### ", start + 1);
     const QStringList lines = markdown.mid(start, end < 0 ? -1 : end - start).split('\n');
     bool header = true; // the header row and the line below it name no key
@@ -35,9 +38,21 @@ QSet<QString> FirstColumn(const QString& markdown, const QString& heading) {
             header = !line.startsWith("|---");
             continue;
         }
-        for (const QString& name : line.section('|', 1, 1).trimmed().split(", "))
-            names.insert(name);
+        QStringList cells = line.mid(1, line.size() - 2).split('|');
+        for (QString& cell : cells)
+            cell = cell.trimmed();
+        rows.append(cells);
     }
+    return rows;
+}
+
+// The first cells of the rows, split at ", ": the "Key" column of the keys, the
+// "Level" column of the levels.
+QSet<QString> FirstColumn(const QList<QStringList>& rows) {
+    QSet<QString> names;
+    for (const QStringList& row : rows)
+        for (const QString& name : row.value(0).split(", "))
+            names.insert(name);
     return names;
 }
 
@@ -110,28 +125,56 @@ private slots:
         QCOMPARE(help->Text->textCursor().atEnd(), true);
     }
 
-    // Every key of the window's menus and actions stands in the keys table, every item
-    // of Options > Game level in the levels table: a new one without its line fails.
+    // In every language, every key of the window's menus and actions stands in the keys
+    // table as the menus name it, on the row of its item; every item of Options > Game
+    // level stands in the levels table; and the row of F10 names the letter of every
+    // menu: a new key or level without its line, or a translation that names them
+    // otherwise than the menus, fails.
+    void namesEveryKeyAndLevel_data() { EveryLanguage(); }
     void namesEveryKeyAndLevel() {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        TfDiagora window;
         const QString markdown = HowToPlayText();
-        QVERIFY(markdown.startsWith("## How to play\n"));
-        const QSet<QString> keys = FirstColumn(markdown, "The keys");
-        QVERIFY(keys.contains("Ctrl+N"));
-        for (const QAction* action : w->findChildren<QAction*>())
-            for (const QKeySequence& key : action->shortcuts())
-                QVERIFY2(keys.contains(key.toString(QKeySequence::PortableText)),
-                         qPrintable(key.toString() + " of " + action->objectName()));
+        QVERIFY(markdown.startsWith(
+            "## " + QCoreApplication::translate("HowToPlay", "How to play") + "\n"));
+        const QList<QStringList> keyRows = TableRows(markdown, "The keys");
+        const QSet<QString> keys = FirstColumn(keyRows);
+        QVERIFY(
+            keys.contains(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText)));
+        const auto rowOf = [&](const QString& key) {
+            for (const QStringList& row : keyRows)
+                if (row.value(0).split(", ").contains(key))
+                    return row.join(" | ");
+            return QString();
+        };
+        for (const QAction* action : window.findChildren<QAction*>()) {
+            for (const QKeySequence& sequence : action->shortcuts()) {
+                const QString key = sequence.toString(QKeySequence::NativeText);
+                QVERIFY2(keys.contains(key), qPrintable(key + " of " + action->objectName()));
+                const QString item = QString(action->text()).remove('&');
+                QVERIFY2(rowOf(key).contains(item), qPrintable(rowOf(key) + " lacks " + item));
+            }
+        }
+        for (const QMenu* menu :
+             window.menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            const QString title = menu->title();
+            const QString alt = QKeySequence(Qt::ALT | QKeySequence::mnemonic(title)[0].key())
+                                    .toString(QKeySequence::NativeText);
+            QVERIFY2(rowOf("F10").contains(alt), qPrintable(rowOf("F10") + " lacks " + alt));
+        }
 
-        const QSet<QString> levels = FirstColumn(markdown, "The levels");
-        QCOMPARE(levels.size(), Menu(*w, "mOptionsLevel")->actions().size());
-        for (const QAction* level : Menu(*w, "mOptionsLevel")->actions())
+        const QSet<QString> levels = FirstColumn(TableRows(markdown, "The levels"));
+        QCOMPARE(levels.size(), Menu(window, "mOptionsLevel")->actions().size());
+        for (const QAction* level : Menu(window, "mOptionsLevel")->actions())
             QVERIFY2(levels.contains(level->text()), qPrintable(level->text()));
 
-        // Each operator with its example, and the direction of the quotient.
+        // Each operator with its example, and in English the direction of the quotient.
         for (const char* circle : {"| 5/+ |", "| 2/- |", "| 6/\\* |", "| 2/÷ |", "| e |", "| o |"})
             QVERIFY2(markdown.contains(QString::fromUtf8(circle)), circle);
-        QVERIFY(markdown.contains(
-            QRegularExpression(R"(the left column's number is divided by\s+the right column's)")));
+        if (language == "en")
+            QVERIFY(markdown.contains(QRegularExpression(
+                R"(the left column's number is divided by\s+the right column's)")));
     }
 
     // Beside the game where the screen has room, on the right first, narrowed down to

@@ -4,16 +4,22 @@
 // boxes, the player's clicks and a snapshot of everything the player can see of the game.
 #pragma once
 
+#include "presentation/catalogues.h"
 #include "tests/oracle/oracle.h"
 #include "tests/ui/window_probe.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -38,6 +44,25 @@ inline void DropOffscreenSizeHintWarnings() {
         });
 }
 
+// The game's words in Language (one of the catalogues compiled in) while it lives,
+// and the source's English again after it, as the window suites speak.  Make the
+// window after it.
+class Speaking {
+public:
+    explicit Speaking(const QString& Language) { diagora::words::LoadTranslations({Language}); }
+    ~Speaking() { diagora::words::LoadTranslations({}); }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+};
+
+// A row of data per catalogue compiled into the game, named by its language, in a
+// column "language".
+inline void EveryLanguage() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : diagora::words::Catalogues())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 // What a modal box showed before it was closed.
 struct SeenBox {
     QString title;
@@ -50,7 +75,44 @@ struct SeenBox {
     Qt::TextInteractionFlags textFlags; // how the mouse and the keyboard reach its text
     // The outlines on the box's window while it was open: their geometry.
     QList<QRect> outlines;
+    // Its texts that did not fit their room, the box off its screen's area included.
+    QStringList cut;
 };
+
+// The texts of Box's labels and buttons that are wider (or, wrapped, taller) than their
+// room, and Box's size where it leaves its screen's area for windows.
+inline QStringList CutTexts(const QWidget& Box) {
+    QStringList cut;
+    for (const QLabel* label : Box.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const bool fits = label->wordWrap()
+                              ? label->heightForWidth(label->width()) <= label->height()
+                              : label->sizeHint().width() <= label->width();
+        if (!fits)
+            cut.append(label->text());
+    }
+    for (const QPushButton* button : Box.findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        if (button->isVisible() &&
+            QFontMetrics(button->font()).horizontalAdvance(button->text()) > room.width())
+            cut.append(button->text());
+    }
+    // (On a screen up to 1024 pixels wide Qt gives a box's text all of its width, and
+    // the box's margins beyond it.)
+    if (Box.screen() && Box.screen()->availableGeometry().width() > 1024 &&
+        !Box.screen()->availableGeometry().contains(Box.frameGeometry()))
+        cut.append(QStringLiteral("%1 x %2 off the screen's area %3 x %4")
+                       .arg(Box.frameGeometry().width())
+                       .arg(Box.frameGeometry().height())
+                       .arg(Box.screen()->availableGeometry().width())
+                       .arg(Box.screen()->availableGeometry().height()));
+    return cut;
+}
 
 // Polls for a modal window while it lives, writes down what the box showed and
 // presses its OK button (or the button of the object name given), so that a handler
@@ -88,6 +150,7 @@ private:
             }
             seen.okIsDefault =
                 box->defaultButton() && box->defaultButton() == box->button(QMessageBox::Ok);
+            seen.cut = CutTexts(*box);
             boxes_.append(seen);
             if (auto* chosen = box->findChild<QAbstractButton*>(press_);
                 chosen && !press_.isEmpty())
