@@ -41,11 +41,14 @@ cat >"$work/rc.xml" <<'XML'
 XML
 HOME=$work openbox --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
 wm=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# openbox names itself on the root window before it has set the work area with its
+# margins: wait for the work area itself (on a busy machine that takes a while).
+workarea() { xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' 28, '; }
+for _ in $(seq 200); do
+    workarea && break
     sleep 0.1
 done
-xprop -root _NET_WORKAREA | grep -q ' 28, ' || { echo "openbox did not start" >&2; exit 1; }
+workarea || { echo "openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
 
 failures=0
 for factor in 1 1.25 1.5 2; do
