@@ -410,6 +410,10 @@ int MemoHeight(const QPlainTextEdit& memo) {
            2 * margin + 2 * frame + 1;
 }
 
+// The room, in the layout's pixels, that a button's text keeps on each side to the
+// style's margins where a language's text widens the button.
+constexpr int ButtonTextAir = 4;
+
 // The width a button needs for Text on one line, inside the style's margins.
 int ButtonWidth(const QPushButton& button, const QString& text) {
     QStyleOptionButton option;
@@ -458,14 +462,16 @@ TGrowth TfDiagora::MeasureGrowth() const {
     growth.TitleWider += growth.TitleWider % 2;
     growth.RulesTaller = beyond(MemoHeight(*edRules), TablePlace("edRules").height());
     growth.HelpTaller = beyond(MemoHeight(*edHelp), TablePlace("edHelp").height());
-    growth.ClearWider =
-        beyond(ButtonWidth(*btClear, btClear->text()), TablePlace("btClear").width());
-    growth.NotesWider =
-        beyond(ButtonWidth(*btNotes, btNotes->text()), TablePlace("btNotes").width());
+    // A button's text keeps some air to its frame, as the layout's own captions have.
+    const auto buttonBeyond = [&beyond, this](const QPushButton* button) {
+        return beyond(ButtonWidth(*button, button->text()) +
+                          static_cast<int>(std::ceil(2 * ButtonTextAir * Zoom)),
+                      TablePlace(button->objectName().toStdString()).width());
+    };
+    growth.ClearWider = buttonBeyond(btClear);
+    growth.NotesWider = buttonBeyond(btNotes);
     for (const QPushButton* button : {btClearAll, btDone, btShow})
-        growth.ColumnWider = std::max(
-            growth.ColumnWider, beyond(ButtonWidth(*button, button->text()),
-                                       TablePlace(button->objectName().toStdString()).width()));
+        growth.ColumnWider = std::max(growth.ColumnWider, buttonBeyond(button));
     QStringList statuses;
     for (int size = 4; size <= 6; ++size)
         for (int level = 1; level <= diagora::TopLevel(size); ++level)
