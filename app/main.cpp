@@ -14,6 +14,7 @@
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
         return *status;                  // --help, --version, a wrong argument or no desktop
+    ShareOneHeap();                      // before any thread allocates
     diagora::words::QuietBrokenLocale(); // an unknown or broken locale: English, quietly
     LaunchSessionBus();                  // where none runs, before any second thread exists
     // A display that cannot be opened: one line, not Qt's abort, and no dbus-launch left.

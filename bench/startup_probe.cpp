@@ -115,6 +115,7 @@ int main(int argc, char* argv[]) {
     if (game) {
         if (const std::optional<int> status = AnswerCommandLine(qtArgc, argv))
             return *status;
+        ShareOneHeap();
         LaunchSessionBus();
         CatchPlatformFailure(AwaitSessionBusLaunch);
     }

@@ -225,14 +225,17 @@ std::string ProbePlatform() {
 const std::string probePlatform = ProbePlatform();
 
 // Where the probes find the session bus that Qt's accessibility bridge connects to
-// before the first frame.  Without one on X11, libdbus launches one for each program
-// (dbus-launch), a wait of some milliseconds in every probe; a desktop session has
-// its own bus.
+// before the first frame.  Without one named on X11, every probe runs dbus-launch, a
+// wait of some milliseconds: the game by itself before its application exists
+// (platform/startup.cpp), the baselines through libdbus, as any Qt program does.  The
+// first of them starts the display's bus and the later ones find it there.  A desktop
+// session has its own bus.
 std::string SessionBus() {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return "the session's own (DBUS_SESSION_BUS_ADDRESS)";
     if (probePlatform == "xcb")
-        return "none, so libdbus launches one for each program";
+        return "none set, so each program asks dbus-launch for the display's\n"
+               "(the game itself, the baselines through libdbus)";
     return "none";
 }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: dbus-launch by posix_spawn where libdbus would fork it, and the font list
-// read while the bridge connects.
+// Start-up: one heap for every thread, dbus-launch by posix_spawn where libdbus would
+// fork it, and the font list read while the bridge connects.
 //
 // Where a desktop session provides its bus (DBUS_SESSION_BUS_ADDRESS, or the user's bus
 // socket XDG_RUNTIME_DIR/bus of a systemd session), nothing is started: libdbus connects
@@ -27,6 +27,9 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -99,6 +102,13 @@ QByteArray LaunchedBusAddress() {
 }
 
 } // namespace
+
+void ShareOneHeap() {
+#if defined(__GLIBC__)
+    // One arena: the threads take turns at its lock, which they seldom wait for.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 void LaunchSessionBus() {
     // libdbus launches a bus only for X11, where it files it under the display.

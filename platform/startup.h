@@ -1,7 +1,17 @@
 // SPDX-FileCopyrightText: 2026 the Diagora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: the session bus launched early and the first waits of the window overlapped.
+// Start-up: one heap for every thread, the session bus launched early and the first
+// waits of the window overlapped.
 #pragma once
+
+// Has every thread of the program allocate from the main thread's heap.  glibc's
+// malloc gives each new thread that allocates an arena of its own (up to eight per
+// core), which keeps the blocks it frees for that thread alone: for the few threads
+// of a Qt program that allocate little (the X11 reader, the D-Bus thread, the font
+// list's thread of OverlapStartUpWaits), some hundreds of KiB of resident memory at
+// start that the main thread cannot use.  Elsewhere it does nothing.  Call it once,
+// first in main(), before any second thread exists.
+void ShareOneHeap();
 
 // True on the platforms whose accessibility bridge talks to the session bus (xcb and
 // Wayland).  Reads only the platform's name.

@@ -43,6 +43,7 @@
 #include <QUrl>
 #include <QVariantAnimation>
 #include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -116,8 +117,31 @@ bool MessageDlg(QWidget* parent, const QString& title, const QString& text,
     return other && box.clickedButton() == other;
 }
 
-QPlainTextEdit* MakeMemo(QWidget* parent) {
+// A new memo's text control first lays out a document of its own, empty, in the
+// application's font, and then drops it for the memo's.  The window never draws in
+// that font (the system's: the memos and every other control have the window's), and
+// loading it for that one line would cost some 350 KiB of resident memory at start,
+// most of it the pages of the font's file that its loader reads.  So while the memo is
+// made, the application's font is the window's font underlined, whose engine is the
+// window font's own (an underline is drawn over the glyphs, not in them): the memo's
+// parts are then told their fonts as they are otherwise, since that font is not theirs.
+// Qt is not told of the change, so that it does not take the application's font for
+// one the program chose, which would no longer follow the system's.  No other thread
+// reads the application's font meanwhile (the font list's thread of the start reads
+// only the list).
+QPlainTextEdit* NewMemo(QWidget* parent) {
+    QFont* const system = QGuiApplicationPrivate::app_font;
+    QFont loaded = parent->font();
+    loaded.setUnderline(true);
+    if (system)
+        QGuiApplicationPrivate::app_font = &loaded;
     auto* memo = new QPlainTextEdit(parent);
+    QGuiApplicationPrivate::app_font = system;
+    return memo;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent) {
+    QPlainTextEdit* memo = NewMemo(parent);
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);

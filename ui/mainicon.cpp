@@ -4,9 +4,11 @@
 #include "ui/mainicon.h"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 
 #include <algorithm>
 #include <array>
@@ -64,9 +66,23 @@ public:
     QIconEngine* clone() const override { return new MainIconEngine(*this); }
 
 private:
-    // Qt's own PNG decoder only: with format detection on, the reader first asks
-    // every image-format plugin (GIF, ICO, JPEG, ...) and so loads each of them.
+    // The sizes offered to the windowing system from their raw pixels, which the build
+    // makes from the PNGs and stores uncompressed (ui/CMakeLists.txt): read in place,
+    // without the PNG decoder and zlib, whose code and buffers would be most of what
+    // the window icon costs.  The larger ones from the PNGs, with Qt's own decoder
+    // only: with format detection on, the reader first asks every image-format plugin
+    // (GIF, ICO, JPEG, ...) and so loads each of them.
     static QPixmap Decode(int side) {
+        if (side <= OfferedLargest) {
+            const QResource raw(QStringLiteral(":/MAINICON/%1.rgba").arg(side));
+            const qsizetype rowBytes = qsizetype(side) * 4; // red, green, blue, alpha
+            // (QImage reads its pixels as words: the data must be aligned to them.)
+            if (raw.compressionAlgorithm() == QResource::NoCompression &&
+                raw.size() == rowBytes * side &&
+                reinterpret_cast<quintptr>(raw.data()) % alignof(quint32) == 0)
+                return QPixmap::fromImage(
+                    QImage(raw.data(), side, side, rowBytes, QImage::Format_RGBA8888));
+        }
         QImageReader reader(QStringLiteral(":/MAINICON/%1.png").arg(side), "png");
         reader.setAutoDetectImageFormat(false);
         return QPixmap::fromImage(reader.read());

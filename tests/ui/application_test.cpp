@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QTest>
 
@@ -70,6 +71,18 @@ private slots:
                                   .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                                   .toImage();
         QCOMPARE(Normalised(drawn), Normalised(expected));
+    }
+
+    // The sizes offered to the windowing system are also there as raw pixels, stored
+    // uncompressed, so that the icon can be read in place (iconDrawsEverySize checks
+    // what they draw against the PNGs).
+    void offeredSizesHaveRawPixels() {
+        for (const int side : {16, 32, 48, 64}) {
+            const QResource raw(QStringLiteral(":/MAINICON/%1.rgba").arg(side));
+            QVERIFY2(raw.isValid(), qPrintable(raw.fileName()));
+            QCOMPARE(raw.compressionAlgorithm(), QResource::NoCompression);
+            QCOMPARE(raw.size(), qint64(side) * side * 4);
+        }
     }
 
     // The menu bar's overflow icon, asked for at once and read later, still draws.

@@ -293,6 +293,27 @@ private slots:
         QCOMPARE(Memo(*w, "edRules")->toPlainText(), RulesLines.join('\n'));
     }
 
+    // The memos are made while the application's font is briefly another: a new window
+    // leaves it as it was, and each memo, its text and its parts have the window's font
+    // as inherited fonts, which follow the window's when it changes.
+    void memosInheritTheWindowFont() {
+        const QFont system = QApplication::font();
+        auto second = std::make_unique<TfDiagora>();
+        QCOMPARE(QApplication::font(), system);
+        QCOMPARE(QApplication::font().resolveMask(), system.resolveMask());
+        for (const char* name : {"edRules", "edHelp", "edHint"}) {
+            QPlainTextEdit* memo = Memo(*second, name);
+            const QFont window = Client(*second)->font();
+            QCOMPARE(memo->font(), window);
+            QCOMPARE(memo->font().resolveMask() & window.resolveMask(), window.resolveMask());
+            QCOMPARE(memo->document()->defaultFont(), window);
+            for (QWidget* part : memo->findChildren<QWidget*>()) {
+                QCOMPARE(part->font(), window);
+                QCOMPARE(part->font().resolveMask(), memo->font().resolveMask());
+            }
+        }
+    }
+
     void circleGeometry_data() {
         QTest::addColumn<int>("r");
         QTest::addColumn<int>("c");
