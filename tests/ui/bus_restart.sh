@@ -65,7 +65,7 @@ if [[ ${1:-} != --in-session ]]; then
 fi
 
 exec /usr/bin/python3 - "$2" "$3" "$restarts" "$status_cycles" "$wait_limit" <<'PY'
-import functools, os, signal, subprocess, sys, time
+import functools, itertools, os, signal, subprocess, sys, time
 
 print = functools.partial(print, flush=True)
 
@@ -199,6 +199,23 @@ def type_keys(keys, heard_by=None):
                   lambda: name in read(heard_by).split("\n")[before - 1:])
 
 
+def await_forwarding(heard_by):
+    """Waits until the game forwards keys to the listener of that file: the game learns
+    of a new listener from the registry a moment after the listener has registered, and
+    a key typed before that goes to nobody (for any program on the bus). Left and Right
+    in turn until one is heard; then every key must be."""
+    end = time.time() + wait_limit
+    for key in itertools.cycle(["Right", "Left"]):
+        alive()
+        before = len(read(heard_by).split("\n"))
+        subprocess.run(["xdotool", "key", key], timeout=wait_limit, check=True)
+        time.sleep(0.3)
+        if key in read(heard_by).split("\n")[before - 1:]:
+            return
+        if time.time() > end:
+            fail("the listener never heard a key")
+
+
 def start_launcher():
     launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
@@ -226,7 +243,9 @@ def restart_bus(restart):
         launchers.append(start_launcher())
     set_status(True)
     until("the game was not found on the accessibility bus started anew (%d)" % restart, found)
-    type_keys(["Down", "Up"], heard_by=listen("keys-%d" % restart))
+    heard = listen("keys-%d" % restart)
+    await_forwarding(heard)
+    type_keys(["Down", "Up"], heard_by=heard)
 
 
 window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
