@@ -116,6 +116,7 @@ int main(int argc, char* argv[]) {
         if (const std::optional<int> status = AnswerCommandLine(qtArgc, argv))
             return *status;
         ShareOneHeap();
+        diagora::words::QuietBrokenLocale();
         LaunchSessionBus();
         CatchPlatformFailure(AwaitSessionBusLaunch);
     }
