@@ -7,7 +7,8 @@
 # Usage: bus_restart.sh [--always-on] PROGRAM
 #
 # Starts its own Xvfb and, with a private HOME and XDG_RUNTIME_DIR, a D-Bus session with
-# the accessibility bus launcher, then the game without any accessibility variable (with
+# openbox (running before the game's window comes up) and the accessibility bus
+# launcher, then the game without any accessibility variable (with
 # --always-on: with QT_LINUX_ACCESSIBILITY_ALWAYS_ON, and it must be found at once).  A
 # screen reader is played by the launcher's status (org.a11y.Status ScreenReaderEnabled).
 # First the launcher and its bus are ended and started anew before any screen reader
@@ -17,7 +18,8 @@
 # Each look at the bus is a fresh process (a client keeps its first bus).  A client that
 # listens for events and keys, as a screen reader does, runs on each bus the game is on:
 # the keys typed into the game reach it there, the keys typed while no bus runs reach the
-# game alone, and the game prints nothing in the whole run.  Every wait is bounded;
+# game alone, and the game prints nothing in the whole run.  Each key is typed once a
+# window of the game is the active one.  Every wait is bounded;
 # every process of the run is ended by its pid.
 set -euo pipefail
 
@@ -33,7 +35,8 @@ if [[ ${1:-} != --in-session ]]; then
     [[ ${1:-} == --always-on ]] && { always_on=1; shift; }
     [[ $# -eq 1 ]] || { echo "usage: $0 [--always-on] PROGRAM" >&2; exit 2; }
     program=$(realpath "$1")
-    for tool in xvfb-run dbus-run-session gdbus xdotool openbox /usr/libexec/at-spi-bus-launcher; do
+    for tool in xvfb-run dbus-run-session gdbus xdotool xprop openbox \
+        /usr/libexec/at-spi-bus-launcher; do
         command -v "$tool" >/dev/null ||
             { echo "missing $tool (tools/install-deps.sh)" >&2; exit 2; }
     done
@@ -122,6 +125,9 @@ Atspi.event_main()
 
 def fail(message):
     print("FAIL: " + message)
+    if game is not None and game.poll() is None:
+        print("The game's shown windows: %s; the active window's process: %s" % (
+            " ".join(shown_windows()) or "none", active_pid() or "none"))
     with open(os.path.join(work, "program.log"), errors="replace") as log:
         lines = log.readlines()
     if lines:
@@ -186,13 +192,47 @@ def read(path):
         return f.read()
 
 
+def window_manager_runs():
+    reply = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                           text=True, timeout=wait_limit)
+    return "window id" in reply.stdout
+
+
+def shown_windows():
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.pid)],
+                          capture_output=True, text=True, timeout=wait_limit).stdout.split()
+
+
+def active_pid():
+    return subprocess.run(["xdotool", "getactivewindow", "getwindowpid"], capture_output=True,
+                          text=True, timeout=wait_limit).stdout.strip()
+
+
+def active():
+    """Whether a window of the game is the active one, which gets the keys xdotool types.
+    Where none is, its shown windows are activated: a window that came up before the
+    window manager ran is not focused by it, and one that got the focus back from a box
+    that closed may get it a moment later."""
+    alive()
+    if active_pid() == str(game.pid):
+        return True
+    for window in shown_windows():
+        subprocess.run(["xdotool", "windowactivate", window], capture_output=True,
+                       timeout=wait_limit)
+    return False
+
+
+def press(key):
+    until("no window of the game became the active one", active)
+    subprocess.run(["xdotool", "key", key], timeout=wait_limit, check=True)
+
+
 def type_keys(keys, heard_by=None):
-    """Types each key into the game, whose window the window manager has focused; with
-    heard_by, the listener of that file must hear each."""
+    """Types each key into the game's active window; with heard_by, the listener of that
+    file must hear each."""
     for key in keys:
-        alive()
         before = len(read(heard_by).split("\n")) if heard_by else 0
-        subprocess.run(["xdotool", "key", key], timeout=wait_limit, check=True)
+        press(key)
         if heard_by:
             name = key.split("+")[-1]  # "ctrl+k" is heard as "k"
             until("the listener did not hear the key %s" % key,
@@ -206,9 +246,8 @@ def await_forwarding(heard_by):
     in turn until one is heard; then every key must be."""
     end = time.time() + wait_limit
     for key in itertools.cycle(["Right", "Left"]):
-        alive()
         before = len(read(heard_by).split("\n"))
-        subprocess.run(["xdotool", "key", key], timeout=wait_limit, check=True)
+        press(key)
         time.sleep(0.3)
         if key in read(heard_by).split("\n")[before - 1:]:
             return
@@ -248,8 +287,10 @@ def restart_bus(restart):
     type_keys(["Down", "Up"], heard_by=heard)
 
 
+game = None
 window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
+until("openbox did not start", window_manager_runs)
 launchers = [start_launcher()]
 listeners = []
 log = open(os.path.join(work, "program.log"), "w")
