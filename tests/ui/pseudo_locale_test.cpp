@@ -223,11 +223,7 @@ private slots:
                   << field->accessibleDescription();
             for (const QLabel* label : dialog->findChildren<QLabel*>())
                 texts << label->text();
-            for (const char* code : {"",         "x",         "D",        "Dx",       "D2",
-                                     "D1",       "D1x",       "D17",      "D16",      "D16x",
-                                     "D148",     "D161B",     "D161BB",   "D161F1",   "D161B3E-B3E",
-                                     "D161B3",   "D161B3x",   "D161B3A",  "D161B3Ax", "D161B3A99",
-                                     "D161B3S9", "D161B3M99", "D161B3D9", "D141A1A2", "D143A1E"}) {
+            for (const char* code : FaultyCodes) {
                 field->setText(QString::fromLatin1(code));
                 QTest::keyClick(field, Qt::Key_Return);
                 if (!dialog->isVisible()) {

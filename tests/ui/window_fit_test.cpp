@@ -438,11 +438,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* field = dialog.findChild<QLineEdit*>("edCode");
         auto* fault = dialog.findChild<QLabel*>("laCodeFault");
-        for (const char* code : {"",         "x",         "D",        "Dx",       "D2",
-                                 "D1",       "D1x",       "D17",      "D16",      "D16x",
-                                 "D148",     "D161B",     "D161BB",   "D161F1",   "D161B3E-B3E",
-                                 "D161B3",   "D161B3x",   "D161B3A",  "D161B3Ax", "D161B3A99",
-                                 "D161B3S9", "D161B3M99", "D161B3D9", "D141A1A2", "D143A1E"}) {
+        for (const char* code : FaultyCodes) {
             field->setText(QString::fromLatin1(code));
             dialog.accept();
             QCoreApplication::processEvents(); // the dialog's layout takes the new text

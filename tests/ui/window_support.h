@@ -190,6 +190,14 @@ inline const QString SolvedText =
 inline const QString FailedText =
     QStringLiteral("Sorry. Your numbers are no valid solution of this Diagora puzzle !");
 
+// Puzzle codes that the code dialog refuses, among them each kind of fault it tells.
+inline constexpr const char* FaultyCodes[] = {
+    "",         "x",         "D",        "Dx",       "D2",
+    "D1",       "D1x",       "D17",      "D16",      "D16x",
+    "D148",     "D161B",     "D161BB",   "D161F1",   "D161B3E-B3E",
+    "D161B3",   "D161B3x",   "D161B3A",  "D161B3Ax", "D161B3A99",
+    "D161B3S9", "D161B3M99", "D161B3D9", "D141A1A2", "D143A1E"};
+
 // Rows "4x4 level 1" .. "6x6 level 2" of a data table with columns size and level.
 inline void AddSizeLevelRows() {
     QTest::addColumn<int>("size");
